@@ -1,0 +1,15 @@
+#pragma once
+// Products and quotients of doubles rounded to nearest (ties to even) by
+// integer arithmetic, so that the result is the same whatever rounding mode
+// the floating-point environment is in.
+//
+// Exact for finite operands and results in the normal range, which is all the
+// calculator needs (its values lie between 0.1 and 1e45). Zeros, infinities,
+// NaNs and subnormal operands fall back to the hardware operation.
+
+namespace vantorel {
+
+double MultiplyNearest(double a, double b);
+double DivideNearest(double a, double b);
+
+}  // namespace vantorel

@@ -1,0 +1,197 @@
+#include "core/resistance_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+#include <system_error>
+
+#include "core/colour_table.h"
+#include "core/exact_arithmetic.h"
+#include "core/resistor.h"
+
+namespace vantorel {
+
+namespace {
+
+// Step 4 of the formatter writes the quotient with four decimals in a field
+// seven wide. Its digits come from the magnitude rounded first to 17
+// decimals (below 10) or to 18 significant digits (10 and above), and only
+// then cut at the fourth decimal with halves rounded up. Two roundings, so
+// the result is not what "%7.4f" prints:
+//
+//   7.42645 is stored as 7.42644999999999999573...
+//   17 decimals:  7.42645000000000000
+//   cut at four:  7.4264|5  -> fifth decimal 5 rounds up -> 7.4265
+//   ("%7.4f" sees the exact binary value and prints 7.4264.)
+//
+// std::to_chars gives correctly rounded digits with no locale and no
+// dependence on the rounding mode.
+constexpr int kDecimals = 4;
+constexpr std::size_t kFieldWidth = 7;
+
+// The magnitude's digits before the point and at least five after it.
+struct TDigits {
+  std::string whole;
+  std::string fraction;
+};
+
+TDigits RoundedDigits(double magnitude) {
+  char buffer[64];
+  TDigits digits;
+  if (magnitude < 10) {
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::fixed, 17);
+    const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    const std::size_t point = text.find('.');
+    digits.whole = text.substr(0, point);
+    digits.fraction = text.substr(point + 1);
+  } else {
+    // "d.ddddddddddddddddde+XX": 18 significant digits and the exponent.
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 17);
+    const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    const std::size_t e = text.find('e');
+    int exponent = 0;
+    std::from_chars(text.data() + e + 2, text.data() + text.size(), exponent);  // after "e+"
+    std::string significant = std::string(text.substr(0, 1)) + std::string(text.substr(2, e - 2));
+    const auto wholeLength = static_cast<std::size_t>(exponent) + 1;
+    if (wholeLength >= significant.size()) {
+      significant.resize(wholeLength, '0');
+      digits.whole = significant;
+    } else {
+      digits.whole = significant.substr(0, wholeLength);
+      digits.fraction = significant.substr(wholeLength);
+    }
+  }
+  if (digits.fraction.size() < kDecimals + 1) digits.fraction.resize(kDecimals + 1, '0');
+  return digits;
+}
+
+// Adds one to the last digit of a string of decimal digits, carrying
+// leftwards; a carry out of the first digit puts a "1" in front.
+void IncrementDigits(std::string& number) {
+  for (auto it = number.rbegin(); it != number.rend(); ++it) {
+    if (*it != '9') {
+      ++*it;
+      return;
+    }
+    *it = '0';
+  }
+  number.insert(number.begin(), '1');
+}
+
+// Step 4: "%7.4f" with the rounding described above.
+std::string FixedFourDecimals(double quotient) {
+  const TDigits digits = RoundedDigits(std::fabs(quotient));
+  std::string number = digits.whole + digits.fraction.substr(0, kDecimals);
+  if (digits.fraction[kDecimals] >= '5') IncrementDigits(number);
+  number.insert(number.size() - kDecimals, 1, '.');
+  if (quotient < 0) number.insert(number.begin(), '-');
+  if (number.size() < kFieldWidth) number.insert(0, kFieldWidth - number.size(), ' ');
+  return number;
+}
+
+// Step 5: "162.0000" -> "162", " 4.7000" -> " 4.7".
+void StripZeros(std::string& text) {
+  if (text.find('.') == std::string::npos) return;
+  while (!text.empty() && text.back() == '0') text.pop_back();
+  if (!text.empty() && text.back() == '.') text.pop_back();
+}
+
+// Raises the character at `index` by one, as the round-up of step 7 does.
+// A carry that would land on the minus sign or before the first character
+// inserts a "1" there instead, so the text stays a number: "999.99" -> "1000".
+void RaiseAt(std::string& text, std::size_t index, bool pastStart) {
+  if (pastStart || text[index] == '-') {
+    text.insert(pastStart ? 0 : index + 1, 1, '1');
+    return;
+  }
+  ++text[index];
+}
+
+// Step 7: at most five characters, or four when the fifth would be the point.
+//   "1.2345"  sixth character '5' raises the fifth: "1.235"
+//   "9.9996"  raises the fifth '9' to ':', and each ':' becomes '0' and
+//             raises the digit before it, across the point: "10.0006",
+//             whose first five characters are "10.00"
+void RoundToFiveCharacters(std::string& text) {
+  constexpr std::size_t n = 4;  // positions below are 0-based: n is position n + 1
+  if (text.size() <= n + 1) return;
+  if (text[n + 1] >= '5') {
+    // A point at the raised place (only negative or enormous values get
+    // one) rounds the digit before it instead.
+    RaiseAt(text, text[n] == '.' ? n - 1 : n, false);
+    for (std::size_t p = text.find(':'); p != std::string::npos; p = text.find(':')) {
+      text[p] = '0';
+      if (p == 0) {
+        RaiseAt(text, 0, true);
+      } else {
+        const std::size_t target = (text[p - 1] == '.') ? p - 2 : p - 1;
+        RaiseAt(text, target, false);
+      }
+    }
+  }
+  text.resize(text[n] == '.' ? n : n + 1);
+}
+
+}  // namespace
+
+std::string FormatOhms(double value) {
+  if (value == 0) return "  N/A";
+  if (!std::isfinite(value) || std::fabs(value) >= 1e45) return std::string(kNotANumberText);
+
+  double divisor = 1;
+  std::string_view letter;
+  if (value >= 1e9) {
+    divisor = 1e9;
+    letter = "G";
+  } else if (value >= 1e6) {
+    divisor = 1e6;
+    letter = "M";
+  } else if (value >= 1e3) {
+    divisor = 1e3;
+    letter = "K";
+  }
+  const double quotient = divisor == 1 ? value : DivideNearest(value, divisor);
+
+  std::string text = FixedFourDecimals(quotient);
+  StripZeros(text);
+  text.erase(0, text.find_first_not_of(' '));
+  RoundToFiveCharacters(text);
+  text += letter;
+  return text;
+}
+
+std::string ResultLine() {
+  std::string line = FormatOhms(ResistanceOhms());
+  line += " Ohm   ";
+  line += kPlusMinus;
+  line += ' ';
+  line += ToleranceText;
+  line += '%';
+  return line;
+}
+
+std::string DigitHint(int row) {
+  if (row < 0 || row > 9) return {};
+  return std::string(1, static_cast<char>('0' + row));
+}
+
+std::string MultiplierHint(int row) {
+  if (row == rows::Gold) return std::string(kDivisionSign) + " 10";
+  if (row == rows::Silver) return std::string(kDivisionSign) + " 100";
+  const auto multiplier = RowMultiplier(row);
+  if (!multiplier) return {};
+  char digits[24];
+  const auto whole = static_cast<long long>(*multiplier);
+  const auto result = std::to_chars(digits, digits + sizeof digits, whole);
+  return "X " + std::string(digits, result.ptr);
+}
+
+std::string ToleranceHint(int row) {
+  const auto tolerance = RowTolerance(row);
+  if (!tolerance) return {};
+  return std::string(kPlusMinus) + " " + std::string(*tolerance) + "%";
+}
+
+}  // namespace vantorel
