@@ -75,8 +75,10 @@ TBandRole SlotRole(int slot) {
   }
 }
 
-bool AcceptsRow(int slot, int row) {
-  switch (SlotRole(slot)) {
+bool AcceptsRow(int slot, int row) { return RoleAccepts(SlotRole(slot), row); }
+
+bool RoleAccepts(TBandRole role, int row) {
+  switch (role) {
     case TBandRole::FirstDigitBand: return row >= 1 && row <= 9;
     case TBandRole::DigitBand: return IsDigit(row);
     case TBandRole::MultiplierBand: return RowMultiplier(row).has_value();

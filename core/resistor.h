@@ -43,6 +43,8 @@ bool PickTolerance(int row);
 enum class TBandRole { NoBand, FirstDigitBand, DigitBand, MultiplierBand, ToleranceBand };
 TBandRole SlotRole(int slot);
 
+// Whether a band of the role takes the row, in either band count.
+bool RoleAccepts(TBandRole role, int row);
 // Whether the pick of band slot 1 to 5 would accept the row; changes nothing.
 bool AcceptsRow(int slot, int row);
 // The pick of band slot 1 to 5: the operation AcceptsRow speaks for.

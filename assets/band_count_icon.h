@@ -1,0 +1,22 @@
+#pragma once
+// The pictures of the two band-count buttons, 90 x 25: a small resistor with
+// four or five bands. The grey one marks the band count shown; the coloured
+// one, the count the user can switch to.
+
+#include "assets/resistor_picture.h"
+#include "platform/bitmap.h"
+
+namespace vantorel {
+
+inline constexpr int kIconWidth = 90;
+inline constexpr int kIconHeight = 25;
+
+enum class TIconStyle { Grey, Coloured };
+
+// The x of the middle pixel of each band place, left to right; the body's
+// third place (x 52) exists on 5-band icons only.
+inline constexpr int kIconBandCentres[] = {19, 30, 41, 52, 70};
+
+TBitmap PaintBandCountIcon(TBandCount bands, TIconStyle style);
+
+}  // namespace vantorel

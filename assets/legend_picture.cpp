@@ -1,0 +1,70 @@
+#include "assets/legend_picture.h"
+
+#include <array>
+#include <string_view>
+
+#include "assets/picture_colours.h"
+#include "assets/swatch_column.h"
+
+namespace vantorel {
+
+namespace {
+
+struct TLegendName {
+  std::string_view text;
+  int baseline;  // below the top of its row
+};
+
+// Violet is called Purple here, as on many printed charts.
+constexpr std::array<TLegendName, kColourRowCount> kNames{{
+    {"Black", 11}, {"Brown", 9}, {"Red", 9},   {"Orange", 9}, {"Yellow", 10}, {"Green", 9},
+    {"Blue", 9},   {"Purple", 9}, {"Grey", 9}, {"White", 9},  {"Gold", 9},    {"Silver", 10},
+}};
+
+// A small sans-serif face whose capitals are 8 pixels high.
+const TFont kLegendFont{"Arial", 8, kFrame};
+
+// The rightmost column holding ink, or -1 for none.
+int InkRight(const TBitmap& picture) {
+  for (int x = picture.Width() - 1; x >= 0; --x) {
+    for (int y = 0; y < picture.Height(); ++y) {
+      if (picture.Pixel(x, y) != kBackground) return x;
+    }
+  }
+  return -1;
+}
+
+}  // namespace
+
+// Each name is written on a scratch picture and its ink moved into place:
+// the ink's right edge to kLegendInkRight, the baseline to its row's. Ink
+// that a strange fallback face might put outside the row is left out, so a
+// name never strays into its neighbour's row.
+TBitmap PaintLegend() {
+  TBitmap legend(kLegendWidth, kLegendHeight);
+  TBitmap scratch(2 * kLegendWidth, 2 * kSwatchRowHeight);
+  TCanvas& pen = scratch.Canvas();
+  pen.Font = kLegendFont;
+  constexpr int origin = 4;
+  const int scratchBaseline = origin + pen.FontAscent();
+  for (int row = 0; row < kColourRowCount; ++row) {
+    const TLegendName& name = kNames[static_cast<std::size_t>(row)];
+    pen.FillRect(scratch.Bounds());
+    pen.TextOut(origin, origin, name.text);
+    const int inkRight = InkRight(scratch);
+    if (inkRight < 0) continue;
+    const int dx = kLegendInkRight - inkRight;
+    const int rowTop = row * kSwatchRowHeight;
+    const int dy = rowTop + name.baseline - scratchBaseline;
+    for (int y = 0; y < scratch.Height(); ++y) {
+      const int ty = y + dy;
+      if (ty < rowTop || ty >= rowTop + kSwatchRowHeight) continue;
+      for (int x = 0; x < scratch.Width(); ++x) {
+        if (scratch.Pixel(x, y) != kBackground) legend.SetPixel(x + dx, ty, kFrame);
+      }
+    }
+  }
+  return legend;
+}
+
+}  // namespace vantorel

@@ -1,0 +1,44 @@
+#include "platform/application.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QPixmap>
+
+#include "platform/command_line.h"
+#include "platform/form.h"
+#include "platform/window_host.h"
+
+namespace vantorel {
+
+TApplication::TApplication(int& argc, char** argv) {
+  // Before Qt takes its own options out of argv: any argument counts.
+  std::vector<std::string> arguments;
+  for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
+  SetProgramArguments(std::move(arguments));
+  m_qt = std::make_unique<QApplication>(argc, argv);
+}
+
+TApplication::~TApplication() {
+  m_host.reset();
+  m_mainForm.reset();
+}
+
+void TApplication::Initialize() {
+  QGuiApplication::setApplicationName("vantorel");
+  QGuiApplication::setDesktopFileName("vantorel");
+}
+
+void TApplication::SetTitle(const std::string& title) {
+  QGuiApplication::setApplicationDisplayName(QString::fromStdString(title));
+}
+
+void TApplication::SetIcon(const char* const* xpm) { QGuiApplication::setWindowIcon(QIcon(QPixmap(xpm))); }
+
+int TApplication::Run() {
+  if (!m_mainForm) return 0;
+  m_host = std::make_unique<TWindowHost>(*m_mainForm);
+  m_host->ShowForm();
+  return QApplication::exec();
+}
+
+}  // namespace vantorel

@@ -1,0 +1,53 @@
+#pragma once
+// The running program: initialise, title, main window, message loop. The
+// program entry reads like the desktop's:
+//
+//   TApplication application(argc, argv);
+//   application.Initialize();
+//   application.SetTitle("Vantorel");
+//   application.CreateForm(fmRes);
+//   return application.Run();
+
+#include <memory>
+#include <string>
+
+class QApplication;
+
+namespace vantorel {
+
+class TForm;
+class TWindowHost;
+
+class TApplication {
+ public:
+  // Records the command-line arguments and starts Qt.
+  TApplication(int& argc, char** argv);
+  ~TApplication();
+  TApplication(const TApplication&) = delete;
+  TApplication& operator=(const TApplication&) = delete;
+
+  void Initialize();
+  // The name the task bar shows.
+  void SetTitle(const std::string& title);
+  // The icon of the program and of its windows, as XPM image data.
+  void SetIcon(const char* const* xpm);
+
+  // Creates the main window, which runs its create handler, and keeps it
+  // until the program ends.
+  template <class TMainForm>
+  void CreateForm(TMainForm*& reference) {
+    auto form = std::make_unique<TMainForm>();
+    reference = form.get();
+    m_mainForm = std::move(form);
+  }
+
+  // Shows the main window and runs the message loop until it is closed.
+  int Run();
+
+ private:
+  std::unique_ptr<QApplication> m_qt;
+  std::unique_ptr<TForm> m_mainForm;
+  std::unique_ptr<TWindowHost> m_host;
+};
+
+}  // namespace vantorel

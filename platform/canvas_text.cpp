@@ -1,0 +1,89 @@
+// The canvas's text operations, drawn by Qt's raster engine straight into the
+// bitmap's pixels.
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QString>
+
+#include "platform/bitmap.h"
+#include "platform/canvas.h"
+
+namespace vantorel {
+
+namespace {
+
+// The layout was designed around faces that this desktop may not have; each
+// gets the nearest face of the same width and height that it usually has.
+void InsertSubstitutes() {
+  static const bool inserted = [] {
+    const QStringList sansSerif{"Liberation Sans", "Arimo", "DejaVu Sans"};
+    QFont::insertSubstitutions("MS Sans Serif", sansSerif);
+    QFont::insertSubstitutions("Arial", sansSerif);
+    return true;
+  }();
+  (void)inserted;
+}
+
+QFont ToQFont(const TFont& font) {
+  InsertSubstitutes();
+  QFont qfont(QString::fromStdString(font.Name));
+  qfont.setPixelSize(PointsToPixels(font.Size));
+  // One colour per pixel: text is font colour or background, never a blend.
+  qfont.setStyleStrategy(QFont::NoAntialias);
+  return qfont;
+}
+
+QString ToQString(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QColor ToQColor(TColor colour) { return QColor::fromRgb(TBitmap::ToNative(colour)); }
+
+// Text needs the desktop's font machinery, which exists only once the
+// application object does; without it there is no text to measure or draw.
+bool HaveFonts() { return qGuiApp != nullptr; }
+
+}  // namespace
+
+void TCanvas::TextOut(int x, int y, std::string_view text) {
+  if (!HaveFonts() || m_bitmap.Empty()) return;
+  const QString qtext = ToQString(text);
+  const QFont font = ToQFont(Font);
+  const QFontMetrics metrics(font);
+  const QRect cell(x, y, metrics.horizontalAdvance(qtext), metrics.height());
+
+  QImage target(reinterpret_cast<uchar*>(m_bitmap.Bits()), m_bitmap.Width(), m_bitmap.Height(),
+                m_bitmap.Width() * 4, QImage::Format_RGB32);
+  QPainter painter(&target);
+  painter.fillRect(cell, ToQColor(Brush.Color));
+  painter.setFont(font);
+  painter.setPen(ToQColor(Font.Color));
+  const QPoint baseline(x, y + metrics.ascent());
+  painter.drawText(baseline, qtext);
+  painter.end();
+
+  // Glyphs may reach a little past their cell (italic overhangs, accents).
+  const QRect touched = cell.united(metrics.boundingRect(qtext).translated(baseline));
+  m_bitmap.Changed({touched.left(), touched.top(), touched.right() + 1, touched.bottom() + 1});
+}
+
+int TCanvas::TextWidth(std::string_view text) const {
+  if (!HaveFonts()) return 0;
+  return QFontMetrics(ToQFont(Font)).horizontalAdvance(ToQString(text));
+}
+
+int TCanvas::FontAscent() const {
+  if (!HaveFonts()) return 0;
+  return QFontMetrics(ToQFont(Font)).ascent();
+}
+
+int TCanvas::TextHeight(std::string_view text) const {
+  (void)text;  // every text of a font has the font's full height
+  if (!HaveFonts()) return 0;
+  return QFontMetrics(ToQFont(Font)).height();
+}
+
+}  // namespace vantorel

@@ -1,0 +1,22 @@
+#include "platform/form.h"
+
+#include "platform/image_control.h"
+
+namespace vantorel {
+
+TImage* TForm::ControlAt(TPoint point) const {
+  for (auto it = m_controls.rbegin(); it != m_controls.rend(); ++it) {
+    if ((*it)->Visible() && (*it)->BoundsRect().Contains(point)) return *it;
+  }
+  return nullptr;
+}
+
+TRect TForm::ControlsExtent() const {
+  TRect extent;
+  for (const TImage* control : m_controls) {
+    if (control->Visible()) extent = extent.Union(control->BoundsRect());
+  }
+  return extent;
+}
+
+}  // namespace vantorel

@@ -1,0 +1,51 @@
+#pragma once
+// A top-level window of the program: caption, designed place and size,
+// background colour, its picture controls in creation order and its own
+// handlers. It knows nothing of Qt: a window host shows it on the desktop,
+// paints its controls and feeds its pointer router.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/graphics.h"
+
+namespace vantorel {
+
+class TImage;
+
+class TForm {
+ public:
+  TForm() = default;
+  virtual ~TForm() = default;
+  TForm(const TForm&) = delete;
+  TForm& operator=(const TForm&) = delete;
+
+  std::string Caption;
+  TPoint Position;           // outer top-left corner on the desktop
+  TSize OuterSize;           // with frame and caption bar
+  TSize ClientSize;          // the drawing area; the host keeps it current
+  TColor Color = clWhite;
+
+  std::function<void()> OnShow;             // just before the window is first shown
+  std::function<void(int x, int y)> OnMouseMove;  // pointer over the bare window
+
+  // The controls, bottom first: later controls lie above earlier ones.
+  const std::vector<TImage*>& Controls() const { return m_controls; }
+  void InsertControl(TImage& control) { m_controls.push_back(&control); }
+  // The topmost visible control under the point, or nullptr for bare window.
+  TImage* ControlAt(TPoint point) const;
+  // The smallest client rectangle that holds every control.
+  TRect ControlsExtent() const;
+
+  // Marks part of the client area for repainting; the host listens.
+  void Invalidate(const TRect& area) const {
+    if (OnInvalidate) OnInvalidate(area);
+  }
+  std::function<void(const TRect&)> OnInvalidate;
+
+ private:
+  std::vector<TImage*> m_controls;
+};
+
+}  // namespace vantorel

@@ -1,0 +1,47 @@
+#pragma once
+// The Qt widget that puts a TForm on the desktop: it paints the visible
+// controls in creation order over the window's colour, repaints only the
+// rectangles that changed, and hands Qt's pointer events to the form's
+// pointer router.
+
+#include <QWidget>
+#include <cstdint>
+
+#include "platform/pointer_router.h"
+
+namespace vantorel {
+
+class TForm;
+
+class TWindowHost : public QWidget {
+ public:
+  explicit TWindowHost(TForm& form);
+  ~TWindowHost() override;
+
+  TPointerRouter& Router() { return m_router; }
+  // Pixels repainted since the window was made: the sum of the areas of
+  // every repainted rectangle.
+  std::uint64_t PaintedPixels() const { return m_paintedPixels; }
+
+  // Places the window and shows it, calling the form's OnShow first.
+  void ShowForm();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  bool event(QEvent* event) override;
+
+ private:
+  void FitOuterSize();
+
+  TForm& m_form;
+  TPointerRouter m_router;
+  std::uint64_t m_paintedPixels = 0;
+  bool m_sizeFitted = false;
+};
+
+}  // namespace vantorel

@@ -1,0 +1,140 @@
+#include "ui/main_form.h"
+
+#include <array>
+
+#include "assets/band_count_icon.h"
+#include "assets/legend_picture.h"
+#include "assets/resistor_picture.h"
+#include "assets/swatch_column.h"
+#include "core/colour_code.h"
+#include "platform/command_line.h"
+#include "platform/fonts.h"
+
+namespace vantorel {
+
+TfmRes* fmRes = nullptr;
+std::string BannerFontName;
+
+namespace {
+
+TRect Bounds(int left, int top, int width, int height) {
+  return {left, top, left + width, top + height};
+}
+
+constexpr bool kHidden = false;
+
+}  // namespace
+
+std::string ChooseBannerFont(const std::vector<std::string>& installed) {
+  for (const std::string_view wanted : {"Technical", "Verdena", "Verdana"}) {
+    for (const std::string& family : installed) {
+      if (SameFontName(family, wanted)) return std::string(wanted);
+    }
+  }
+  return "Arial";
+}
+
+TfmRes::TfmRes()
+    : Image1(*this, "Image1", Bounds(44, 30, 180, 50)),
+      Image2(*this, "Image2", Bounds(71, 80, 15, 180)),
+      Image3(*this, "Image3", Bounds(91, 80, 15, 180)),
+      Image4(*this, "Image4", Bounds(111, 80, 15, 180)),
+      Image5(*this, "Image5", Bounds(131, 80, 15, 180)),
+      Image6(*this, "Image6", Bounds(162, 80, 15, 180)),
+      Image7(*this, "Image7", Bounds(12, 80, 55, 180)),
+      Image8(*this, "Image8", Bounds(240, 30, 90, 25)),
+      Image9(*this, "Image9", Bounds(240, 62, 90, 25)),
+      Image10(*this, "Image10", Bounds(44, 4, 180, 25)),
+      Image11(*this, "Image11", Bounds(216, 208, 145, 61)),
+      Image12(*this, "Image12", Bounds(228, 100, 117, 21)),
+      Image13(*this, "Image13", Bounds(236, 4, 37, 17), kHidden),
+      Image14(*this, "Image14", Bounds(300, 4, 33, 17), kHidden),
+      Image15(*this, "Image15", Bounds(228, 128, 45, 25), kHidden),
+      Image16(*this, "Image16", Bounds(300, 128, 33, 21), kHidden),
+      Image17(*this, "Image17", Bounds(4, 24, 29, 21), kHidden),
+      Image18(*this, "Image18", Bounds(4, 52, 29, 21), kHidden) {
+  Caption = "Vantorel";
+  Position = {200, 108};
+  OuterSize = {382, 307};
+  // The client area of the designed outer size under a classic frame (4
+  // pixels each side, a 19-pixel caption bar): room for every control with
+  // a margin of about a dozen pixels on the right and below.
+  ClientSize = {374, 280};
+  Color = clWhite;
+  LoadPictures();
+  BindHandlers();
+  FormCreate();
+}
+
+// The pictures every control starts with. Pictures that several controls
+// show are painted once and copied.
+void TfmRes::LoadPictures() {
+  Image18.AssignPicture(PaintResistor(TBandCount::FiveBand));
+  Image17.AssignPicture(PaintResistor(TBandCount::FourBand));
+  Image1.AssignPicture(Image18);
+  Image2.AssignPicture(PaintSwatchColumn(TBandRole::FirstDigitBand));
+  Image3.AssignPicture(PaintSwatchColumn(TBandRole::DigitBand));
+  Image4.AssignPicture(Image3);
+  Image5.AssignPicture(PaintSwatchColumn(TBandRole::MultiplierBand));
+  Image6.AssignPicture(PaintSwatchColumn(TBandRole::ToleranceBand));
+  Image7.AssignPicture(PaintLegend());
+  Image13.AssignPicture(PaintBandCountIcon(TBandCount::FourBand, TIconStyle::Grey));
+  Image14.AssignPicture(PaintBandCountIcon(TBandCount::FourBand, TIconStyle::Coloured));
+  Image15.AssignPicture(PaintBandCountIcon(TBandCount::FiveBand, TIconStyle::Grey));
+  Image16.AssignPicture(PaintBandCountIcon(TBandCount::FiveBand, TIconStyle::Coloured));
+  Image8.AssignPicture(Image14);
+  Image9.AssignPicture(Image15);
+}
+
+void TfmRes::BindHandlers() {
+  OnShow = [this] { FormShow(); };
+  OnMouseMove = [this](int x, int y) { FormMouseMove(x, y); };
+  Image1.OnMouseMove = [this](int x, int y) { Image1MouseMove(x, y); };
+  Image2.OnMouseMove = [this](int x, int y) { Image2MouseMove(x, y); };
+  Image3.OnMouseMove = [this](int x, int y) { Image3MouseMove(x, y); };
+  Image4.OnMouseMove = [this](int x, int y) { Image4MouseMove(x, y); };
+  Image5.OnMouseMove = [this](int x, int y) { Image5MouseMove(x, y); };
+  Image6.OnMouseMove = [this](int x, int y) { Image6MouseMove(x, y); };
+  Image7.OnMouseMove = [this](int x, int y) { Image7MouseMove(x, y); };
+  Image2.OnClick = [this] { Image2Click(); };
+  Image3.OnClick = [this] { Image3Click(); };
+  Image4.OnClick = [this] { Image4Click(); };
+  Image5.OnClick = [this] { Image5Click(); };
+  Image6.OnClick = [this] { Image6Click(); };
+  Image8.OnClick = [this] { Image8Click(); };
+  Image9.OnClick = [this] { Image9Click(); };
+}
+
+void TfmRes::FormCreate() {
+  InitColorTable();
+  SetFiveBandStart();
+  BannerFontName = ChooseBannerFont(InstalledFontFamilies());
+  if (ParamCount() == 0) DrawBanner();
+  TCanvas& box = Image12.Canvas();
+  box.Pen.Color = clBlack;
+  box.Rectangle(0, 0, Image12.Width(), Image12.Height());
+}
+
+void TfmRes::FormShow() { ShowResult(); }
+
+void TfmRes::ShowResult() {
+  const std::string line = ResultLine();
+  TCanvas& box = Image12.Canvas();
+  // The frame's brush fills the inside white, wiping the previous line.
+  box.Rectangle(0, 0, Image12.Width(), Image12.Height());
+  box.TextOut(10, 4, line);
+}
+
+void TfmRes::DrawBanner() {
+  TCanvas& banner = Image11.Canvas();
+  banner.Font.Name = BannerFontName;
+  banner.Font.Color = clNavy;
+  banner.Font.Size = 18;
+  banner.TextOut(0, 0, kBannerMaker);
+  banner.Font.Color = clBlack;
+  banner.Font.Size = 9;
+  banner.TextOut(10, 25, kBannerNotice);
+  banner.TextOut(0, 40, kBannerAddress);
+}
+
+}  // namespace vantorel

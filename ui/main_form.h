@@ -1,0 +1,96 @@
+#pragma once
+// The calculator's one window: a resistor whose bands are painted, a column
+// of swatches under each band, a legend, a hint strip above the resistor,
+// the result box, the maker's banner and the two band-count buttons.
+//
+// Every handler is event -> core operation -> paint -> ShowResult(). The
+// resistor state lives in the core; the window only shows it.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/form.h"
+#include "platform/image_control.h"
+
+namespace vantorel {
+
+class TfmRes : public TForm {
+ public:
+  // Builds the controls with their pictures and runs FormCreate.
+  TfmRes();
+
+  // Shown pictures and hidden picture sources, in creation order.
+  TImage Image1;   // the resistor
+  TImage Image2;   // first-digit swatches (band 1)
+  TImage Image3;   // digit swatches (band 2)
+  TImage Image4;   // band 3: digit swatches, multiplier swatches in 4-band
+  TImage Image5;   // multiplier swatches (band 4, 5-band only)
+  TImage Image6;   // tolerance swatches (band 5)
+  TImage Image7;   // the legend
+  TImage Image8;   // 4-band button
+  TImage Image9;   // 5-band button
+  TImage Image10;  // the hint strip
+  TImage Image11;  // the banner
+  TImage Image12;  // the result box
+  TImage Image13;  // grey 4-band icon
+  TImage Image14;  // coloured 4-band icon
+  TImage Image15;  // grey 5-band icon
+  TImage Image16;  // coloured 5-band icon
+  TImage Image17;  // 4-band resistor template
+  TImage Image18;  // 5-band resistor template
+
+  void FormCreate();
+  void FormShow();
+  void FormMouseMove(int x, int y);
+  // Redraws the result box with the current resistance and tolerance.
+  void ShowResult();
+
+  // Pointer hints.
+  void Image1MouseMove(int x, int y);
+  void Image2MouseMove(int x, int y);
+  void Image3MouseMove(int x, int y);
+  void Image4MouseMove(int x, int y);
+  void Image5MouseMove(int x, int y);
+  void Image6MouseMove(int x, int y);
+  void Image7MouseMove(int x, int y);
+
+  // Band picking.
+  void Image2Click();
+  void Image3Click();
+  void Image4Click();
+  void Image5Click();
+  void Image6Click();
+
+  // Band-count switch.
+  void Image8Click();
+  void Image9Click();
+
+ private:
+  void LoadPictures();
+  void BindHandlers();
+  void DrawBanner();
+  // A pointer move over the swatch column of band slot 1 to 5.
+  void SwatchMouseMove(int slot, int y);
+  void ShowHint(int slot, std::string_view text);
+  void ClearHint();
+  // A click on the swatch column of band slot 1 to 5.
+  void SwatchClick(int slot);
+};
+
+// The one window, made by the program entry.
+extern TfmRes* fmRes;
+
+// The face of the banner, chosen when the window is created.
+extern std::string BannerFontName;
+
+// The first of "Technical", "Verdena" and "Verdana" among the installed
+// families, compared without regard to case; else "Arial".
+std::string ChooseBannerFont(const std::vector<std::string>& installed);
+
+// The banner: the maker, a notice line and the maker's web address.
+inline constexpr std::string_view kBannerMaker = "Mirabent";
+inline constexpr std::string_view kBannerNotice = "(C) 2026 Mirabent";
+inline constexpr std::string_view kBannerAddress = "www.mirabent.example";
+
+}  // namespace vantorel

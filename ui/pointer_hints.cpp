@@ -1,0 +1,67 @@
+// Pointer hints: moving over a swatch column records the row under the
+// pointer and shows what that swatch means above its band; moving over the
+// resistor, the legend or the bare window clears the hint strip.
+
+#include "assets/resistor_picture.h"
+#include "assets/swatch_column.h"
+#include "core/colour_code.h"
+#include "ui/main_form.h"
+
+namespace vantorel {
+
+namespace {
+
+constexpr int kHintTop = 10;
+
+}  // namespace
+
+void TfmRes::SwatchMouseMove(int slot, int y) {
+  // Truncates towards zero: y -14 to -1 above the column is still row 0.
+  CurrentRow = y / kSwatchRowHeight;
+  if (!AcceptsRow(slot, CurrentRow)) {
+    ClearHint();
+    return;
+  }
+  switch (SlotRole(slot)) {
+    case TBandRole::FirstDigitBand:
+    case TBandRole::DigitBand:
+      // All digits are equally wide, so each covers the one before it.
+      ShowHint(slot, DigitHint(CurrentRow));
+      break;
+    case TBandRole::MultiplierBand:
+      ClearHint();
+      ShowHint(slot, MultiplierHint(CurrentRow));
+      break;
+    case TBandRole::ToleranceBand:
+      ClearHint();
+      ShowHint(slot, ToleranceHint(CurrentRow));
+      break;
+    case TBandRole::NoBand: ClearHint(); break;
+  }
+}
+
+// Red text in the strip's own font, centred on the band by whole pixels,
+// on an opaque white cell.
+void TfmRes::ShowHint(int slot, std::string_view text) {
+  TCanvas& strip = Image10.Canvas();
+  strip.Font.Color = clRed;
+  const int width = strip.TextWidth(text);
+  strip.TextOut(BandX[static_cast<std::size_t>(slot - 1)] - width / 2, kHintTop, text);
+}
+
+void TfmRes::ClearHint() {
+  TCanvas& strip = Image10.Canvas();
+  strip.FillRect({0, 0, Image10.Width(), Image10.Height()});
+}
+
+void TfmRes::Image2MouseMove(int, int y) { SwatchMouseMove(1, y); }
+void TfmRes::Image3MouseMove(int, int y) { SwatchMouseMove(2, y); }
+void TfmRes::Image4MouseMove(int, int y) { SwatchMouseMove(3, y); }
+void TfmRes::Image5MouseMove(int, int y) { SwatchMouseMove(4, y); }
+void TfmRes::Image6MouseMove(int, int y) { SwatchMouseMove(5, y); }
+
+void TfmRes::Image1MouseMove(int, int) { ClearHint(); }
+void TfmRes::Image7MouseMove(int, int) { ClearHint(); }
+void TfmRes::FormMouseMove(int, int) { ClearHint(); }
+
+}  // namespace vantorel
