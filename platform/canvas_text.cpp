@@ -2,6 +2,8 @@
 // bitmap's pixels.
 
 #include <QFont>
+#include <QFontMetricsF>
+#include <cmath>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
@@ -42,6 +44,21 @@ QString ToQString(std::string_view text) {
 
 QColor ToQColor(TColor colour) { return QColor::fromRgb(TBitmap::ToNative(colour)); }
 
+// A text cell is as high as the font's ascent and descent, each rounded up
+// to whole pixels as the desktop does: an 8-point sans-serif face gets the
+// 13-pixel cell the layout was made for.
+struct TCellMetrics {
+  int ascent;
+  int height;
+};
+
+TCellMetrics CellMetrics(const QFont& font) {
+  const QFontMetricsF metrics(font);
+  const auto ascent = static_cast<int>(std::ceil(metrics.ascent()));
+  const auto descent = static_cast<int>(std::ceil(metrics.descent()));
+  return {ascent, ascent + descent};
+}
+
 // Text needs the desktop's font machinery, which exists only once the
 // application object does; without it there is no text to measure or draw.
 bool HaveFonts() { return qGuiApp != nullptr; }
@@ -53,7 +70,8 @@ void TCanvas::TextOut(int x, int y, std::string_view text) {
   const QString qtext = ToQString(text);
   const QFont font = ToQFont(Font);
   const QFontMetrics metrics(font);
-  const QRect cell(x, y, metrics.horizontalAdvance(qtext), metrics.height());
+  const TCellMetrics cellMetrics = CellMetrics(font);
+  const QRect cell(x, y, metrics.horizontalAdvance(qtext), cellMetrics.height);
 
   QImage target(reinterpret_cast<uchar*>(m_bitmap.Bits()), m_bitmap.Width(), m_bitmap.Height(),
                 m_bitmap.Width() * 4, QImage::Format_RGB32);
@@ -61,7 +79,7 @@ void TCanvas::TextOut(int x, int y, std::string_view text) {
   painter.fillRect(cell, ToQColor(Brush.Color));
   painter.setFont(font);
   painter.setPen(ToQColor(Font.Color));
-  const QPoint baseline(x, y + metrics.ascent());
+  const QPoint baseline(x, y + cellMetrics.ascent);
   painter.drawText(baseline, qtext);
   painter.end();
 
@@ -77,13 +95,13 @@ int TCanvas::TextWidth(std::string_view text) const {
 
 int TCanvas::FontAscent() const {
   if (!HaveFonts()) return 0;
-  return QFontMetrics(ToQFont(Font)).ascent();
+  return CellMetrics(ToQFont(Font)).ascent;
 }
 
 int TCanvas::TextHeight(std::string_view text) const {
   (void)text;  // every text of a font has the font's full height
   if (!HaveFonts()) return 0;
-  return QFontMetrics(ToQFont(Font)).height();
+  return CellMetrics(ToQFont(Font)).height;
 }
 
 }  // namespace vantorel

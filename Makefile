@@ -1,0 +1,32 @@
+# The two commands a newcomer needs, and a few more. Everything is delegated
+# to scripts/install-deps, CMake's presets and ctest.
+#
+#   make run            install what is missing, build, start the calculator
+#   make test           install what is missing, build, run every test
+#   make test-sanitize  the same with AddressSanitizer + UBSan
+#   make bench          build optimised and run the benchmarks
+
+.PHONY: run test test-sanitize bench deps
+
+deps:
+	@scripts/install-deps
+
+run: deps
+	@cmake --preset dev --log-level=WARNING
+	@cmake --build --preset dev --target vantorel
+	@scripts/run-app build/dev/app/vantorel build/screenshot.png
+
+test: deps
+	@cmake --preset dev --log-level=WARNING
+	@cmake --build --preset dev
+	@ctest --preset dev
+
+test-sanitize: deps
+	@cmake --preset asan --log-level=WARNING
+	@cmake --build --preset asan
+	@ctest --preset asan
+
+bench: deps
+	@cmake --preset release --log-level=WARNING
+	@cmake --build --preset release
+	@scripts/run-benchmarks build/release
