@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/colour_code.h"
+#include "tests/support/resistor_geometry.h"
 
 namespace vantorel {
 namespace {
@@ -17,15 +18,8 @@ constexpr TColor kWhite = MakeColor(255, 255, 255);
 constexpr TColor kOutline = MakeColor(153, 153, 153);
 constexpr TColor kBody = MakeColor(255, 255, 204);
 
-// The slot interiors, written out from the picture's description.
-struct TSlotArea {
-  int slot, x1, x2, y1, y2;
-};
-constexpr TSlotArea kSlots[] = {
-    {1, 32, 36, 2, 47}, {2, 52, 56, 7, 42}, {3, 72, 76, 7, 42}, {4, 92, 96, 7, 42}, {5, 123, 128, 2, 47}};
-constexpr int kBandX[] = {34, 54, 74, 94, 126};
-
-bool InSlot(const TSlotArea& s, int x, int y) { return x >= s.x1 && x <= s.x2 && y >= s.y1 && y <= s.y2; }
+using test::kBandX;
+using test::kSlotAreas;
 
 struct TTemplate {
   TBandCount bands;
@@ -62,14 +56,15 @@ TEST_P(ResistorPicture, UsesOnlyItsColours) {
 TEST_P(ResistorPicture, SlotsHoldTheirStartingColourThroughout) {
   const TTemplate& t = GetParam();
   for (std::size_t i = 0; i < t.slots.size(); ++i) {
-    const TSlotArea& s = kSlots[t.slots[i] - 1];
+    const auto slot = static_cast<std::size_t>(t.slots[i] - 1);
+    const test::TSlotArea& s = kSlotAreas[slot];
     for (int y = s.y1; y <= s.y2; ++y) {
       for (int x = s.x1; x <= s.x2; ++x) {
-        ASSERT_EQ(picture.Pixel(x, y), t.slotColours[i]) << "slot " << s.slot << " " << x << "," << y;
+        ASSERT_EQ(picture.Pixel(x, y), t.slotColours[i]) << "slot " << slot + 1 << " " << x << "," << y;
       }
     }
-    EXPECT_TRUE(InSlot(s, kBandX[s.slot - 1], 25));
-    EXPECT_EQ(BandX[static_cast<std::size_t>(s.slot - 1)], kBandX[s.slot - 1]);
+    EXPECT_TRUE(s.Contains(kBandX[slot], 25));
+    EXPECT_EQ(BandX[slot], kBandX[slot]);
   }
 }
 
@@ -78,16 +73,16 @@ TEST_P(ResistorPicture, SlotsHoldTheirStartingColourThroughout) {
 TEST_P(ResistorPicture, BorderFillPaintsExactlyTheSlotInEveryColour) {
   const TTemplate& t = GetParam();
   for (const int slot : t.slots) {
-    const TSlotArea& s = kSlots[slot - 1];
+    const test::TSlotArea& s = kSlotAreas[static_cast<std::size_t>(slot - 1)];
     TBitmap canvas(picture);
     for (std::size_t row = 0; row < kPaintColors.size(); ++row) {
       // Each colour, then another over it.
       for (const TColor colour : {kPaintColors[row], kPaintColors[(row + 1) % 12]}) {
         canvas.Canvas().Brush.Color = colour;
-        canvas.Canvas().FloodFill(kBandX[slot - 1], 25, kOutline);
+        canvas.Canvas().FloodFill(kBandX[static_cast<std::size_t>(slot - 1)], 25, kOutline);
         for (int y = 0; y < 50; ++y) {
           for (int x = 0; x < 180; ++x) {
-            const TColor expected = InSlot(s, x, y) ? colour : picture.Pixel(x, y);
+            const TColor expected = s.Contains(x, y) ? colour : picture.Pixel(x, y);
             ASSERT_EQ(canvas.Pixel(x, y), expected) << "slot " << slot << " at " << x << "," << y;
           }
         }
