@@ -1,7 +1,7 @@
 // startup_bench: compares how quickly two GUI programs get their first window on screen, and
 // how much memory they peak at on the way.
 //
-//   startup_bench [--rounds N] PROGRAM_A PROGRAM_B
+//   startup_bench [--rounds N] [--settle MS] PROGRAM_A PROGRAM_B
 //
 // Runs against the X server named by $DISPLAY, normally a private Xvfb without a window
 // manager (with one, the map we wait for would be the manager's frame, not the program's
@@ -37,6 +37,7 @@ extern "C" {
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace vantorel::bench {
@@ -286,11 +287,14 @@ struct Sample {
   double peak_rss_mib;
 };
 
-Sample RunOnce(XServer& x, const std::string& program) {
+// `settle`: how long the program may go on after mapping its window before it is stopped, so
+// that its peak memory includes the first frames it paints.
+Sample RunOnce(XServer& x, const std::string& program, std::chrono::milliseconds settle) {
   x.DiscardEvents();  // anything from before this launch is not about it
   const auto start = Clock::now();
   Child child(program);
   const MappedWindow mapped = WaitForFirstMap(x, child, program);
+  std::this_thread::sleep_for(settle);
   rusage usage{};
   const int status = child.Terminate(usage);
   if (!EndedAsAsked(status)) {
@@ -303,19 +307,21 @@ Sample RunOnce(XServer& x, const std::string& program) {
 
 struct Options {
   int rounds = kDefaultRounds;
+  std::chrono::milliseconds settle{0};
   std::string program_a;
   std::string program_b;
 };
 
 void PrintUsage(std::FILE* out) {
   std::fprintf(out,
-               "usage: startup_bench [--rounds N] PROGRAM_A PROGRAM_B\n"
+               "usage: startup_bench [--rounds N] [--settle MS] PROGRAM_A PROGRAM_B\n"
                "Launches A and B alternately N times (default %d) under $DISPLAY and compares\n"
-               "the time to their first mapped window and their peak resident memory.\n",
+               "the time to their first mapped window and their peak resident memory, the\n"
+               "latter taken MS milliseconds after the window appeared (default 0).\n",
                kDefaultRounds);
 }
 
-std::optional<int> ParseRounds(std::string_view text) {
+std::optional<int> ParseCount(std::string_view text) {
   int value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
@@ -330,12 +336,19 @@ std::optional<Options> ParseArguments(std::span<char*> args) {
   for (std::size_t i = 1; i < args.size(); ++i) {
     const std::string_view arg = args[i];
     if (arg == "--rounds" && i + 1 < args.size()) {
-      const auto rounds = ParseRounds(args[++i]);
+      const auto rounds = ParseCount(args[++i]);
       if (!rounds) {
         std::fprintf(stderr, "startup_bench: --rounds wants a number from 1 to %d\n", kMaxRounds);
         return std::nullopt;
       }
       options.rounds = *rounds;
+    } else if (arg == "--settle" && i + 1 < args.size()) {
+      const auto settle = ParseCount(args[++i]);
+      if (!settle) {
+        std::fprintf(stderr, "startup_bench: --settle wants milliseconds from 1 to %d\n", kMaxRounds);
+        return std::nullopt;
+      }
+      options.settle = std::chrono::milliseconds(*settle);
     } else if (arg.starts_with("-")) {
       std::fprintf(stderr, "startup_bench: unknown or incomplete option %s\n", args[i]);
       return std::nullopt;
@@ -369,12 +382,12 @@ struct Results {
 
 Results RunRounds(XServer& x, const Options& options) {
   // One unrecorded launch each first, so the page cache and font caches are warm for both.
-  RunOnce(x, options.program_a);
-  RunOnce(x, options.program_b);
+  RunOnce(x, options.program_a, options.settle);
+  RunOnce(x, options.program_b, options.settle);
   Results results;
   for (int round = 0; round < options.rounds; ++round) {
-    results.a.Add(RunOnce(x, options.program_a));
-    results.b.Add(RunOnce(x, options.program_b));
+    results.a.Add(RunOnce(x, options.program_a, options.settle));
+    results.b.Add(RunOnce(x, options.program_b, options.settle));
   }
   return results;
 }
@@ -393,8 +406,9 @@ double Min(const std::vector<double>& values) {
 void PrintReport(const Options& options, const Results& results) {
   const Series& a = results.a;
   const Series& b = results.b;
-  std::printf("Start-up to first mapped window, %d rounds (after one warm-up launch each)\n",
-              options.rounds);
+  std::printf("Start-up to first mapped window, %d rounds (after one warm-up launch each);\n"
+              "peak memory %lld ms after the window appeared\n",
+              options.rounds, static_cast<long long>(options.settle.count()));
   std::printf("  A = %s\n  B = %s\n\n", options.program_a.c_str(), options.program_b.c_str());
   std::printf("       time median ms   time min ms   peak RSS median MiB\n");
   std::printf("  A    %14.1f   %11.1f   %19.1f\n", Median(a.millis), Min(a.millis),

@@ -1,0 +1,95 @@
+// The cost of the pointer path inside the running window (offscreen): one
+// move over a swatch column, and one accepted click (pick, fill, result
+// redraw and the repaint of what changed), each from Qt's event to the end
+// of the repaint. Also counts the pixels a click repaints.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <cstdlib>
+#include <memory>
+
+#include "core/colour_code.h"
+#include "platform/window_host.h"
+#include "ui/main_form.h"
+
+namespace vantorel {
+namespace {
+
+struct TRunningWindow {
+  TRunningWindow() : host(form) {
+    host.ShowForm();
+    Settle();
+  }
+  static void Settle() { QApplication::processEvents(); }
+  void Send(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+    QMouseEvent event(type, at, host.mapToGlobal(at), button, held, Qt::NoModifier);
+    QApplication::sendEvent(&host, &event);
+  }
+  void Move(QPoint at) { Send(QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton); }
+  void Click(QPoint at) {
+    Move(at);
+    Send(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    Send(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+  }
+  // The middle of a swatch row.
+  static QPoint Row(const TImage& column, int row) {
+    return {column.Left() + 7, column.Top() + row * 15 + 7};
+  }
+
+  TfmRes form;
+  TWindowHost host;
+};
+
+// Tolerance hints: the strip is cleared and the text drawn on every move.
+void BM_PointerMoveOverColumn(benchmark::State& state) {
+  TRunningWindow window;
+  const QPoint rows[] = {TRunningWindow::Row(window.form.Image6, rows::Brown),
+                         TRunningWindow::Row(window.form.Image6, rows::Silver)};
+  int i = 0;
+  for (auto _ : state) {
+    window.Move(rows[i++ & 1]);
+    TRunningWindow::Settle();
+  }
+}
+BENCHMARK(BM_PointerMoveOverColumn)->Unit(benchmark::kMicrosecond);
+
+// Alternates white and blue in the second band: every click is accepted.
+// The move onto the next row is not timed, only press and release and the
+// repaint they cause.
+void BM_AcceptedClick(benchmark::State& state) {
+  TRunningWindow window;
+  const QPoint rows[] = {TRunningWindow::Row(window.form.Image3, rows::White),
+                         TRunningWindow::Row(window.form.Image3, rows::Blue)};
+  std::uint64_t clickPixels = 0;
+  int i = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const QPoint at = rows[i++ & 1];
+    window.Move(at);
+    TRunningWindow::Settle();
+    const std::uint64_t before = window.host.PaintedPixels();
+    state.ResumeTiming();
+    window.Send(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    window.Send(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    TRunningWindow::Settle();
+    clickPixels += window.host.PaintedPixels() - before;
+  }
+  state.counters["repainted_pixels"] =
+      benchmark::Counter(static_cast<double>(clickPixels), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_AcceptedClick)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace vantorel
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  QApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
