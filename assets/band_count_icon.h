@@ -13,10 +13,6 @@ inline constexpr int kIconHeight = 25;
 
 enum class TIconStyle { Grey, Coloured };
 
-// The x of the middle pixel of each band place, left to right; the body's
-// third place (x 52) exists on 5-band icons only.
-inline constexpr int kIconBandCentres[] = {19, 30, 41, 52, 70};
-
 TBitmap PaintBandCountIcon(TBandCount bands, TIconStyle style);
 
 }  // namespace vantorel

@@ -28,25 +28,28 @@ constexpr std::array<std::string_view, kColourRowCount> kTolerances{
 
 bool IsDigit(int row) { return row >= 0 && row <= 9; }
 
+// The two resistors the templates show at start, band by band.
+struct TStartingState {
+  bool fourBand;
+  double band1, band2, band3, multiplier;
+  std::string_view tolerance;
+};
+constexpr TStartingState kFiveBandStart{false, 1, 6, 2, 1000, "1"};    // brown blue red orange brown
+constexpr TStartingState kFourBandStart{true, 1, 0, 100, 1.0, "5"};    // brown black red gold
+
+void Start(const TStartingState& start) {
+  FourBand = start.fourBand;
+  Band1 = start.band1;
+  Band2 = start.band2;
+  Band3 = start.band3;
+  Multiplier = start.multiplier;
+  ToleranceText = start.tolerance;
+}
+
 }  // namespace
 
-void SetFiveBandStart() {
-  FourBand = false;
-  Band1 = 1;
-  Band2 = 6;
-  Band3 = 2;
-  Multiplier = 1000;
-  ToleranceText = "1";
-}
-
-void SetFourBandStart() {
-  FourBand = true;
-  Band1 = 1;
-  Band2 = 0;
-  Band3 = 100;
-  Multiplier = 1.0;
-  ToleranceText = "5";
-}
+void SetFiveBandStart() { Start(kFiveBandStart); }
+void SetFourBandStart() { Start(kFourBandStart); }
 
 std::optional<double> RowMultiplier(int row) {
   if (row >= 0 && row < static_cast<int>(kPowersOfTen.size())) {
