@@ -16,12 +16,12 @@ constexpr int kMirrorAxis = kIconWidth - 1;
 // The left half's outline: lead, cap and the body outline (which spans both
 // halves and is its own reflection).
 constexpr TBox kLeftHalf[] = {
-    {0, 11, 14, 11},  {1, 12, 14, 12},  {2, 13, 14, 13},  // lead
-    {16, 0, 21, 0},   {16, 24, 21, 24},                   // cap top and bottom
-    {15, 1, 15, 1},   {15, 23, 15, 23},                   // rounded corners
-    {21, 1, 22, 1},   {21, 23, 22, 23},                   // where cap meets body
-    {14, 2, 14, 22},                                      // cap's outer edge
-    {21, 2, 68, 2},   {21, 22, 68, 22},                   // body outline
+    {0, 11, 14, 11}, {1, 12, 14, 12},  {2, 13, 14, 13},  // lead
+    {16, 0, 21, 0},  {16, 24, 21, 24},                   // cap top and bottom
+    {15, 1, 15, 1},  {15, 23, 15, 23},                   // rounded corners
+    {21, 1, 22, 1},  {21, 23, 22, 23},                   // where cap meets body
+    {14, 2, 14, 22},                                     // cap's outer edge
+    {21, 2, 68, 2},  {21, 22, 68, 22},                   // body outline
 };
 
 // Band places, three pixels wide: in the caps rows 1 to 23, in the body rows
@@ -60,9 +60,9 @@ TBitmap PaintBandCountIcon(TBandCount bands, TIconStyle style) {
     canvas.FloodFill(kIconWidth / 2, kIconHeight / 2, kOutline);
     canvas.Brush.Color = kBackground;
   }
-  const std::span<const int> colourRows =
-      bands == TBandCount::FiveBand ? std::span<const int>(kFiveBandRows)
-                                    : std::span<const int>(kFourBandRows);
+  const std::span<const int> colourRows = bands == TBandCount::FiveBand
+                                              ? std::span<const int>(kFiveBandRows)
+                                              : std::span<const int>(kFourBandRows);
   const std::vector<TBox> places = BandPlaces(bands);
   for (std::size_t i = 0; i < places.size(); ++i) {
     // A grey band and its two dividers make one 5-pixel bar.

@@ -17,8 +17,18 @@ struct TLegendName {
 
 // Violet is called Purple here, as on many printed charts.
 constexpr std::array<TLegendName, kColourRowCount> kNames{{
-    {"Black", 11}, {"Brown", 9}, {"Red", 9},   {"Orange", 9}, {"Yellow", 10}, {"Green", 9},
-    {"Blue", 9},   {"Purple", 9}, {"Grey", 9}, {"White", 9},  {"Gold", 9},    {"Silver", 10},
+    {"Black", 11},
+    {"Brown", 9},
+    {"Red", 9},
+    {"Orange", 9},
+    {"Yellow", 10},
+    {"Green", 9},
+    {"Blue", 9},
+    {"Purple", 9},
+    {"Grey", 9},
+    {"White", 9},
+    {"Gold", 9},
+    {"Silver", 10},
 }};
 
 // A small sans-serif face whose capitals are 8 pixels high.

@@ -14,11 +14,11 @@ constexpr int kCapMirrorAxis = 159;
 // steps one pixel a row from x 39..40 in row 2 down into the body outline
 // at row 5, and back up from row 44 the same way.
 constexpr TBox kLeftCap[] = {
-    {27, 0, 38, 0},   {26, 1, 39, 1},     // top
-    {27, 49, 38, 49}, {26, 48, 39, 48},   // bottom
-    {25, 2, 26, 2},   {24, 3, 25, 46},    {25, 47, 26, 47},  // left edge
-    {39, 2, 40, 2},   {40, 3, 41, 3},     {41, 4, 42, 4},    // right edge, upper step
-    {41, 45, 42, 45}, {40, 46, 41, 46},   {39, 47, 40, 47},  // right edge, lower step
+    {27, 0, 38, 0},   {26, 1, 39, 1},                      // top
+    {27, 49, 38, 49}, {26, 48, 39, 48},                    // bottom
+    {25, 2, 26, 2},   {24, 3, 25, 46},  {25, 47, 26, 47},  // left edge
+    {39, 2, 40, 2},   {40, 3, 41, 3},   {41, 4, 42, 4},    // right edge, upper step
+    {41, 45, 42, 45}, {40, 46, 41, 46}, {39, 47, 40, 47},  // right edge, lower step
 };
 
 // The body's outline between the caps, two pixels thick above and below.
@@ -31,7 +31,7 @@ constexpr TBox kBodyOutline[] = {
 
 // Leads: rows 22 to 26, each with a white line along row 23.
 constexpr TBox kLeads[] = {
-    {0, 22, 25, 22},   {0, 23, 25, 23},   {1, 24, 25, 24},   {2, 25, 25, 26},
+    {0, 22, 25, 22},    {0, 23, 25, 23},    {1, 24, 25, 24},    {2, 25, 25, 26},
     {134, 22, 161, 22}, {134, 23, 160, 23}, {134, 24, 159, 24}, {134, 25, 158, 26},
 };
 constexpr TBox kLeadLines[] = {
@@ -75,9 +75,9 @@ TBitmap PaintResistor(TBandCount bands) {
   canvas.FloodFill(BandX[0], kResistorHeight / 2, kOutline);
   canvas.Brush.Color = kBackground;
 
-  const std::span<const TSlotStart> slots =
-      bands == TBandCount::FiveBand ? std::span<const TSlotStart>(kFiveBandStart)
-                                    : std::span<const TSlotStart>(kFourBandStart);
+  const std::span<const TSlotStart> slots = bands == TBandCount::FiveBand
+                                                ? std::span<const TSlotStart>(kFiveBandStart)
+                                                : std::span<const TSlotStart>(kFourBandStart);
   for (const TSlotStart& s : slots) {
     PaintSlot(picture, kBandSlots[static_cast<std::size_t>(s.slot - 1)],
               kPaintColors[static_cast<std::size_t>(s.row)]);

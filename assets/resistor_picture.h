@@ -19,7 +19,7 @@ inline constexpr std::array<int, 5> BandX{34, 54, 74, 94, 126};
 
 // The inside of each band slot; its dividers stand at x1 - 1 and x2 + 1.
 inline constexpr std::array<TBox, 5> kBandSlots{{
-    {32, 2, 36, 47},    // in the left cap
+    {32, 2, 36, 47},  // in the left cap
     {52, 7, 56, 42},
     {72, 7, 76, 42},
     {92, 7, 96, 42},    // 5-band only

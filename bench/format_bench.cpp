@@ -17,7 +17,8 @@ namespace {
 std::vector<double> Spread() {
   std::vector<double> values{7426450, 0.92745, 1234.5, 12.34567, 0.123456, 9.99996, 2.5e9};
   for (const int digits : {100, 162, 220, 330, 470, 499, 680, 910, 999}) {
-    for (const int row : {0, 1, 2, 3, 4, 5, 6, 10, 11}) values.push_back(digits * *RowMultiplier(row));
+    for (const int row : {0, 1, 2, 3, 4, 5, 6, 10, 11})
+      values.push_back(digits * *RowMultiplier(row));
   }
   return values;
 }
@@ -37,7 +38,8 @@ BENCHMARK(BM_FormatOhms);
 // already scaled to their unit.
 void BM_SnprintfBaseline(benchmark::State& state) {
   std::vector<double> scaled;
-  for (const double v : kValues) scaled.push_back(v >= 1e9 ? v / 1e9 : v >= 1e6 ? v / 1e6 : v >= 1e3 ? v / 1e3 : v);
+  for (const double v : kValues)
+    scaled.push_back(v >= 1e9 ? v / 1e9 : v >= 1e6 ? v / 1e6 : v >= 1e3 ? v / 1e3 : v);
   char buffer[64];
   std::size_t i = 0;
   for (auto _ : state) {

@@ -20,8 +20,8 @@ inline constexpr int kColourRowCount = 12;
 
 // The rows by name, in the order of the code.
 namespace rows {
-inline constexpr int Black = 0, Brown = 1, Red = 2, Orange = 3, Yellow = 4, Green = 5,
-                     Blue = 6, Violet = 7, Grey = 8, White = 9, Gold = 10, Silver = 11;
+inline constexpr int Black = 0, Brown = 1, Red = 2, Orange = 3, Yellow = 4, Green = 5, Blue = 6,
+                     Violet = 7, Grey = 8, White = 9, Gold = 10, Silver = 11;
 }
 
 constexpr bool IsColourRow(int row) { return row >= 0 && row < kColourRowCount; }

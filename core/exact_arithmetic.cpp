@@ -54,7 +54,8 @@ double Round(u128 value, int exponent, bool sticky, bool negative) {
       }
     }
   }
-  const double magnitude = std::ldexp(static_cast<double>(static_cast<std::uint64_t>(value)), exponent);
+  const double magnitude =
+      std::ldexp(static_cast<double>(static_cast<std::uint64_t>(value)), exponent);
   return negative ? -magnitude : magnitude;
 }
 

@@ -19,8 +19,8 @@ namespace {
 
 // Written out rather than computed: each literal is the exact power, so 1000
 // ohms stays in the kilohm range instead of falling a hair short of it.
-constexpr std::array<double, 7> kPowersOfTen{1.0, 10.0, 100.0, 1000.0, 10000.0, 100000.0,
-                                             1000000.0};
+constexpr std::array<double, 7> kPowersOfTen{1.0,     10.0,     100.0,    1000.0,
+                                             10000.0, 100000.0, 1000000.0};
 
 // Indexed by row; empty where the row carries no tolerance.
 constexpr std::array<std::string_view, kColourRowCount> kTolerances{
@@ -34,8 +34,8 @@ struct TStartingState {
   double band1, band2, band3, multiplier;
   std::string_view tolerance;
 };
-constexpr TStartingState kFiveBandStart{false, 1, 6, 2, 1000, "1"};    // brown blue red orange brown
-constexpr TStartingState kFourBandStart{true, 1, 0, 100, 1.0, "5"};    // brown black red gold
+constexpr TStartingState kFiveBandStart{false, 1, 6, 2, 1000, "1"};  // brown blue red orange brown
+constexpr TStartingState kFourBandStart{true, 1, 0, 100, 1.0, "5"};  // brown black red gold
 
 void Start(const TStartingState& start) {
   FourBand = start.fourBand;

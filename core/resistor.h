@@ -15,9 +15,9 @@ namespace vantorel {
 // false: a 5-band resistor (three digit bands, multiplier, tolerance);
 // true: a 4-band resistor (two digit bands, multiplier, tolerance).
 extern bool FourBand;
-extern double Band1;  // first digit, 1 to 9
-extern double Band2;  // second digit, 0 to 9
-extern double Band3;  // 5-band: third digit; 4-band: the multiplier
+extern double Band1;       // first digit, 1 to 9
+extern double Band2;       // second digit, 0 to 9
+extern double Band3;       // 5-band: third digit; 4-band: the multiplier
 extern double Multiplier;  // 5-band: the multiplier; 4-band: held at 1.0
 // The tolerance in percent without sign or percent character ("1", "0.25"...).
 extern std::string ToleranceText;
@@ -35,7 +35,7 @@ void SetFourBandStart();
 // always refused.
 bool PickFirstDigit(int row);
 bool PickSecondDigit(int row);
-bool PickThirdBand(int row);  // a digit in 5-band, the multiplier in 4-band
+bool PickThirdBand(int row);   // a digit in 5-band, the multiplier in 4-band
 bool PickMultiplier(int row);  // 5-band only
 bool PickTolerance(int row);
 

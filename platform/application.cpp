@@ -32,7 +32,9 @@ void TApplication::SetTitle(const std::string& title) {
   QGuiApplication::setApplicationDisplayName(QString::fromStdString(title));
 }
 
-void TApplication::SetIcon(const char* const* xpm) { QGuiApplication::setWindowIcon(QIcon(QPixmap(xpm))); }
+void TApplication::SetIcon(const char* const* xpm) {
+  QGuiApplication::setWindowIcon(QIcon(QPixmap(xpm)));
+}
 
 int TApplication::Run() {
   if (!m_mainForm) return 0;

@@ -2,13 +2,13 @@
 // bitmap's pixels.
 
 #include <QFont>
-#include <QFontMetricsF>
-#include <cmath>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QString>
+#include <cmath>
 
 #include "platform/bitmap.h"
 #include "platform/canvas.h"

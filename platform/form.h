@@ -22,12 +22,12 @@ class TForm {
   TForm& operator=(const TForm&) = delete;
 
   std::string Caption;
-  TPoint Position;           // outer top-left corner on the desktop
-  TSize OuterSize;           // with frame and caption bar
-  TSize ClientSize;          // the drawing area; the host keeps it current
+  TPoint Position;   // outer top-left corner on the desktop
+  TSize OuterSize;   // with frame and caption bar
+  TSize ClientSize;  // the drawing area; the host keeps it current
   TColor Color = clWhite;
 
-  std::function<void()> OnShow;             // just before the window is first shown
+  std::function<void()> OnShow;                   // just before the window is first shown
   std::function<void(int x, int y)> OnMouseMove;  // pointer over the bare window
 
   // The controls, bottom first: later controls lie above earlier ones.

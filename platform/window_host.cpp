@@ -78,7 +78,8 @@ bool TWindowHost::event(QEvent* event) {
 void TWindowHost::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   for (const QRect& area : event->region()) {
-    m_paintedPixels += static_cast<std::uint64_t>(area.width()) * static_cast<std::uint64_t>(area.height());
+    m_paintedPixels +=
+        static_cast<std::uint64_t>(area.width()) * static_cast<std::uint64_t>(area.height());
     painter.fillRect(area, ToQColor(m_form.Color));
   }
   for (const TImage* control : m_form.Controls()) {

@@ -25,7 +25,7 @@ void TfmRes::Image9Click() {
   Image9.AssignPicture(Image15);  // grey 5-band
   Image1.AssignPicture(Image18);
   Image5.SetVisible(true);
-  Image4.AssignPicture(Image3);   // the third band is a digit again
+  Image4.AssignPicture(Image3);  // the third band is a digit again
   SetFiveBandStart();
   ShowResult();
 }

@@ -82,8 +82,8 @@ std::string DescribeStatus(int status) {
   if (WIFEXITED(status)) return "exit status " + std::to_string(WEXITSTATUS(status));
   if (WIFSIGNALED(status)) {
     const int signal_number = WTERMSIG(status);
-    return "killed by signal " + std::to_string(signal_number) + " (" +
-           strsignal(signal_number) + ")";
+    return "killed by signal " + std::to_string(signal_number) + " (" + strsignal(signal_number) +
+           ")";
   }
   return "wait status " + std::to_string(status);
 }
@@ -218,8 +218,8 @@ XServer::Wake XServer::NextEvent(XEvent& event, int other_fd, Clock::time_point 
       return Wake::kEvent;
     }
     // poll() skips entries whose fd is negative.
-    std::array<pollfd, 2> fds{{{XConnectionNumber(display_.get()), POLLIN, 0},
-                               {other_fd, POLLIN, 0}}};
+    std::array<pollfd, 2> fds{
+        {{XConnectionNumber(display_.get()), POLLIN, 0}, {other_fd, POLLIN, 0}}};
     const int ready = poll(fds.data(), fds.size(), PollTimeoutMs(deadline));
     if (ready < 0 && errno != EINTR) ThrowErrno("poll");
     // Events that were already on the wire take precedence: go round and read them first.
@@ -245,12 +245,10 @@ MappedWindow WaitForFirstMap(XServer& x, Child& child, const std::string& progra
   for (;;) {
     switch (x.NextEvent(event, child.exit_fd(), deadline)) {
       case XServer::Wake::kTimeout:
-        throw Failure(program + ": no window mapped within " +
-                      std::to_string(kMapTimeout.count()) + " s");
-      case XServer::Wake::kOtherFd:
-        throw Failure(program + ": " + EndedEarly(child));
-      case XServer::Wake::kEvent:
-        break;
+        throw Failure(program + ": no window mapped within " + std::to_string(kMapTimeout.count()) +
+                      " s");
+      case XServer::Wake::kOtherFd: throw Failure(program + ": " + EndedEarly(child));
+      case XServer::Wake::kEvent: break;
     }
     if (event.type != MapNotify) continue;
     // On a private server with no window manager, the first top-level window mapped after the
@@ -345,7 +343,8 @@ std::optional<Options> ParseArguments(std::span<char*> args) {
     } else if (arg == "--settle" && i + 1 < args.size()) {
       const auto settle = ParseCount(args[++i]);
       if (!settle) {
-        std::fprintf(stderr, "startup_bench: --settle wants milliseconds from 1 to %d\n", kMaxRounds);
+        std::fprintf(stderr, "startup_bench: --settle wants milliseconds from 1 to %d\n",
+                     kMaxRounds);
         return std::nullopt;
       }
       options.settle = std::chrono::milliseconds(*settle);
@@ -406,9 +405,10 @@ double Min(const std::vector<double>& values) {
 void PrintReport(const Options& options, const Results& results) {
   const Series& a = results.a;
   const Series& b = results.b;
-  std::printf("Start-up to first mapped window, %d rounds (after one warm-up launch each);\n"
-              "peak memory %lld ms after the window appeared\n",
-              options.rounds, static_cast<long long>(options.settle.count()));
+  std::printf(
+      "Start-up to first mapped window, %d rounds (after one warm-up launch each);\n"
+      "peak memory %lld ms after the window appeared\n",
+      options.rounds, static_cast<long long>(options.settle.count()));
   std::printf("  A = %s\n  B = %s\n\n", options.program_a.c_str(), options.program_b.c_str());
   std::printf("       time median ms   time min ms   peak RSS median MiB\n");
   std::printf("  A    %14.1f   %11.1f   %19.1f\n", Median(a.millis), Min(a.millis),

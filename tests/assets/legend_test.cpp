@@ -1,10 +1,9 @@
 // The legend: black on white, one name per 15-pixel row, wholly inside its
 // row, ink ending at x 43 to 46, standing on its row's baseline.
 
-#include "assets/legend_picture.h"
-
 #include <gtest/gtest.h>
 
+#include "assets/legend_picture.h"
 #include "core/colour_table.h"
 
 namespace vantorel {

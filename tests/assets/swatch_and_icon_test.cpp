@@ -90,13 +90,23 @@ struct TIconCase {
 };
 
 const TIconCase kIcons[] = {
-    {"ColouredFourBand", TBandCount::FourBand, TIconStyle::Coloured,
-     {MakeColor(255, 255, 0), MakeColor(204, 0, 204), MakeColor(255, 102, 0), MakeColor(255, 204, 51)}},
-    {"ColouredFiveBand", TBandCount::FiveBand, TIconStyle::Coloured,
+    {"ColouredFourBand",
+     TBandCount::FourBand,
+     TIconStyle::Coloured,
+     {MakeColor(255, 255, 0), MakeColor(204, 0, 204), MakeColor(255, 102, 0),
+      MakeColor(255, 204, 51)}},
+    {"ColouredFiveBand",
+     TBandCount::FiveBand,
+     TIconStyle::Coloured,
      {MakeColor(255, 255, 0), MakeColor(204, 0, 204), MakeColor(51, 204, 51), MakeColor(255, 0, 0),
       MakeColor(153, 102, 51)}},
-    {"GreyFourBand", TBandCount::FourBand, TIconStyle::Grey, {kOutline, kOutline, kOutline, kOutline}},
-    {"GreyFiveBand", TBandCount::FiveBand, TIconStyle::Grey,
+    {"GreyFourBand",
+     TBandCount::FourBand,
+     TIconStyle::Grey,
+     {kOutline, kOutline, kOutline, kOutline}},
+    {"GreyFiveBand",
+     TBandCount::FiveBand,
+     TIconStyle::Grey,
      {kOutline, kOutline, kOutline, kOutline, kOutline}},
 };
 
@@ -114,16 +124,16 @@ TEST_P(BandCountIcon, OutlineAndLeads) {
     TColor colour;
   };
   const TPixel expected[] = {
-      {0, 11, kOutline},  {0, 12, kWhite},   {1, 12, kOutline},  {2, 13, kOutline},
-      {1, 13, kWhite},    {0, 10, kWhite},   {89, 11, kOutline}, {89, 12, kWhite},
-      {88, 12, kOutline}, {87, 13, kOutline}, {15, 0, kWhite},   {16, 0, kOutline},
-      {21, 0, kOutline},  {22, 0, kWhite},   {73, 0, kOutline},  {74, 0, kWhite},
-      {14, 1, kWhite},    {15, 1, kOutline}, {17, 1, kOutline},  {21, 1, kOutline},
-      {22, 1, kOutline},  {23, 1, kWhite},   {66, 1, kWhite},    {67, 1, kOutline},
-      {74, 1, kOutline},  {14, 2, kOutline}, {14, 22, kOutline}, {14, 23, kWhite},
-      {75, 12, kOutline}, {40, 2, kOutline}, {40, 22, kOutline}, {40, 23, kWhite},
-      {16, 1, BodyColour()}, {73, 23, BodyColour()}, {16, 12, BodyColour()},
-      {25, 12, BodyColour()}, {64, 3, BodyColour()},
+      {0, 11, kOutline},     {0, 12, kWhite},        {1, 12, kOutline},      {2, 13, kOutline},
+      {1, 13, kWhite},       {0, 10, kWhite},        {89, 11, kOutline},     {89, 12, kWhite},
+      {88, 12, kOutline},    {87, 13, kOutline},     {15, 0, kWhite},        {16, 0, kOutline},
+      {21, 0, kOutline},     {22, 0, kWhite},        {73, 0, kOutline},      {74, 0, kWhite},
+      {14, 1, kWhite},       {15, 1, kOutline},      {17, 1, kOutline},      {21, 1, kOutline},
+      {22, 1, kOutline},     {23, 1, kWhite},        {66, 1, kWhite},        {67, 1, kOutline},
+      {74, 1, kOutline},     {14, 2, kOutline},      {14, 22, kOutline},     {14, 23, kWhite},
+      {75, 12, kOutline},    {40, 2, kOutline},      {40, 22, kOutline},     {40, 23, kWhite},
+      {16, 1, BodyColour()}, {73, 23, BodyColour()}, {16, 12, BodyColour()}, {25, 12, BodyColour()},
+      {64, 3, BodyColour()},
   };
   for (const TPixel& e : expected) EXPECT_EQ(icon.Pixel(e.x, e.y), e.colour) << e.x << "," << e.y;
 }

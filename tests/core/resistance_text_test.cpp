@@ -182,20 +182,40 @@ TEST(Hints, Digits) {
 
 TEST(Hints, Multipliers) {
   const std::pair<int, const char*> expected[] = {
-      {0, "X 1"},     {1, "X 10"},     {2, "X 100"},        {3, "X 1000"},
-      {4, "X 10000"}, {5, "X 100000"}, {6, "X 1000000"},    {10, "\xC3\xB7 10"},
-      {11, "\xC3\xB7 100"}, {7, ""},   {8, ""},             {9, ""},
-      {-1, ""},       {12, ""},
+      {0, "X 1"},
+      {1, "X 10"},
+      {2, "X 100"},
+      {3, "X 1000"},
+      {4, "X 10000"},
+      {5, "X 100000"},
+      {6, "X 1000000"},
+      {10, "\xC3\xB7 10"},
+      {11, "\xC3\xB7 100"},
+      {7, ""},
+      {8, ""},
+      {9, ""},
+      {-1, ""},
+      {12, ""},
   };
   for (const auto& [row, text] : expected) EXPECT_EQ(MultiplierHint(row), text) << "row " << row;
 }
 
 TEST(Hints, Tolerances) {
   const std::pair<int, const char*> expected[] = {
-      {1, "\xC2\xB1 1%"},    {2, "\xC2\xB1 2%"},    {5, "\xC2\xB1 0.5%"}, {6, "\xC2\xB1 0.25%"},
-      {7, "\xC2\xB1 0.1%"},  {8, "\xC2\xB1 0.05%"}, {10, "\xC2\xB1 5%"},  {11, "\xC2\xB1 10%"},
-      {0, ""},               {3, ""},               {4, ""},              {9, ""},
-      {-1, ""},              {12, ""},
+      {1, "\xC2\xB1 1%"},
+      {2, "\xC2\xB1 2%"},
+      {5, "\xC2\xB1 0.5%"},
+      {6, "\xC2\xB1 0.25%"},
+      {7, "\xC2\xB1 0.1%"},
+      {8, "\xC2\xB1 0.05%"},
+      {10, "\xC2\xB1 5%"},
+      {11, "\xC2\xB1 10%"},
+      {0, ""},
+      {3, ""},
+      {4, ""},
+      {9, ""},
+      {-1, ""},
+      {12, ""},
   };
   for (const auto& [row, text] : expected) EXPECT_EQ(ToleranceHint(row), text) << "row " << row;
 }

@@ -27,8 +27,8 @@ TSnapshot Snapshot() {
 }
 
 void PrintTo(const TSnapshot& s, std::ostream* os) {
-  *os << (s.fourBand ? "4-band " : "5-band ") << s.band1 << "," << s.band2 << "," << s.band3
-      << " x" << s.multiplier << " tol " << s.tolerance << " row " << s.currentRow;
+  *os << (s.fourBand ? "4-band " : "5-band ") << s.band1 << "," << s.band2 << "," << s.band3 << " x"
+      << s.multiplier << " tol " << s.tolerance << " row " << s.currentRow;
 }
 
 class ResistorTest : public ::testing::Test {
@@ -71,7 +71,8 @@ const TAcceptance kAcceptance[] = {
 };
 
 // Rows from far outside the table to just past it on both sides.
-const int kProbeRows[] = {INT_MIN, -15, -1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 180, INT_MAX};
+const int kProbeRows[] = {INT_MIN, -15, -1, 0,  1,  2,  3,  4,   5,      6,
+                          7,       8,   9,  10, 11, 12, 13, 180, INT_MAX};
 
 class Acceptance : public ResistorTest, public ::testing::WithParamInterface<TAcceptance> {};
 
@@ -104,8 +105,7 @@ TEST_P(Acceptance, AskingChangesNothing) {
   EXPECT_EQ(Snapshot(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Slots, Acceptance, ::testing::ValuesIn(kAcceptance),
-                         test::ByName());
+INSTANTIATE_TEST_SUITE_P(Slots, Acceptance, ::testing::ValuesIn(kAcceptance), test::ByName());
 
 TEST_F(ResistorTest, SlotsOutsideOneToFiveAcceptNothing) {
   for (const int slot : {INT_MIN, -1, 0, 6, INT_MAX}) {
@@ -150,8 +150,7 @@ TEST_P(Picks, StoreTheRowsValue) {
   EXPECT_EQ(Snapshot(), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, Picks, ::testing::ValuesIn(kPicks),
-                         test::ByName());
+INSTANTIATE_TEST_SUITE_P(Values, Picks, ::testing::ValuesIn(kPicks), test::ByName());
 
 TEST_F(ResistorTest, StartingStates) {
   CurrentRow = 7;  // the start operations leave the pointer's row alone
@@ -182,9 +181,8 @@ TEST(RowValues, MultipliersAreExactPowersOfTen) {
 }
 
 TEST(RowValues, Tolerances) {
-  const std::pair<int, const char*> expected[] = {{1, "1"},     {2, "2"},    {5, "0.5"},
-                                                  {6, "0.25"},  {7, "0.1"},  {8, "0.05"},
-                                                  {10, "5"},    {11, "10"}};
+  const std::pair<int, const char*> expected[] = {{1, "1"},   {2, "2"},    {5, "0.5"}, {6, "0.25"},
+                                                  {7, "0.1"}, {8, "0.05"}, {10, "5"},  {11, "10"}};
   for (const auto& [row, text] : expected) EXPECT_EQ(RowTolerance(row), text) << "row " << row;
   for (const int row : {-1, 0, 3, 4, 9, 12}) EXPECT_FALSE(RowTolerance(row)) << "row " << row;
 }
@@ -216,8 +214,7 @@ TEST_P(Formula, ResistanceInOhms) {
   EXPECT_EQ(ResistanceOhms(), c.ohms);  // exactly, not nearly
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Formula, ::testing::ValuesIn(kFormulas),
-                         test::ByName());
+INSTANTIATE_TEST_SUITE_P(Cases, Formula, ::testing::ValuesIn(kFormulas), test::ByName());
 
 }  // namespace
 }  // namespace vantorel

@@ -22,8 +22,8 @@ constexpr TColor kGrey = 0x999999;
 constexpr TColor kBlue = 0xFF0000;
 constexpr TColor kGreen = 0x00FF00;
 
-const test::TPalette kPalette{
-    {'.', clWhite}, {'#', kGrey}, {'r', clRed}, {'b', kBlue}, {'g', kGreen}, {'k', clBlack}};
+const test::TPalette kPalette{{'.', clWhite}, {'#', kGrey},  {'r', clRed},
+                              {'b', kBlue},   {'g', kGreen}, {'k', clBlack}};
 
 TEST(Canvas, RectangleFramesWithThePenAndExcludesRightAndBottom) {
   TBitmap bitmap(7, 6);
@@ -31,12 +31,8 @@ TEST(Canvas, RectangleFramesWithThePenAndExcludesRightAndBottom) {
   canvas.Pen.Color = clBlack;
   canvas.Brush.Color = clRed;
   canvas.Rectangle(1, 1, 6, 5);
-  EXPECT_PIXELS(bitmap, kPalette, {".......",
-                                   ".kkkkk.",
-                                   ".krrrk.",
-                                   ".krrrk.",
-                                   ".kkkkk.",
-                                   "......."});
+  EXPECT_PIXELS(bitmap, kPalette,
+                {".......", ".kkkkk.", ".krrrk.", ".krrrk.", ".kkkkk.", "......."});
   EXPECT_EQ(canvas.Brush.Color, clRed);  // the frame does not keep the pen colour as brush
 }
 
@@ -46,9 +42,7 @@ TEST(Canvas, FillRectIsClippedToTheBitmap) {
   bitmap.Canvas().FillRect({-5, 1, 2, 100});
   bitmap.Canvas().FillRect({10, 10, 20, 20});  // wholly outside: nothing
   bitmap.Canvas().FillRect({3, 0, 1, 2});      // inverted: nothing
-  EXPECT_PIXELS(bitmap, kPalette, {"....",
-                                   "bb..",
-                                   "bb.."});
+  EXPECT_PIXELS(bitmap, kPalette, {"....", "bb..", "bb.."});
 }
 
 TEST(Canvas, ChangesAreReportedWithTheirRectangle) {
@@ -72,27 +66,48 @@ struct TFillCase {
 };
 
 const TFillCase kFillCases[] = {
-    {"FillsTheClosedRegionOnly", {"......", ".####.", ".#..#.", ".####.", "......"}, {2, 2}, clRed,
+    {"FillsTheClosedRegionOnly",
+     {"......", ".####.", ".#..#.", ".####.", "......"},
+     {2, 2},
+     clRed,
      {"......", ".####.", ".#rr#.", ".####.", "......"}},
     {"PaintsOverEveryColourButTheBorder",
-     {"#####", "#rbg#", "#kbr#", "#####"}, {1, 1}, kGreen,
+     {"#####", "#rbg#", "#kbr#", "#####"},
+     {1, 1},
+     kGreen,
      {"#####", "#ggg#", "#ggg#", "#####"}},
-    {"OutsideOfARingReachesTheEdges", {"....", ".##.", ".##.", "...."}, {0, 0}, kBlue,
+    {"OutsideOfARingReachesTheEdges",
+     {"....", ".##.", ".##.", "...."},
+     {0, 0},
+     kBlue,
      {"bbbb", "b##b", "b##b", "bbbb"}},
-    {"DiagonalGapsDoNotLeak", {"..#...", "...#..", "#...#.", ".#...#"}, {0, 0}, clRed,
+    {"DiagonalGapsDoNotLeak",
+     {"..#...", "...#..", "#...#.", ".#...#"},
+     {0, 0},
+     clRed,
      {"rr#...", "rrr#..", "#rrr#.", ".#rrr#"}},
     // In memory (3, 0) and (0, 1) are neighbours; on the picture they are not.
-    {"DoesNotWrapFromTheRightEdgeToTheNextRow", {"##..", "..##", "####"}, {3, 0}, clRed,
+    {"DoesNotWrapFromTheRightEdgeToTheNextRow",
+     {"##..", "..##", "####"},
+     {3, 0},
+     clRed,
      {"##rr", "..##", "####"}},
     {"FollowsAWindingPath",
      {"#########", "#.......#", "#######.#", "#.....#.#", "#.###.#.#", "#.#...#.#", "#.#####.#",
       "#.......#", "#########"},
-     {1, 1}, clRed,
+     {1, 1},
+     clRed,
      {"#########", "#rrrrrrr#", "#######r#", "#rrrrr#r#", "#r###r#r#", "#r#rrr#r#", "#r#####r#",
       "#rrrrrrr#", "#########"}},
-    {"InTheBordersOwnColourEnds", {"#####", "#...#", "#####"}, {2, 1}, kGrey,
+    {"InTheBordersOwnColourEnds",
+     {"#####", "#...#", "#####"},
+     {2, 1},
+     kGrey,
      {"#####", "#####", "#####"}},
-    {"InTheColourAlreadyThereEnds", {"#####", "#rrr#", "#####"}, {1, 1}, clRed,
+    {"InTheColourAlreadyThereEnds",
+     {"#####", "#rrr#", "#####"},
+     {1, 1},
+     clRed,
      {"#####", "#rrr#", "#####"}},
     {"StartingOnTheBorderDoesNothing", {"#.#", "#.#"}, {0, 0}, clRed, {"#.#", "#.#"}},
     {"StartingOutsideDoesNothing", {"...", "..."}, {3, 1}, clRed, {"...", "..."}},

@@ -59,7 +59,7 @@ TEST(CanvasText, FillsTheCellAndOnlyTheCell) {
       }
     }
   }
-  EXPECT_GT(red, 10);  // the digits are there
+  EXPECT_GT(red, 10);                    // the digits are there
   EXPECT_EQ(bitmap.Pixel(x, y), kBlue);  // the cell's corner is background
 }
 
@@ -85,7 +85,8 @@ TEST(CanvasText, UnicodeSignsAreDrawn) {
 TEST(Fonts, InstalledFamiliesAreListedOnceWithoutFoundry) {
   const std::vector<std::string> families = InstalledFontFamilies();
   ASSERT_FALSE(families.empty());
-  for (const std::string& family : families) EXPECT_EQ(family.find(" ["), std::string::npos) << family;
+  for (const std::string& family : families)
+    EXPECT_EQ(family.find(" ["), std::string::npos) << family;
   const std::set<std::string> unique(families.begin(), families.end());
   EXPECT_EQ(unique.size(), families.size());
 }

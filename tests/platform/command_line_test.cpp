@@ -15,18 +15,10 @@ namespace {
 
 TEST(CommandLine, CountsArgumentsOfAText) {
   const std::pair<const char*, int> cases[] = {
-      {"", 0},
-      {"   \t ", 0},
-      {"a", 1},
-      {"a b", 2},
-      {"  a \t\n b  ", 2},
-      {"\"a b\"", 1},
-      {"\"\"", 0},
-      {"\"\" \"\"", 0},
-      {"a \"\" b", 2},
-      {"\"a\"b", 1},
-      {"x\"\"", 1},
-      {"\"unterminated b c", 1},
+      {"", 0},           {"   \t ", 0},       {"a", 1},
+      {"a b", 2},        {"  a \t\n b  ", 2}, {"\"a b\"", 1},
+      {"\"\"", 0},       {"\"\" \"\"", 0},    {"a \"\" b", 2},
+      {"\"a\"b", 1},     {"x\"\"", 1},        {"\"unterminated b c", 1},
       {"-banner=no", 1},
   };
   for (const auto& [line, count] : cases) EXPECT_EQ(CountArguments(line), count) << line;
@@ -34,12 +26,7 @@ TEST(CommandLine, CountsArgumentsOfAText) {
 
 TEST(CommandLine, ParamCountReadsEachReceivedArgument) {
   const std::pair<std::vector<std::string>, int> cases[] = {
-      {{}, 0},
-      {{""}, 0},
-      {{"\"\""}, 0},
-      {{"x"}, 1},
-      {{"", "x"}, 1},
-      {{"two words"}, 2},
+      {{}, 0}, {{""}, 0}, {{"\"\""}, 0}, {{"x"}, 1}, {{"", "x"}, 1}, {{"two words"}, 2},
   };
   for (const auto& [arguments, count] : cases) {
     SetProgramArguments(arguments);

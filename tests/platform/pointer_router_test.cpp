@@ -24,7 +24,9 @@ class TRecordingForm : public TForm {
     ClientSize = {100, 60};
     OnMouseMove = [this](int x, int y) { Record("form.move", x, y); };
     for (TImage* control : {&A, &B, &C}) {
-      control->OnMouseMove = [this, control](int x, int y) { Record(control->Name() + ".move", x, y); };
+      control->OnMouseMove = [this, control](int x, int y) {
+        Record(control->Name() + ".move", x, y);
+      };
       control->OnClick = [this, control] { calls.push_back(control->Name() + ".click"); };
     }
   }
@@ -46,10 +48,14 @@ struct TEvent {
   TPoint at;
   TMouseButton button = TMouseButton::mbLeft;
 };
-TEvent Press(int x, int y, TMouseButton b = TMouseButton::mbLeft) { return {TKind::Press, {x, y}, b}; }
+TEvent Press(int x, int y, TMouseButton b = TMouseButton::mbLeft) {
+  return {TKind::Press, {x, y}, b};
+}
 TEvent DoublePress(int x, int y) { return {TKind::DoublePress, {x, y}}; }
 TEvent Move(int x, int y) { return {TKind::Move, {x, y}}; }
-TEvent Release(int x, int y, TMouseButton b = TMouseButton::mbLeft) { return {TKind::Release, {x, y}, b}; }
+TEvent Release(int x, int y, TMouseButton b = TMouseButton::mbLeft) {
+  return {TKind::Release, {x, y}, b};
+}
 constexpr TMouseButton kRight = TMouseButton::mbRight;
 constexpr TMouseButton kMiddle = TMouseButton::mbMiddle;
 
@@ -70,25 +76,33 @@ const TRouteCase kRouteCases[] = {
      {Press(12, 12), Move(75, 12), Move(-20, -5), Move(200, 300), Release(12, 12)},
      {"A.move(65,2)", "A.move(-30,-15)", "A.move(190,290)", "A.click"}},
     {"ReleaseOutsideThePressedControlIsNoClick",
-     {Press(12, 12), Move(-20, -5), Release(-20, -5)}, {"A.move(-30,-15)"}},
-    {"ReleaseOverAnotherControlIsNoClick", {Press(12, 12), Move(75, 12), Release(72, 12)},
+     {Press(12, 12), Move(-20, -5), Release(-20, -5)},
+     {"A.move(-30,-15)"}},
+    {"ReleaseOverAnotherControlIsNoClick",
+     {Press(12, 12), Move(75, 12), Release(72, 12)},
      {"A.move(65,2)"}},
     {"ReleaseOnTheRightEdgeIsOutside", {Press(12, 12), Release(30, 12)}, {}},
-    {"MovesAfterReleaseAreFreeAgain", {Press(12, 12), Release(12, 12), Move(72, 12)},
+    {"MovesAfterReleaseAreFreeAgain",
+     {Press(12, 12), Release(12, 12), Move(72, 12)},
      {"A.click", "C.move(2,2)"}},
     {"PressOnBareWindowKeepsMovesForTheWindow",
      {Press(35, 40), Move(15, 15), Move(72, 12), Release(72, 12)},
      {"form.move(15,15)", "form.move(72,12)"}},
     {"RightButtonNeverCapturesOrClicks",
-     {Press(12, 12, kRight), Move(72, 12), Move(-5, -5), Release(12, 12, kRight)}, {"C.move(2,2)"}},
+     {Press(12, 12, kRight), Move(72, 12), Move(-5, -5), Release(12, 12, kRight)},
+     {"C.move(2,2)"}},
     {"MiddleButtonNeverCapturesOrClicks",
-     {Press(12, 12, kMiddle), Move(35, 40), Release(12, 12, kMiddle)}, {"form.move(35,40)"}},
+     {Press(12, 12, kMiddle), Move(35, 40), Release(12, 12, kMiddle)},
+     {"form.move(35,40)"}},
     {"OtherButtonsDuringALeftPressChangeNothing",
-     {Press(12, 12), Press(72, 12, kRight), Release(72, 12, kRight), Release(12, 12)}, {"A.click"}},
+     {Press(12, 12), Press(72, 12, kRight), Release(72, 12, kRight), Release(12, 12)},
+     {"A.click"}},
     {"SecondPressOfADoubleClickIsNoClick",
-     {Press(12, 12), Release(12, 12), DoublePress(12, 12), Release(12, 12)}, {"A.click"}},
+     {Press(12, 12), Release(12, 12), DoublePress(12, 12), Release(12, 12)},
+     {"A.click"}},
     {"SecondPressOfADoubleClickStillCaptures",
-     {DoublePress(12, 12), Move(72, 12), Release(12, 12)}, {"A.move(62,2)"}},
+     {DoublePress(12, 12), Move(72, 12), Release(12, 12)},
+     {"A.move(62,2)"}},
     {"ReleaseWithoutPressDoesNothing", {Release(12, 12)}, {}},
     {"ControlWithoutHandlersSwallowsTheMove", {Move(80, 20), Press(80, 20), Release(80, 20)}, {}},
 };

@@ -26,7 +26,8 @@ inline TBitmap FromArt(const TArt& art, const TPalette& palette) {
   TBitmap bitmap(static_cast<int>(art.at(0).size()), static_cast<int>(art.size()));
   for (int y = 0; y < bitmap.Height(); ++y) {
     for (int x = 0; x < bitmap.Width(); ++x) {
-      bitmap.SetPixel(x, y, palette.at(art[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)]));
+      bitmap.SetPixel(x, y,
+                      palette.at(art[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)]));
     }
   }
   return bitmap;

@@ -12,8 +12,8 @@ struct TSlotArea {
 };
 
 // Slots 1 to 5 at indices 0 to 4.
-inline constexpr std::array<TSlotArea, 5> kSlotAreas{{
-    {32, 36, 2, 47}, {52, 56, 7, 42}, {72, 76, 7, 42}, {92, 96, 7, 42}, {123, 128, 2, 47}}};
+inline constexpr std::array<TSlotArea, 5> kSlotAreas{
+    {{32, 36, 2, 47}, {52, 56, 7, 42}, {72, 76, 7, 42}, {92, 96, 7, 42}, {123, 128, 2, 47}}};
 inline constexpr std::array<int, 5> kBandX{34, 54, 74, 94, 126};
 
 }  // namespace vantorel::test

@@ -22,13 +22,21 @@ class RandomEvents : public WindowTest {
   static int RowOfSlot(int slot) {
     for (int row = 0; row < 12; ++row) {
       switch (slot) {
-        case 1: if (Band1 == row) return row; break;
-        case 2: if (Band2 == row) return row; break;
+        case 1:
+          if (Band1 == row) return row;
+          break;
+        case 2:
+          if (Band2 == row) return row;
+          break;
         case 3:
           if (FourBand ? RowMultiplier(row) == Band3 : Band3 == row) return row;
           break;
-        case 4: if (RowMultiplier(row) == Multiplier) return row; break;
-        case 5: if (RowTolerance(row) == ToleranceText) return row; break;
+        case 4:
+          if (RowMultiplier(row) == Multiplier) return row;
+          break;
+        case 5:
+          if (RowTolerance(row) == ToleranceText) return row;
+          break;
         default: break;
       }
     }
@@ -49,7 +57,8 @@ class RandomEvents : public WindowTest {
       for (int x = 0; x < 180; ++x) {
         bool inSlot = false;
         for (int slot = 1; slot <= 5; ++slot) {
-          if (!(FourBand && slot == 4)) inSlot |= kSlotAreas[static_cast<std::size_t>(slot - 1)].Contains(x, y);
+          if (!(FourBand && slot == 4))
+            inSlot |= kSlotAreas[static_cast<std::size_t>(slot - 1)].Contains(x, y);
         }
         if (!inSlot) {
           ASSERT_EQ(resistor.Pixel(x, y), blank.Pixel(x, y)) << x << "," << y;
@@ -72,7 +81,9 @@ class RandomEvents : public WindowTest {
 
 TEST_F(RandomEvents, PictureAndStateAlwaysAgree) {
   std::mt19937 random(20261215);
-  const auto uniform = [&](int low, int high) { return std::uniform_int_distribution(low, high)(random); };
+  const auto uniform = [&](int low, int high) {
+    return std::uniform_int_distribution(low, high)(random);
+  };
   const TImage* columns[] = {&Form().Image2, &Form().Image3, &Form().Image4, &Form().Image5,
                              &Form().Image6};
   // Mostly over the columns, rows -2 to 13; sometimes anywhere, outside too.
@@ -83,7 +94,8 @@ TEST_F(RandomEvents, PictureAndStateAlwaysAgree) {
     }
     return {uniform(-60, 430), uniform(-60, 340)};
   };
-  const TMouseButton buttons[] = {TMouseButton::mbLeft, TMouseButton::mbRight, TMouseButton::mbMiddle};
+  const TMouseButton buttons[] = {TMouseButton::mbLeft, TMouseButton::mbRight,
+                                  TMouseButton::mbMiddle};
 
   constexpr int kEvents = 6000;
   // Agreement alone would also hold for a window that ignored every click;
@@ -95,11 +107,14 @@ TEST_F(RandomEvents, PictureAndStateAlwaysAgree) {
     const TPoint at = anywhere();
     std::string what;
     switch (uniform(0, 9)) {
-      case 0: case 1: case 2:
+      case 0:
+      case 1:
+      case 2:
         MoveTo(at);
         what = "move";
         break;
-      case 3: case 4:
+      case 3:
+      case 4:
         ClickAt(at);
         what = "click";
         break;

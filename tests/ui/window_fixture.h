@@ -24,7 +24,6 @@ class WindowTest : public ::testing::Test {
   void TearDown() override { fmRes = nullptr; }
 
  public:
-
   void MakeWindow(std::vector<std::string> arguments) {
     SetProgramArguments(std::move(arguments));
     CurrentRow = 0;
@@ -96,7 +95,8 @@ class WindowTest : public ::testing::Test {
     TCanvas& canvas = strip.Canvas();
     canvas.Font.Color = clRed;
     for (const auto& [slot, text] : hints) {
-      canvas.TextOut(kBandX[static_cast<std::size_t>(slot - 1)] - canvas.TextWidth(text) / 2, 10, text);
+      canvas.TextOut(kBandX[static_cast<std::size_t>(slot - 1)] - canvas.TextWidth(text) / 2, 10,
+                     text);
     }
     return strip;
   }

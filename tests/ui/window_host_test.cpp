@@ -39,7 +39,8 @@ class HostTest : public WindowTest {
   }
   // Sends one raw Qt mouse event to the host.
   void Send(QEvent::Type type, QPoint at, Qt::MouseButton button) {
-    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+    const Qt::MouseButtons held =
+        type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
     QMouseEvent event(type, at, m_host->mapToGlobal(at), button, held, Qt::NoModifier);
     QApplication::sendEvent(m_host.get(), &event);
   }
@@ -101,7 +102,7 @@ TEST_F(HostTest, PressedColumnKeepsMovesOutsideTheWindow) {
   QTest::mouseMove(&Host(), Row(Form().Image3, 2));
   Send(QEvent::MouseButtonPress, Row(Form().Image3, 2), Qt::LeftButton);
   Send(QEvent::MouseMove, QPoint(98, -40), Qt::LeftButton);  // far above the window
-  EXPECT_EQ(CurrentRow, -8);  // (-40 - 80) / 15
+  EXPECT_EQ(CurrentRow, -8);                                 // (-40 - 80) / 15
   Send(QEvent::MouseButtonRelease, QPoint(98, -40), Qt::LeftButton);
   EXPECT_EQ(Band2, 6);
 }
