@@ -12,16 +12,7 @@
 #include <X11/Xlib.h>
 #include <fcntl.h>
 #include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-// glibc 2.36 (Debian 12) ships this header without C linkage for C++; 2.37 fixed that, and the
-// extra extern "C" is harmless there.
-extern "C" {
-#include <sys/pidfd.h>
-}
-#include <sys/resource.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -40,141 +31,15 @@ extern "C" {
 #include <thread>
 #include <vector>
 
+#include "bench/startup/launch.h"
+
 namespace vantorel::bench {
 namespace {
-
-using Clock = std::chrono::steady_clock;  // CLOCK_MONOTONIC on Linux
 
 constexpr int kDefaultRounds = 15;
 constexpr int kMaxRounds = 10000;
 constexpr auto kMapTimeout = std::chrono::seconds(20);
-constexpr auto kTermGrace = std::chrono::seconds(2);
 constexpr auto kTeardownTimeout = std::chrono::seconds(5);
-
-struct Failure : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
-
-[[noreturn]] void ThrowErrno(const std::string& what) {
-  throw Failure(what + ": " + std::strerror(errno));
-}
-
-// Milliseconds left until the deadline, rounded up so that poll() never spins on a zero timeout
-// while time remains.
-int PollTimeoutMs(Clock::time_point deadline) {
-  const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
-  const auto limit = static_cast<long long>(std::numeric_limits<int>::max());
-  return static_cast<int>(std::clamp<long long>(left.count(), 0, limit));
-}
-
-// Waits until fd is readable or the deadline passes; true if readable.
-bool WaitReadable(int fd, Clock::time_point deadline) {
-  for (;;) {
-    pollfd entry{fd, POLLIN, 0};
-    const int ready = poll(&entry, 1, PollTimeoutMs(deadline));
-    if (ready > 0) return true;
-    if (ready == 0 && Clock::now() >= deadline) return false;
-    if (ready < 0 && errno != EINTR) ThrowErrno("poll");
-  }
-}
-
-std::string DescribeStatus(int status) {
-  if (WIFEXITED(status)) return "exit status " + std::to_string(WEXITSTATUS(status));
-  if (WIFSIGNALED(status)) {
-    const int signal_number = WTERMSIG(status);
-    return "killed by signal " + std::to_string(signal_number) + " (" + strsignal(signal_number) +
-           ")";
-  }
-  return "wait status " + std::to_string(status);
-}
-
-// One launched program. If anything goes wrong mid-run, the destructor kills and reaps it so
-// no stray process outlives the benchmark.
-class Child {
- public:
-  explicit Child(const std::string& path);
-  ~Child() { Discard(); }
-  Child(const Child&) = delete;
-  Child& operator=(const Child&) = delete;
-
-  // Becomes readable once the process has ended.
-  int exit_fd() const { return pidfd_; }
-
-  // Waits for the process to end and collects its wait status and resource usage.
-  int Reap(rusage& usage);
-  // SIGTERM, then SIGKILL if it is still there after a grace period; then Reap().
-  int Terminate(rusage& usage);
-
- private:
-  void Spawn(const std::string& path);
-  void Discard() noexcept;
-
-  pid_t pid_ = -1;
-  int pidfd_ = -1;
-};
-
-Child::Child(const std::string& path) {
-  Spawn(path);
-  pidfd_ = pidfd_open(pid_, 0);
-  if (pidfd_ < 0) {
-    const int error = errno;
-    Discard();  // the destructor does not run for a half-built object
-    throw Failure(std::string("pidfd_open: ") + std::strerror(error));
-  }
-}
-
-// posix_spawn is glibc's fork + exec, with the bonus that a failed exec comes back to us as an
-// error code instead of a child that silently exits 127.
-void Child::Spawn(const std::string& path) {
-  posix_spawn_file_actions_t actions;
-  int rc = posix_spawn_file_actions_init(&actions);
-  if (rc != 0) throw Failure(std::string("posix_spawn_file_actions_init: ") + std::strerror(rc));
-  // The program's chatter would only add terminal I/O to what we measure.
-  rc = posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  if (rc == 0) {
-    rc = posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  }
-  if (rc == 0) rc = posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-  std::string arg0 = path;
-  std::array<char*, 2> argv{arg0.data(), nullptr};
-  pid_t pid = -1;
-  if (rc == 0) rc = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (rc != 0) throw Failure("cannot start " + path + ": " + std::strerror(rc));
-  pid_ = pid;
-}
-
-int Child::Reap(rusage& usage) {
-  int status = 0;
-  while (wait4(pid_, &status, 0, &usage) < 0) {
-    if (errno != EINTR) ThrowErrno("wait4");
-  }
-  pid_ = -1;
-  close(pidfd_);
-  pidfd_ = -1;
-  return status;
-}
-
-int Child::Terminate(rusage& usage) {
-  // Until we reap it the pid cannot be reused, so signalling an already dead child is harmless.
-  if (kill(pid_, SIGTERM) != 0) ThrowErrno("kill");
-  if (!WaitReadable(pidfd_, Clock::now() + kTermGrace) && kill(pid_, SIGKILL) != 0) {
-    ThrowErrno("kill");
-  }
-  return Reap(usage);
-}
-
-void Child::Discard() noexcept {
-  if (pid_ > 0) {
-    kill(pid_, SIGKILL);
-    while (waitpid(pid_, nullptr, 0) < 0 && errno == EINTR) {
-      // interrupted; wait again
-    }
-  }
-  if (pidfd_ >= 0) close(pidfd_);
-  pid_ = -1;
-  pidfd_ = -1;
-}
 
 struct DisplayCloser {
   void operator()(::Display* display) const { XCloseDisplay(display); }
@@ -187,39 +52,39 @@ class XServer {
 
   XServer();
 
-  Window root() const { return root_; }
+  Window root() const { return m_root; }
   // Drops every queued event, after a round trip so that nothing already sent slips through.
-  void DiscardEvents() { XSync(display_.get(), True); }
+  void DiscardEvents() { XSync(m_display.get(), True); }
   // Waits for the next event. Returns early if other_fd (ignored when -1) becomes readable
   // while no event is waiting, or when the deadline passes.
   Wake NextEvent(XEvent& event, int other_fd, Clock::time_point deadline);
 
  private:
-  std::unique_ptr<::Display, DisplayCloser> display_;
-  Window root_ = 0;
+  std::unique_ptr<::Display, DisplayCloser> m_display;
+  Window m_root = 0;
 };
 
-XServer::XServer() : display_(XOpenDisplay(nullptr)) {
-  if (!display_) throw Failure("cannot open the X display (is DISPLAY set?)");
+XServer::XServer() : m_display(XOpenDisplay(nullptr)) {
+  if (!m_display) throw Failure("cannot open the X display (is DISPLAY set?)");
   // The launched programs must not inherit our connection.
-  const int fd = XConnectionNumber(display_.get());
+  const int fd = XConnectionNumber(m_display.get());
   const int flags = fcntl(fd, F_GETFD);
   if (flags < 0 || fcntl(fd, F_SETFD, flags | FD_CLOEXEC) < 0) ThrowErrno("fcntl");
-  root_ = XDefaultRootWindow(display_.get());
-  XSelectInput(display_.get(), root_, SubstructureNotifyMask);
-  XSync(display_.get(), False);
+  m_root = XDefaultRootWindow(m_display.get());
+  XSelectInput(m_display.get(), m_root, SubstructureNotifyMask);
+  XSync(m_display.get(), False);
 }
 
 XServer::Wake XServer::NextEvent(XEvent& event, int other_fd, Clock::time_point deadline) {
   for (;;) {
     // XPending flushes, then reads whatever has arrived without blocking.
-    if (XPending(display_.get()) > 0) {
-      XNextEvent(display_.get(), &event);
+    if (XPending(m_display.get()) > 0) {
+      XNextEvent(m_display.get(), &event);
       return Wake::kEvent;
     }
     // poll() skips entries whose fd is negative.
     std::array<pollfd, 2> fds{
-        {{XConnectionNumber(display_.get()), POLLIN, 0}, {other_fd, POLLIN, 0}}};
+        {{XConnectionNumber(m_display.get()), POLLIN, 0}, {other_fd, POLLIN, 0}}};
     const int ready = poll(fds.data(), fds.size(), PollTimeoutMs(deadline));
     if (ready < 0 && errno != EINTR) ThrowErrno("poll");
     // Events that were already on the wire take precedence: go round and read them first.
