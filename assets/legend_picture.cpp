@@ -53,14 +53,14 @@ int InkRight(const TBitmap& picture) {
 TBitmap PaintLegend() {
   TBitmap legend(kLegendWidth, kLegendHeight);
   TBitmap scratch(2 * kLegendWidth, 2 * kSwatchRowHeight);
-  TCanvas& pen = scratch.Canvas();
-  pen.Font = kLegendFont;
+  TCanvas& writer = scratch.Canvas();
+  writer.Font = kLegendFont;
   constexpr int origin = 4;
-  const int scratchBaseline = origin + pen.FontAscent();
+  const int scratchBaseline = origin + writer.FontAscent();
   for (int row = 0; row < kColourRowCount; ++row) {
     const TLegendName& name = kNames[static_cast<std::size_t>(row)];
-    pen.FillRect(scratch.Bounds());
-    pen.TextOut(origin, origin, name.text);
+    writer.FillRect(scratch.Bounds());
+    writer.TextOut(origin, origin, name.text);
     const int inkRight = InkRight(scratch);
     if (inkRight < 0) continue;
     const int dx = kLegendInkRight - inkRight;

@@ -44,9 +44,9 @@ struct TSlotStart {
   int slot;  // 1 to 5
   int row;
 };
-constexpr TSlotStart kFiveBandStart[] = {
+constexpr TSlotStart kFiveBandSlots[] = {
     {1, rows::Brown}, {2, rows::Blue}, {3, rows::Red}, {4, rows::Orange}, {5, rows::Brown}};
-constexpr TSlotStart kFourBandStart[] = {
+constexpr TSlotStart kFourBandSlots[] = {
     {1, rows::Brown}, {2, rows::Black}, {3, rows::Red}, {5, rows::Gold}};
 
 void PaintSlot(TBitmap& picture, const TBox& inside, TColor colour) {
@@ -76,8 +76,8 @@ TBitmap PaintResistor(TBandCount bands) {
   canvas.Brush.Color = kBackground;
 
   const std::span<const TSlotStart> slots = bands == TBandCount::FiveBand
-                                                ? std::span<const TSlotStart>(kFiveBandStart)
-                                                : std::span<const TSlotStart>(kFourBandStart);
+                                                ? std::span<const TSlotStart>(kFiveBandSlots)
+                                                : std::span<const TSlotStart>(kFourBandSlots);
   for (const TSlotStart& s : slots) {
     PaintSlot(picture, kBandSlots[static_cast<std::size_t>(s.slot - 1)],
               kPaintColors[static_cast<std::size_t>(s.row)]);

@@ -3,9 +3,11 @@
 // integer arithmetic, so that the result is the same whatever rounding mode
 // the floating-point environment is in.
 //
-// Exact for finite operands and results in the normal range, which is all the
-// calculator needs (its values lie between 0.1 and 1e45). Zeros, infinities,
-// NaNs and subnormal operands fall back to the hardware operation.
+// Exact for finite operands and results in the normal range, which covers
+// every resistance the calculator makes (0.1 to 999 megohms) and every
+// division the formatter does (values from 1000 up to its limit of 1e45).
+// Zeros, infinities, NaNs and subnormal operands fall back to the hardware
+// operation.
 
 namespace vantorel {
 

@@ -98,36 +98,37 @@ void StripZeros(std::string& text) {
   if (!text.empty() && text.back() == '.') text.pop_back();
 }
 
-// Raises the character at `index` by one, as the round-up of step 7 does.
-// A carry that would land on the minus sign or before the first character
-// inserts a "1" there instead, so the text stays a number: "999.99" -> "1000".
-void RaiseAt(std::string& text, std::size_t index, bool pastStart) {
-  if (pastStart || text[index] == '-') {
-    text.insert(pastStart ? 0 : index + 1, 1, '1');
-    return;
+// Raises the digit at `index` by one, as the round-up of step 7 does. A
+// carry onto the minus sign puts a "1" after it instead, so the text stays a
+// number: "-99.999" carries to "-100.099".
+void RaiseDigit(std::string& text, std::size_t index) {
+  if (text[index] == '-') {
+    text.insert(index + 1, 1, '1');
+  } else {
+    ++text[index];
   }
-  ++text[index];
 }
 
 // Step 7: at most five characters, or four when the fifth would be the point.
 //   "1.2345"  sixth character '5' raises the fifth: "1.235"
 //   "9.9996"  raises the fifth '9' to ':', and each ':' becomes '0' and
-//             raises the digit before it, across the point: "10.0006",
-//             whose first five characters are "10.00"
+//             raises the digit before it, across the point; the carry out
+//             of the first character puts a "1" in front: "10.0006", whose
+//             first five characters are "10.00"
 void RoundToFiveCharacters(std::string& text) {
   constexpr std::size_t n = 4;  // positions below are 0-based: n is position n + 1
   if (text.size() <= n + 1) return;
   if (text[n + 1] >= '5') {
     // A point at the raised place (only negative or enormous values get
     // one) rounds the digit before it instead.
-    RaiseAt(text, text[n] == '.' ? n - 1 : n, false);
+    RaiseDigit(text, text[n] == '.' ? n - 1 : n);
     for (std::size_t p = text.find(':'); p != std::string::npos; p = text.find(':')) {
       text[p] = '0';
-      if (p == 0) {
-        RaiseAt(text, 0, true);
+      const std::size_t before = (p >= 2 && text[p - 1] == '.') ? 2 : 1;
+      if (p < before) {
+        text.insert(0, 1, '1');
       } else {
-        const std::size_t target = (text[p - 1] == '.') ? p - 2 : p - 1;
-        RaiseAt(text, target, false);
+        RaiseDigit(text, p - before);
       }
     }
   }

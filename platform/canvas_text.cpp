@@ -12,6 +12,7 @@
 
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
+#include "platform/qt_colour.h"
 
 namespace vantorel {
 
@@ -41,8 +42,6 @@ QFont ToQFont(const TFont& font) {
 QString ToQString(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
-
-QColor ToQColor(TColor colour) { return QColor::fromRgb(TBitmap::ToNative(colour)); }
 
 // A text cell is as high as the font's ascent and descent, each rounded up
 // to whole pixels as the desktop does: an 8-point sans-serif face gets the

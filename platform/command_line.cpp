@@ -1,5 +1,7 @@
 #include "platform/command_line.h"
 
+#include <algorithm>
+
 namespace vantorel {
 
 namespace {
@@ -11,6 +13,11 @@ std::vector<std::string>& Arguments() {
 
 bool IsSpace(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
+// Whether an argument is more than double quotes.
+bool HasText(std::string_view argument) {
+  return std::ranges::any_of(argument, [](char c) { return c != '"'; });
+}
+
 }  // namespace
 
 int CountArguments(std::string_view commandLine) {
@@ -19,27 +26,16 @@ int CountArguments(std::string_view commandLine) {
   while (true) {
     while (i < commandLine.size() && IsSpace(commandLine[i])) ++i;
     if (i == commandLine.size()) return count;
-    bool quoted = false;
-    bool empty = true;
-    for (; i < commandLine.size() && (quoted || !IsSpace(commandLine[i])); ++i) {
-      if (commandLine[i] == '"') {
-        quoted = !quoted;
-      } else {
-        empty = false;
-      }
+    const std::size_t start = i;
+    for (bool quoted = false; i < commandLine.size() && (quoted || !IsSpace(commandLine[i])); ++i) {
+      if (commandLine[i] == '"') quoted = !quoted;
     }
-    if (!empty) ++count;
+    if (HasText(commandLine.substr(start, i - start))) ++count;
   }
 }
 
 void SetProgramArguments(std::vector<std::string> arguments) { Arguments() = std::move(arguments); }
 
-const std::vector<std::string>& ProgramArguments() { return Arguments(); }
-
-int ParamCount() {
-  int count = 0;
-  for (const std::string& argument : Arguments()) count += CountArguments(argument);
-  return count;
-}
+int ParamCount() { return static_cast<int>(std::ranges::count_if(Arguments(), HasText)); }
 
 }  // namespace vantorel

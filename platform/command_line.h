@@ -13,13 +13,13 @@ namespace vantorel {
 // The number of arguments in a command-line text (without the program name).
 int CountArguments(std::string_view commandLine);
 
-// The arguments the program received, without the program name, as the
-// application records them at start.
+// Records the arguments the program received, without the program name; the
+// application does this at start.
 void SetProgramArguments(std::vector<std::string> arguments);
-const std::vector<std::string>& ProgramArguments();
 
-// The number of arguments the program received. Each received argument is
-// read by the rules above: "" counts as none, a lone "a b" as two.
+// The number of arguments the program received. The shell has split them
+// already, so each received argument is one, unless it is empty once its
+// double quotes are removed: "" counts as none, "a b" and " " as one.
 int ParamCount();
 
 }  // namespace vantorel

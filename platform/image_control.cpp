@@ -4,8 +4,11 @@
 
 namespace vantorel {
 
-TImage::TImage(TForm& owner, std::string name, TRect bounds, bool visible)
-    : m_owner(owner), m_name(std::move(name)), m_bounds(bounds), m_visible(visible) {
+TImage::TImage(TForm& owner, std::string name, TRect bounds, TVisibility visibility)
+    : m_owner(owner),
+      m_name(std::move(name)),
+      m_bounds(bounds),
+      m_visible(visibility == TVisibility::Visible) {
   m_owner.InsertControl(*this);
 }
 

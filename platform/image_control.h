@@ -17,10 +17,13 @@ namespace vantorel {
 
 class TForm;
 
+enum class TVisibility { Visible, Hidden };
+
 class TImage {
  public:
   // Registers the control with its window, above the controls made before it.
-  TImage(TForm& owner, std::string name, TRect bounds, bool visible = true);
+  TImage(TForm& owner, std::string name, TRect bounds,
+         TVisibility visibility = TVisibility::Visible);
   TImage(const TImage&) = delete;
   TImage& operator=(const TImage&) = delete;
 

@@ -13,8 +13,10 @@ void TPointerRouter::DoublePress(TPoint position, TMouseButton button) {
   if (button == TMouseButton::mbLeft) StartCapture(position, false);
 }
 
+// A left press while the pointer is still held can only mean that the
+// desktop lost the release (the window lost focus mid-drag, say): the new
+// press starts afresh rather than leaving the window deaf to clicks.
 void TPointerRouter::StartCapture(TPoint position, bool clickable) {
-  if (m_captured) return;  // already held by an earlier left press
   m_captured = true;
   m_captureControl = m_form.ControlAt(position);
   m_clickArmed = clickable && m_captureControl != nullptr;

@@ -5,19 +5,23 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "platform/bitmap.h"
 #include "platform/form.h"
 #include "platform/image_control.h"
+#include "platform/qt_colour.h"
 
 namespace vantorel {
 
 namespace {
 
+// The pixel under the pointer: at fractional scaling a position may fall
+// between pixels, and the pixel is the one it lies in, not the nearest.
 TPoint ToPoint(const QMouseEvent* event) {
-  const QPoint p = event->position().toPoint();
-  return {p.x(), p.y()};
+  const QPointF p = event->position();
+  return {static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y()))};
 }
 
 std::optional<TMouseButton> ToButton(Qt::MouseButton button) {
@@ -28,8 +32,6 @@ std::optional<TMouseButton> ToButton(Qt::MouseButton button) {
     default: return std::nullopt;  // extra buttons mean nothing here
   }
 }
-
-QColor ToQColor(TColor colour) { return QColor::fromRgb(TBitmap::ToNative(colour)); }
 
 }  // namespace
 
@@ -58,7 +60,7 @@ void TWindowHost::ShowForm() {
 void TWindowHost::FitOuterSize() {
   if (m_sizeFitted || !isVisible()) return;
   const QSize frame = frameGeometry().size() - geometry().size();
-  if (frame.isEmpty()) return;
+  if (frame.isNull()) return;  // not framed (yet); a caption bar alone is a frame
   m_sizeFitted = true;
   const TRect extent = m_form.ControlsExtent();
   resize(std::max(m_form.OuterSize.Width - frame.width(), extent.Right),

@@ -21,7 +21,7 @@ TRect Bounds(int left, int top, int width, int height) {
   return {left, top, left + width, top + height};
 }
 
-constexpr bool kHidden = false;
+constexpr TVisibility kHidden = TVisibility::Hidden;
 
 }  // namespace
 

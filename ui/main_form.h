@@ -3,8 +3,8 @@
 // of swatches under each band, a legend, a hint strip above the resistor,
 // the result box, the maker's banner and the two band-count buttons.
 //
-// Every handler is event -> core operation -> paint -> ShowResult(). The
-// resistor state lives in the core; the window only shows it.
+// Every handler is event -> ask the core -> paint and store -> ShowResult().
+// The resistor state lives in the core; the window only shows it.
 
 #include <string>
 #include <string_view>

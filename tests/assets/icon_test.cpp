@@ -15,8 +15,8 @@ namespace {
 
 TEST(ApplicationIcon, BuiltInAndInstalledPicturesAgree) {
   const QImage builtIn = QPixmap(vantorel_xpm).toImage().convertToFormat(QImage::Format_ARGB32);
-  const QImage installed =
-      QImage(VANTOREL_SOURCE_DIR "/assets/icon/vantorel.png").convertToFormat(QImage::Format_ARGB32);
+  const QImage installed = QImage(VANTOREL_SOURCE_DIR "/assets/icon/vantorel.png")
+                               .convertToFormat(QImage::Format_ARGB32);
   ASSERT_EQ(builtIn.size(), QSize(32, 32));
   ASSERT_EQ(installed.size(), QSize(32, 32));
   std::set<QRgb> colours;

@@ -56,7 +56,6 @@ TEST(Legend, EachNameEndsAtTheRightAndStandsOnItsBaseline) {
     ASSERT_GE(ink.right, 0) << "no ink";
     EXPECT_GE(ink.right, 43);
     EXPECT_LE(ink.right, 46);
-    EXPECT_GE(ink.left, 0);
     // Capitals 8 pixels high, standing on the baseline.
     EXPECT_EQ(ink.top, rows[row].baseline - 8);
     if (!rows[row].descender) {

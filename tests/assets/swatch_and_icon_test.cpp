@@ -163,9 +163,10 @@ TEST_P(BandCountIcon, BandsAtTheirPlaces) {
 }
 
 TEST_P(BandCountIcon, OutlineIsSymmetric) {
+  // From the lead to the body's first band place; the body's band places
+  // are not mirrored.
   for (int y = 0; y < 25; ++y) {
-    for (int x = 0; x < 45; ++x) {
-      if (x >= 27) continue;  // the body's band places are not mirrored
+    for (int x = 0; x < 27; ++x) {
       EXPECT_EQ(icon.Pixel(x, y) == kOutline, icon.Pixel(89 - x, y) == kOutline) << x << "," << y;
     }
   }

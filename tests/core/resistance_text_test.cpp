@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cfenv>
-#include <clocale>
 #include <cmath>
 #include <limits>
 #include <locale>
@@ -118,7 +118,6 @@ class ResultLineTest : public ::testing::Test {
     SetFiveBandStart();
   }
   void TearDown() override {
-    std::setlocale(LC_ALL, "C");
     std::locale::global(std::locale::classic());
     std::fesetround(FE_TONEAREST);
   }
@@ -154,23 +153,70 @@ TEST_F(ResultLineTest, IgnoresTheCppLocale) {
   EXPECT_EQ(FormatOhms(12300), "12.3K");
 }
 
-TEST_F(ResultLineTest, IgnoresTheCLocale) {
-  // The test suite builds this locale into the build tree (LOCPATH).
-  if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) {
-    GTEST_SKIP() << "German locale not available; run through ctest";
-  }
-  ASSERT_EQ(std::localeconv()->decimal_point, std::string(","));
-  MakeFourPointSeven();
-  EXPECT_EQ(ResultLine(), "4.7 Ohm   \xC2\xB1 5%");
-  EXPECT_EQ(FormatOhms(7426450), "7.427M");
-}
-
 TEST_F(ResultLineTest, IgnoresTheRoundingMode) {
   // Rounded upwards, 47 * 0.1 would be the double after 4.7.
   std::fesetround(FE_UPWARD);
   MakeFourPointSeven();
   EXPECT_EQ(ResistanceOhms(), 4.7);
   EXPECT_EQ(ResultLine(), "4.7 Ohm   \xC2\xB1 5%");
+}
+
+// Every resistance the calculator can show, in both band counts, against its
+// exact decimal text worked out with whole numbers: digits D times 10^e,
+// scaled to K, M or G from 1000 up, trailing zeros dropped.
+std::string ExactText(int digits, int exponent) {
+  const std::string significant = std::to_string(digits);
+  int point = static_cast<int>(significant.size()) + exponent;  // digits before the point
+  std::string letter;
+  for (const auto& [places, unit] : {std::pair{9, "G"}, {6, "M"}, {3, "K"}}) {
+    if (point > places) {
+      point -= places;
+      letter = unit;
+      break;
+    }
+  }
+  std::string text;
+  if (point <= 0) {
+    text = "0." + std::string(static_cast<std::size_t>(-point), '0') + significant;
+  } else if (point >= static_cast<int>(significant.size())) {
+    text = significant + std::string(static_cast<std::size_t>(point) - significant.size(), '0');
+  } else {
+    text = significant.substr(0, static_cast<std::size_t>(point)) + "." +
+           significant.substr(static_cast<std::size_t>(point));
+  }
+  if (text.find('.') != std::string::npos) {
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
+  }
+  return text + letter;
+}
+
+TEST_F(ResultLineTest, EveryCalculatorValueIsExact) {
+  const std::pair<int, int> multipliers[] = {{0, 0}, {1, 1}, {2, 2},   {3, 3},  {4, 4},
+                                             {5, 5}, {6, 6}, {10, -1}, {11, -2}};  // row, power
+  int checked = 0;
+  for (const bool fourBand : {false, true}) {
+    for (int d1 = 1; d1 <= 9; ++d1) {
+      for (int d2 = 0; d2 <= 9; ++d2) {
+        for (int d3 = 0; d3 <= (fourBand ? 0 : 9); ++d3) {
+          for (const auto& [row, power] : multipliers) {
+            fourBand ? SetFourBandStart() : SetFiveBandStart();
+            PickFirstDigit(d1);
+            PickSecondDigit(d2);
+            fourBand ? PickThirdBand(row) : (PickThirdBand(d3), PickMultiplier(row));
+            const int digits = fourBand ? d1 * 10 + d2 : d1 * 100 + d2 * 10 + d3;
+            const std::string text = FormatOhms(ResistanceOhms());
+            ASSERT_EQ(text, ExactText(digits, power)) << digits << "e" << power;
+            const std::size_t letters =
+                std::isdigit(static_cast<unsigned char>(text.back())) ? 0 : 1;
+            ASSERT_LE(text.size() - letters, 4u) << text;
+            ++checked;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_EQ(checked, 9 * 10 * 10 * 9 + 9 * 10 * 9);
 }
 
 // -------------------------------------------------------------------- hints

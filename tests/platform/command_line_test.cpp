@@ -24,9 +24,12 @@ TEST(CommandLine, CountsArgumentsOfAText) {
   for (const auto& [line, count] : cases) EXPECT_EQ(CountArguments(line), count) << line;
 }
 
-TEST(CommandLine, ParamCountReadsEachReceivedArgument) {
+// The shell has split the arguments already: each counts unless only
+// double quotes, or nothing, make it up.
+TEST(CommandLine, ParamCountCountsReceivedArguments) {
   const std::pair<std::vector<std::string>, int> cases[] = {
-      {{}, 0}, {{""}, 0}, {{"\"\""}, 0}, {{"x"}, 1}, {{"", "x"}, 1}, {{"two words"}, 2},
+      {{}, 0},        {{""}, 0},  {{"\"\""}, 0},      {{"\"\"\"\""}, 0}, {{"x"}, 1},
+      {{"", "x"}, 1}, {{" "}, 1}, {{"two words"}, 1}, {{"-a", "b"}, 2},  {{"\"x\"", "\"\""}, 1},
   };
   for (const auto& [arguments, count] : cases) {
     SetProgramArguments(arguments);

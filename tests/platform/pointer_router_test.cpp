@@ -31,7 +31,7 @@ class TRecordingForm : public TForm {
     }
   }
   TImage A{*this, "A", {10, 10, 30, 30}};
-  TImage B{*this, "B", {40, 10, 60, 30}, false};
+  TImage B{*this, "B", {40, 10, 60, 30}, TVisibility::Hidden};
   TImage C{*this, "C", {70, 10, 90, 30}};
   TImage D{*this, "D", {75, 15, 85, 25}};
   std::vector<std::string> calls;
@@ -104,6 +104,10 @@ const TRouteCase kRouteCases[] = {
      {DoublePress(12, 12), Move(72, 12), Release(12, 12)},
      {"A.move(62,2)"}},
     {"ReleaseWithoutPressDoesNothing", {Release(12, 12)}, {}},
+    // A second left press can only follow a release the desktop lost.
+    {"PressAfterALostReleaseStartsAfresh",
+     {Press(12, 12), Press(72, 12), Release(72, 12)},
+     {"C.click"}},
     {"ControlWithoutHandlersSwallowsTheMove", {Move(80, 20), Press(80, 20), Release(80, 20)}, {}},
 };
 

@@ -32,8 +32,32 @@ const TColumnCase kColumnCases[] = {
     {"FourBandTolerance", true, 5, {1, 2, 5, 6, 7, 8, 10, 11}},
 };
 
+// What each row is worth as a multiplier and as a tolerance.
+const double kMultiplierOf[12] = {1, 10, 100, 1000, 10000, 100000, 1000000, -1, -1, -1, 0.1, 0.01};
+const char* const kToleranceOf[12] = {"",     "1",   "2",    "", "",  "0.5",
+                                      "0.25", "0.1", "0.05", "", "5", "10"};
+
 class ColumnPicks : public WindowTest, public ::testing::WithParamInterface<TColumnCase> {
  protected:
+  // The band value the slot's pick must have stored for the row.
+  static void ExpectStored(int slot, int row) {
+    switch (slot) {
+      case 1: EXPECT_EQ(Band1, row); break;
+      case 2: EXPECT_EQ(Band2, row); break;
+      case 3:
+        if (FourBand) {
+          EXPECT_EQ(Band3, kMultiplierOf[row]);
+          EXPECT_EQ(Multiplier, 1.0);
+        } else {
+          EXPECT_EQ(Band3, row);
+        }
+        break;
+      case 4: EXPECT_EQ(Multiplier, kMultiplierOf[row]); break;
+      case 5: EXPECT_EQ(ToleranceText, kToleranceOf[row]); break;
+      default: FAIL() << "no slot " << slot;
+    }
+  }
+
   const TImage& Column(int slot) {
     TImage* columns[] = {&Form().Image2, &Form().Image3, &Form().Image4, &Form().Image5,
                          &Form().Image6};
@@ -55,6 +79,7 @@ TEST_P(ColumnPicks, AcceptedRowsPaintAndStoreRefusedRowsChangeNothing) {
     ClickRow(Column(c.slot), row);
 
     if (c.accepted.count(row) == 1) {
+      ExpectStored(c.slot, row);
       EXPECT_TRUE(SlotIs(c.slot, Paint(row)));
       EXPECT_TRUE(SamePixels(Form().Image12.Picture(), ExpectedResultBox(ResultLine())));
       EXPECT_TRUE(ResultBoxRedrawn());

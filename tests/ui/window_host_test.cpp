@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
+#include <QWindow>
 
 #include "tests/ui/window_fixture.h"
 
@@ -91,11 +92,35 @@ TEST_F(HostTest, QtPointerEventsReachTheHandlers) {
   EXPECT_EQ(Band1, 1);
 }
 
-TEST_F(HostTest, DoubleClickEventIsNoClick) {
-  QTest::mouseMove(&Host(), Row(Form().Image3, 9));
+// Counts how often the result box is marked for repainting, which every
+// accepted click does; Qt's double click must count as one click.
+TEST_F(HostTest, DoubleClickIsOneClick) {
+  int boxRedraws = 0;
+  const auto repaint = Form().OnInvalidate;
+  Form().OnInvalidate = [&](const TRect& area) {
+    if (!area.Intersect(Form().Image12.BoundsRect()).IsEmpty()) ++boxRedraws;
+    repaint(area);
+  };
+  // Through the window, as the desktop delivers them: press, release, press,
+  // release, and Qt makes the second press a double click.
+  QWindow* const window = Host().windowHandle();
+  QTest::mouseMove(window, Row(Form().Image3, 9));
+  QTest::mouseDClick(window, Qt::LeftButton, {}, Row(Form().Image3, 9));
+  EXPECT_EQ(Band2, 9);  // the first press and release are a click
+  const int doubleClick = boxRedraws;
+  // One click on another row.
+  boxRedraws = 0;
+  QTest::mouseMove(window, Row(Form().Image3, 4));
+  QTest::mouseClick(window, Qt::LeftButton, {}, Row(Form().Image3, 4));
+  EXPECT_EQ(Band2, 4);
+  EXPECT_GT(boxRedraws, 0);
+  EXPECT_EQ(doubleClick, boxRedraws);
+  // A double-click event on its own is no click at all.
+  boxRedraws = 0;
   Send(QEvent::MouseButtonDblClick, Row(Form().Image3, 9), Qt::LeftButton);
   Send(QEvent::MouseButtonRelease, Row(Form().Image3, 9), Qt::LeftButton);
-  EXPECT_EQ(Band2, 6);
+  EXPECT_EQ(boxRedraws, 0);
+  Form().OnInvalidate = repaint;
 }
 
 TEST_F(HostTest, PressedColumnKeepsMovesOutsideTheWindow) {

@@ -92,9 +92,12 @@ TEST_F(WindowStart, EachRedisplayWipesThePreviousLine) {
   EXPECT_TRUE(SamePixels(Form().Image12.Picture(), ExpectedResultBox("1K Ohm   \xC2\xB1 5%")));
 }
 
-TEST_F(WindowStart, StripBannerAndBoxStartEmptyButForTheirDrawing) {
+TEST_F(WindowStart, StripHasNoPictureUntilAHintIsDrawn) {
   EXPECT_FALSE(Form().Image10.HasPicture());  // nothing drawn on the strip yet
-  EXPECT_TRUE(Form().Image11.HasPicture());
+  MoveTo(OverRow(Form().Image3, 4));
+  ASSERT_TRUE(Form().Image10.HasPicture());
+  EXPECT_EQ(Form().Image10.Picture().Width(), 180);
+  EXPECT_EQ(Form().Image10.Picture().Height(), 25);
 }
 
 // The banner: three lines without arguments, nothing at all with any.
