@@ -7,7 +7,11 @@ import subprocess
 import tempfile
 import time
 
-from e2e_window import BARE_POINT, Failure, Image, PAINT_TIMEOUT, SETTLE, START_SLOTS, WINDOW_SIZE, WINDOW_TIMEOUT, WINDOW_TITLE, every, frame_intact, slots_are, strip_blank, swatch_point
+from e2e_window import (
+    BARE_POINT, Failure, Image, PAINT_TIMEOUT, SETTLE, START_SLOTS, WINDOW_SIZE,
+    WINDOW_TIMEOUT, WINDOW_TITLE, every, frame_intact, slots_are, strip_blank,
+    swatch_point,
+)
 
 # ---------------------------------------------------------------------------
 # Driving the program

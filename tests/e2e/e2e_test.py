@@ -23,7 +23,13 @@ import os
 import sys
 
 from e2e_session import Session, centre_of, say, start_up
-from e2e_window import BANNER, BARE_POINT, BLACK, BODY, BUTTON_4_BANDS, BUTTON_5_BANDS, COLOUR, COLUMN_BAND, DIGIT_HINT_HALF_WIDTH, FOUR_BAND_SLOTS, Failure, LEGEND_POINT, NAVY, RESULT_BOX, ROW, START_SLOTS, STRIP, WHITE, WINDOW_SIZE, all_colour, column_rect, count_colour, differs, every, frame_intact, hint_over, inside, same_area, slot_rect, slots_are, strip_blank, swatch_point
+from e2e_window import (
+    BANNER, BARE_POINT, BLACK, BODY, BUTTON_4_BANDS, BUTTON_5_BANDS, COLOUR,
+    COLUMN_BAND, DIGIT_HINT_HALF_WIDTH, FOUR_BAND_SLOTS, Failure, LEGEND_POINT,
+    NAVY, RESULT_BOX, ROW, START_SLOTS, STRIP, WHITE, WINDOW_SIZE, all_colour,
+    column_rect, count_colour, differs, every, frame_intact, hint_over, inside,
+    same_area, slot_rect, slots_are, strip_blank, swatch_point,
+)
 
 # ---------------------------------------------------------------------------
 # Scenarios
