@@ -25,7 +25,12 @@ const TBitmap& TImage::Picture() const {
 
 void TImage::AssignPicture(const TBitmap& source) {
   if (m_picture.get() == &source) return;
-  EnsurePicture().Assign(source);
+  if (m_picture) {
+    m_picture->Assign(source);
+    return;
+  }
+  m_picture = std::make_unique<TBitmap>(source);
+  Adopt();
 }
 
 TCanvas& TImage::Canvas() { return EnsurePicture().Canvas(); }
@@ -33,10 +38,15 @@ TCanvas& TImage::Canvas() { return EnsurePicture().Canvas(); }
 TBitmap& TImage::EnsurePicture() {
   if (!m_picture) {
     m_picture = std::make_unique<TBitmap>(Width(), Height());
-    m_picture->OnChange = [this](const TRect& area) { Invalidate(area); };
-    Invalidate(m_picture->Bounds());
+    Adopt();
   }
   return *m_picture;
+}
+
+// A new picture: its changes are the control's to repaint, and so is all of it.
+void TImage::Adopt() {
+  m_picture->OnChange = [this](const TRect& area) { Invalidate(area); };
+  Invalidate(m_picture->Bounds());
 }
 
 void TImage::Invalidate(const TRect& area) const {

@@ -54,6 +54,7 @@ class TImage {
 
  private:
   TBitmap& EnsurePicture();
+  void Adopt();
   void Invalidate(const TRect& area) const;
 
   TForm& m_owner;
