@@ -5,17 +5,24 @@
 #include <QPixmap>
 
 #include "platform/command_line.h"
+#include "platform/display_failure.h"
 #include "platform/form.h"
 #include "platform/window_host.h"
 
 namespace vantorel {
 
-TApplication::TApplication(int& argc, char** argv) {
-  // Before Qt takes its own options out of argv: any argument counts.
+TApplication::TApplication(int argc, char** argv) {
+  // Every argument only counts: Qt's own options (-title, -geometry,
+  // -platform, ...) hide the banner like any other word and are not acted on,
+  // so Qt gets the program name alone. Its environment variables still work.
   std::vector<std::string> arguments;
   for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
   SetProgramArguments(std::move(arguments));
-  m_qt = std::make_unique<QApplication>(argc, argv);
+  m_programName = argc > 0 && argv[0] != nullptr ? argv[0] : "vantorel";
+  m_qtArgv = {m_programName.data(), nullptr};
+  TDisplayWatch watch;
+  m_qt = std::make_unique<QApplication>(m_qtArgc, m_qtArgv.data());
+  watch.Release();
 }
 
 TApplication::~TApplication() {

@@ -8,6 +8,7 @@
 //   application.CreateForm(fmRes);
 //   return application.Run();
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -20,8 +21,10 @@ class TWindowHost;
 
 class TApplication {
  public:
-  // Records the command-line arguments and starts Qt.
-  TApplication(int& argc, char** argv);
+  // Records the command-line arguments and starts Qt with none of them.
+  // Without a graphical display it says so in one line on standard error and
+  // ends the program with exit status 1.
+  TApplication(int argc, char** argv);
   ~TApplication();
   TApplication(const TApplication&) = delete;
   TApplication& operator=(const TApplication&) = delete;
@@ -45,6 +48,10 @@ class TApplication {
   int Run();
 
  private:
+  // What Qt is given: the program name only. Qt keeps referring to both.
+  std::string m_programName;
+  int m_qtArgc = 1;
+  std::array<char*, 2> m_qtArgv{};
   std::unique_ptr<QApplication> m_qt;
   std::unique_ptr<TForm> m_mainForm;
   std::unique_ptr<TWindowHost> m_host;

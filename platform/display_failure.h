@@ -1,0 +1,40 @@
+#pragma once
+// What the program says when it cannot open a graphical display, and the
+// watch over Qt's start that says it instead of aborting.
+//
+// Qt ends a program whose display platform fails to start with an abort
+// (SIGABRT, a core dump) after several lines of plugin talk. A user only
+// needs to know that the calculator needs a graphical display and which one
+// it tried, so the watch holds Qt's messages back while the application
+// object is made, and if Qt gives up, prints that one line and exits with
+// status 1.
+
+#include <string>
+
+namespace vantorel {
+
+// The one line (without the newline) for a display platform that did not
+// start. `platform` is $QT_QPA_PLATFORM, `display` $DISPLAY and
+// `waylandDisplay` $WAYLAND_DISPLAY; each may be null (unset).
+//   NoDisplayMessage(nullptr, ":79", nullptr)
+//     -> vantorel: cannot open the graphical display ":79"; a graphical display is needed
+std::string NoDisplayMessage(const char* platform, const char* display, const char* waylandDisplay);
+
+// Watches Qt's start: from construction to Release(), Qt's messages are held
+// back, and a fatal one ends the program with NoDisplayMessage() on standard
+// error and exit status 1. Release() (or the destructor) hands the held
+// messages to standard error and gives Qt its usual message output back.
+class TDisplayWatch {
+ public:
+  TDisplayWatch();
+  ~TDisplayWatch();
+  TDisplayWatch(const TDisplayWatch&) = delete;
+  TDisplayWatch& operator=(const TDisplayWatch&) = delete;
+
+  void Release();
+
+ private:
+  bool m_watching = true;
+};
+
+}  // namespace vantorel
