@@ -13,27 +13,14 @@
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
 #include "platform/qt_colour.h"
+#include "platform/window_font.h"
 
 namespace vantorel {
 
 namespace {
 
-// The layout was designed around faces that this desktop may not have; each
-// gets the nearest face of the same width and height that it usually has.
-void InsertSubstitutes() {
-  static const bool inserted = [] {
-    const QStringList sansSerif{"Liberation Sans", "Arimo", "DejaVu Sans"};
-    QFont::insertSubstitutions("MS Sans Serif", sansSerif);
-    QFont::insertSubstitutions("Arial", sansSerif);
-    return true;
-  }();
-  (void)inserted;
-}
-
 QFont ToQFont(const TFont& font) {
-  InsertSubstitutes();
-  QFont qfont(QString::fromStdString(font.Name));
-  qfont.setPixelSize(PointsToPixels(font.Size));
+  QFont qfont = StandInFont(font.Name, font.Size);
   // One colour per pixel: text is font colour or background, never a blend.
   qfont.setStyleStrategy(QFont::NoAntialias);
   return qfont;

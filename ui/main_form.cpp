@@ -23,6 +23,10 @@ TRect Bounds(int left, int top, int width, int height) {
 
 constexpr TVisibility kHidden = TVisibility::Hidden;
 
+// The result line's cell starts here in the result box.
+constexpr int kResultLeft = 10;
+constexpr int kResultTop = 4;
+
 }  // namespace
 
 std::string ChooseBannerFont(const std::vector<std::string>& installed) {
@@ -122,7 +126,14 @@ void TfmRes::ShowResult() {
   TCanvas& box = Image12.Canvas();
   // The frame's brush fills the inside white, wiping the previous line.
   box.Rectangle(0, 0, Image12.Width(), Image12.Height());
-  box.TextOut(10, 4, line);
+  // The window font's stand-ins fit every line; a desktop with none of them
+  // gets the line in a smaller size rather than cut by the frame, whose
+  // right column the opaque text cell would otherwise wipe.
+  const int room = Image12.Width() - 1 - kResultLeft;
+  const int size = box.Font.Size;
+  while (box.Font.Size > 1 && box.TextWidth(line) > room) --box.Font.Size;
+  box.TextOut(kResultLeft, kResultTop, line);
+  box.Font.Size = size;
 }
 
 void TfmRes::DrawBanner() {
