@@ -5,8 +5,9 @@
 #   make test           install what is missing, build, run every test
 #   make test-sanitize  the same with AddressSanitizer + UBSan
 #   make bench          build optimised and run the benchmarks
+#   make package        build optimised and make a Debian package of it
 
-.PHONY: run test test-sanitize bench deps
+.PHONY: run test test-sanitize bench package deps
 
 deps:
 	@scripts/install-deps
@@ -30,3 +31,8 @@ bench: deps
 	@cmake --preset release --log-level=WARNING
 	@cmake --build --preset release
 	@scripts/run-benchmarks build/release
+
+package: deps
+	@cmake --preset release --log-level=WARNING
+	@cmake --build --preset release --target vantorel
+	@cd build/release && cpack -G DEB

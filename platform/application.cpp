@@ -32,7 +32,8 @@ TApplication::~TApplication() {
 
 void TApplication::Initialize() {
   QGuiApplication::setApplicationName("vantorel");
-  QGuiApplication::setDesktopFileName("vantorel");
+  // The desktop entry's name, without ".desktop": docks match the window to it.
+  QGuiApplication::setDesktopFileName("example.mirabent.vantorel");
 }
 
 void TApplication::SetTitle(const std::string& title) {
