@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 
+#include "core/code_tables.h"
 #include "core/decimal.h"
 
 namespace vantorel {
@@ -31,11 +32,6 @@ struct TFit {
   TFitFailure Failure = TFitFailure::None;
   int DigitsNeeded = 0;
 };
-
-// The largest multiplier powers: the window's column offers x1 to x1M (rows 0
-// to 6), a printed code goes on to white, x1G (row 9).
-inline constexpr int kWindowLargestPower = 6;
-inline constexpr int kCodeLargestPower = 9;
 
 // The bands for `digitCount` (2 or 3; any count outside 1 to 3 fits nothing) digits and a
 // multiplier from x0.01 to x10^largestPower. The digits are padded with zeros to fill the digit
