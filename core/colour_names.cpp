@@ -29,7 +29,9 @@ bool SameWithoutCase(std::string_view a, std::string_view b) {
                                             [](char x, char y) { return Lower(x) == Lower(y); });
 }
 
-// Levenshtein distance without regard to case, one row of the table at a time.
+}  // namespace
+
+// One row of the table at a time.
 std::size_t EditDistance(std::string_view a, std::string_view b) {
   std::vector<std::size_t> row(b.size() + 1);
   for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
@@ -45,8 +47,6 @@ std::size_t EditDistance(std::string_view a, std::string_view b) {
   }
   return row[b.size()];
 }
-
-}  // namespace
 
 std::string_view ColourName(int row) {
   if (!IsColourRow(row)) return {};

@@ -4,6 +4,7 @@
 // these are the canonical names: black, brown, red, orange, yellow, green,
 // blue, violet, grey, white, gold, silver.
 
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -20,5 +21,9 @@ std::optional<int> ColourRowByName(std::string_view name);
 // without regard to case: "bleu" gives "blue", "purpel" gives "purple".
 // The first in row order wins a tie.
 std::string_view NearestColourName(std::string_view word);
+
+// The Levenshtein distance between two words without regard to case: the
+// measure behind NearestColourName, for other suggestions too.
+std::size_t EditDistance(std::string_view a, std::string_view b);
 
 }  // namespace vantorel
