@@ -1,8 +1,19 @@
 #pragma once
-// The colour-code core: colour rows and paint colours, the resistor state and
-// its pick rules, the resistance formula and every text the calculator shows.
-// Standard library only; it never draws and never calls the window.
+// The colour-code core: colour rows, names and paint colours, the window's
+// resistor state and its pick rules, the resistance formula and every text the
+// calculator shows; a printed code of 3 to 6 bands as a value, the code's
+// tables, the E-series, exact decimals, the reader of typed values and the
+// search for the bands that show a value. Standard library only; it never
+// draws and never calls the window.
 
+#include "core/code_search.h"
+#include "core/code_tables.h"
+#include "core/code_words.h"
+#include "core/colour_names.h"
 #include "core/colour_table.h"
+#include "core/decimal.h"
+#include "core/e_series.h"
 #include "core/resistance_text.h"
 #include "core/resistor.h"
+#include "core/resistor_code.h"
+#include "core/typed_value.h"

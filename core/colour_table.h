@@ -4,17 +4,10 @@
 // digit value (rows 0 to 9) and the index into BandColors.
 
 #include <array>
-#include <cstdint>
+
+#include "core/colour.h"
 
 namespace vantorel {
-
-// A colour value packed as the window platform does: red in the low byte,
-// green in the next, blue in the third.
-using TColor = std::uint32_t;
-
-constexpr TColor MakeColor(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
-  return TColor{red} | (TColor{green} << 8) | (TColor{blue} << 16);
-}
 
 inline constexpr int kColourRowCount = 12;
 

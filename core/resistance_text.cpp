@@ -13,16 +13,32 @@ namespace vantorel {
 
 namespace {
 
-// Step 4 of the formatter writes the quotient with four decimals in a field
-// seven wide. Its digits come from the magnitude rounded first to 17
-// decimals (below 10) or to 18 significant digits (10 and above), and only
-// then cut at the fourth decimal with halves rounded up. Two roundings, so
-// the result is not what "%7.4f" prints:
+// FormatOhms writes a resistance in eight steps. One value through all of
+// them, 7426450 ohms:
 //
-//   7.42645 is stored as 7.42644999999999999573...
-//   17 decimals:  7.42645000000000000
-//   cut at four:  7.4264|5  -> fifth decimal 5 rounds up -> 7.4265
-//   ("%7.4f" sees the exact binary value and prints 7.4264.)
+//   1. Zero test        not zero (a zero of either sign gives "  N/A" and stops here)
+//   2. Range            at least 10^6, below 10^9: divisor 10^6, letter "M"
+//                       (the thresholds are 10^9 "G", 10^6 "M", 1000 "K", each
+//                       compared with >=, so 1000 ohms is "1K")
+//   3. Quotient         7426450 / 10^6 rounded to a double: 7.42644999999999999573...
+//   4. Four decimals    the magnitude's digits rounded at 17 decimals (below 10)
+//                       or to 18 significant digits (10 and above):
+//                       7.42645000000000000; cut after the fourth decimal, a fifth
+//                       decimal of 5 or more rounds up, carrying leftwards:
+//                       7.4265; right-aligned in a field seven wide: " 7.4265"
+//                       ("%7.4f" sees the exact binary value and prints 7.4264)
+//   5. Strip zeros      trailing zeros and then a bare point go: " 7.4265"
+//                       (162.0000 would give 162, " 4.7000" " 4.7")
+//   6. Leading spaces   removed: "7.4265"
+//   7. Five characters  longer than five, so the sixth character, "5", rounds
+//                       the fifth up: "7.4275"; keep five: "7.427" (four when
+//                       the fifth is the point)
+//   8. Letter           "7.427M"
+//
+// The two roundings, to four decimals and to five characters, are not
+// merged: 0.123456 becomes 0.1235 and then 0.124. The calculator's own
+// values carry at most three significant digits and stay below 1000 once
+// divided, so the five-character rounding never changes them.
 //
 // std::to_chars gives correctly rounded digits with no locale and no
 // dependence on the rounding mode.
@@ -80,7 +96,7 @@ void IncrementDigits(std::string& number) {
   number.insert(number.begin(), '1');
 }
 
-// Step 4: "%7.4f" with the rounding described above.
+// Four decimals: "%7.4f" with the double rounding shown above.
 std::string FixedFourDecimals(double quotient) {
   const TDigits digits = RoundedDigits(std::fabs(quotient));
   std::string number = digits.whole + digits.fraction.substr(0, kDecimals);
@@ -91,14 +107,14 @@ std::string FixedFourDecimals(double quotient) {
   return number;
 }
 
-// Step 5: "162.0000" -> "162", " 4.7000" -> " 4.7".
+// Strip zeros: "162.0000" -> "162", " 4.7000" -> " 4.7".
 void StripZeros(std::string& text) {
   if (text.find('.') == std::string::npos) return;
   while (!text.empty() && text.back() == '0') text.pop_back();
   if (!text.empty() && text.back() == '.') text.pop_back();
 }
 
-// Raises the digit at `index` by one, as the round-up of step 7 does. A
+// Raises the digit at `index` by one, as the five-character round-up does. A
 // carry onto the minus sign puts a "1" after it instead, so the text stays a
 // number: "-99.999" carries to "-100.099".
 void RaiseDigit(std::string& text, std::size_t index) {
@@ -109,7 +125,10 @@ void RaiseDigit(std::string& text, std::size_t index) {
   }
 }
 
-// Step 7: at most five characters, or four when the fifth would be the point.
+// Five characters: at most five, or four when the fifth would be the
+// point. A sixth character of "5" or more raises the fifth by one character
+// code; a raised "9" becomes ":", which is written "0" and raises the digit
+// before it (skipping the point), until no ":" is left.
 //   "1.2345"  sixth character '5' raises the fifth: "1.235"
 //   "9.9996"  raises the fifth '9' to ':', and each ':' becomes '0' and
 //             raises the digit before it, across the point; the carry out
@@ -163,15 +182,17 @@ std::string FormatOhms(double value) {
   return text;
 }
 
-std::string ResultLine() {
-  std::string line = FormatOhms(ResistanceOhms());
+std::string ResultLineText(double ohms, std::string_view toleranceText) {
+  std::string line = FormatOhms(ohms);
   line += " Ohm   ";
   line += kPlusMinus;
   line += ' ';
-  line += ToleranceText;
+  line += toleranceText;
   line += '%';
   return line;
 }
+
+std::string ResultLine() { return ResultLineText(ResistanceOhms(), ToleranceText); }
 
 std::string DigitHint(int row) {
   if (row < 0 || row > 9) return {};

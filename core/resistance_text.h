@@ -21,8 +21,11 @@ inline constexpr std::string_view kNotANumberText = "####";
 // 0 gives "  N/A" (two spaces first).
 std::string FormatOhms(double value);
 
-// The result box text: FormatOhms(ResistanceOhms()), " Ohm   ", the
-// plus-minus sign, a space, ToleranceText and "%".
+// The result line of a value and a tolerance text: FormatOhms(ohms), " Ohm   ",
+// the plus-minus sign, a space, the tolerance and "%": "162K Ohm   ± 1%".
+std::string ResultLineText(double ohms, std::string_view toleranceText);
+
+// The result box text: ResultLineText(ResistanceOhms(), ToleranceText).
 std::string ResultLine();
 
 // The hints shown while pointing at a swatch; empty for a row that the band

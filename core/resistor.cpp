@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/code_tables.h"
 #include "core/colour_table.h"
 #include "core/exact_arithmetic.h"
 
@@ -19,8 +20,8 @@ namespace {
 
 // Written out rather than computed: each literal is the exact power, so 1000
 // ohms stays in the kilohm range instead of falling a hair short of it.
-constexpr std::array<double, 7> kPowersOfTen{1.0,     10.0,     100.0,    1000.0,
-                                             10000.0, 100000.0, 1000000.0};
+constexpr std::array<double, kWindowLargestPower + 1> kPowersOfTen{
+    1.0, 10.0, 100.0, 1000.0, 10000.0, 100000.0, 1000000.0};
 
 // Indexed by row; empty where the row carries no tolerance.
 constexpr std::array<std::string_view, kColourRowCount> kTolerances{
@@ -52,12 +53,11 @@ void SetFiveBandStart() { Start(kFiveBandStart); }
 void SetFourBandStart() { Start(kFourBandStart); }
 
 std::optional<double> RowMultiplier(int row) {
-  if (row >= 0 && row < static_cast<int>(kPowersOfTen.size())) {
-    return kPowersOfTen[static_cast<std::size_t>(row)];
-  }
-  if (row == rows::Gold) return 0.1;
-  if (row == rows::Silver) return 0.01;
-  return std::nullopt;
+  // The printed code's multiplier table, cut at the window's largest power.
+  const auto power = RowMultiplierPower(row);
+  if (!power || *power > kWindowLargestPower) return std::nullopt;
+  if (*power >= 0) return kPowersOfTen[static_cast<std::size_t>(*power)];
+  return *power == -1 ? 0.1 : 0.01;
 }
 
 std::optional<std::string_view> RowTolerance(int row) {

@@ -4,13 +4,12 @@
 // without pulling Qt in.
 
 #include <algorithm>
-#include <cstdint>
+
+#include "core/colour.h"
 
 namespace vantorel {
 
-// A colour value: red in the low byte, green in the next, blue in the third.
-using TColor = std::uint32_t;
-
+// Colours by name; TColor itself is the core's (core/colour.h).
 inline constexpr TColor clBlack = 0x000000;
 inline constexpr TColor clWhite = 0xFFFFFF;
 inline constexpr TColor clRed = 0x0000FF;

@@ -1,0 +1,159 @@
+#include "cli/verbs.h"
+
+#include <charconv>
+#include <cstdint>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "core/code_words.h"
+#include "core/colour_names.h"
+#include "core/e_series.h"
+#include "core/resistor_code.h"
+#include "core/typed_value.h"
+
+namespace vantorel::cli {
+
+namespace {
+
+// Keys stay in the order written, so the output's shape never changes.
+using TJson = nlohmann::ordered_json;
+
+// An exact decimal as the shortest JSON number that names it: whole values
+// as integers (4700, 999000000000), others through the nearest double, whose
+// shortest form is the decimal itself for up to 15 significant digits (4.7,
+// 0.22), which is all a typed value may have.
+TJson Number(const TDecimal& value) {
+  const TDecimal v = Normalised(value);
+  if (v.Exponent >= 0 && v.Exponent <= 18) {
+    std::int64_t whole = v.Significand;
+    bool fits = true;
+    for (int i = 0; i < v.Exponent && fits; ++i) {
+      fits = whole <= std::numeric_limits<std::int64_t>::max() / 10;
+      whole *= fits ? 10 : 1;
+    }
+    if (fits) return whole;
+  }
+  return ToDouble(v);
+}
+
+// "A lower-case m would mean milli; write M for megohms." as a clause:
+// "a lower-case m would mean milli; write M for megohms".
+std::string AsClause(std::string sentence) {
+  if (!sentence.empty() && sentence.back() == '.') sentence.pop_back();
+  if (!sentence.empty() && sentence[0] >= 'A' && sentence[0] <= 'Z') {
+    sentence[0] = static_cast<char>(sentence[0] - 'A' + 'a');
+  }
+  return sentence;
+}
+
+TDecimal ReadValueArgument(const std::string& text) {
+  const TValueReading reading = ReadValue(text);
+  if (!reading.Value) throw TUsageError("cannot read '" + text + "': " + AsClause(reading.Error));
+  return *reading.Value;
+}
+
+TDecimal ReadTolerance(std::string text) {
+  const std::string given = text;
+  if (!text.empty() && text.back() == '%') text.pop_back();
+  const auto percent = ParseDecimal(text);
+  if (!percent) {
+    throw TUsageError("--tolerance: '" + given + "' is not a percentage such as 5 or 0.25");
+  }
+  return *percent;
+}
+
+std::optional<int> WholeNumber(const std::string& text) {
+  int number = 0;
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (text.empty() || result.ec != std::errc{} || result.ptr != text.data() + text.size()) {
+    return std::nullopt;
+  }
+  return number;
+}
+
+int ReadBands(const std::string& text) {
+  const auto bands = WholeNumber(text);
+  if (!bands) throw TUsageError("--bands: '" + text + "' is not 3, 4, 5 or 6");
+  return *bands;
+}
+
+int ReadTempco(const std::string& text) {
+  const auto ppm = WholeNumber(text);
+  if (!ppm)
+    throw TUsageError("--tempco: '" + text + "' is not a whole number of ppm/K such as 100");
+  return *ppm;
+}
+
+TJson CodeJson(const TResistorCode& code) {
+  TJson names = TJson::array();
+  for (const int row : CodeRows(code)) names.push_back(std::string(ColourName(row)));
+  const auto tempco = CodeTempco(code);
+  return TJson{{"bands", names},
+               {"ohms", Number(CodeOhms(code))},
+               {"tolerance_percent", Number(CodeTolerancePercent(code))},
+               {"tempco_ppm_per_k", tempco ? TJson(*tempco) : TJson(nullptr)},
+               {"text", CodeText(code)}};
+}
+
+// "+4.17%", "-1.05%", "0%".
+std::string SignedPercent(const TDecimal& percent) {
+  const std::string sign = percent > TDecimal{} ? "+" : "";
+  return sign + DecimalText(percent) + "%";
+}
+
+}  // namespace
+
+std::string Decode(const TDecodeArguments& arguments) {
+  const TCodeAnswer answer = DecodeColourNames(arguments.Colours);
+  if (!answer.Code) throw TUsageError(answer.Error);
+  if (arguments.Output == TOutput::Json) return CodeJson(*answer.Code).dump() + "\n";
+  return CodeText(*answer.Code) + "\n";
+}
+
+std::string Encode(const TEncodeArguments& arguments) {
+  TEncodeRequest request;
+  request.Value = ReadValueArgument(arguments.Value);
+  if (arguments.Bands) request.BandCount = ReadBands(*arguments.Bands);
+  if (arguments.Tolerance) request.TolerancePercent = ReadTolerance(*arguments.Tolerance);
+  if (arguments.Tempco) request.TempcoPpm = ReadTempco(*arguments.Tempco);
+  const TCodeAnswer answer = EncodeValue(request);
+  if (!answer.Code) throw TUsageError(answer.Error);
+  if (arguments.Output == TOutput::Json) return CodeJson(*answer.Code).dump() + "\n";
+  return CodeColourWords(*answer.Code) + "\n";
+}
+
+std::string Series(const TSeriesArguments& arguments) {
+  const TDecimal value = ReadValueArgument(arguments.Value);
+  if (value <= TDecimal{}) throw TUsageError("the E-series hold no value of " + OhmsText(value));
+
+  TJson in = TJson::array();
+  TJson nearest = TJson::object();
+  std::string text;
+  for (const TESeries& series : AllESeries()) {
+    std::string line = std::string(series.Name);
+    line.resize(6, ' ');
+    if (InSeries(series, value)) {
+      in.push_back(series.Name);
+      text += line + "contains " + OhmsText(value) + "\n";
+      continue;
+    }
+    TJson members = TJson::array();
+    line += "nearest ";
+    bool first = true;
+    for (const TNearMember& member : NearestMembers(series, value)) {
+      members.push_back(TJson{{"ohms", Number(member.Ohms)},
+                              {"deviation_percent", Number(member.DeviationPercent)}});
+      line += (first ? "" : " or ") + OhmsText(member.Ohms) + " (" +
+              SignedPercent(member.DeviationPercent) + ")";
+      first = false;
+    }
+    nearest[std::string(series.Name)] = members;
+    text += line + "\n";
+  }
+  if (arguments.Output == TOutput::Json) {
+    return TJson{{"ohms", Number(value)}, {"in", in}, {"nearest", nearest}}.dump() + "\n";
+  }
+  return text;
+}
+
+}  // namespace vantorel::cli

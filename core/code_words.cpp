@@ -1,0 +1,166 @@
+#include "core/code_words.h"
+
+#include <cstddef>
+#include <vector>
+
+#include "core/code_search.h"
+#include "core/code_tables.h"
+#include "core/colour_names.h"
+#include "core/colour_table.h"
+
+namespace vantorel {
+
+namespace {
+
+TCodeAnswer Refuse(std::string error) { return {std::nullopt, std::move(error)}; }
+
+// The band counts with two and with three digit bands.
+std::string CountsWithDigits(int digits) { return digits == 2 ? "3 or 4" : "5 or 6"; }
+
+// The smallest and largest values a count of digit bands shows: 10 x 0.01
+// and 99 x 1G with two, 100 x 0.01 and 999 x 1G with three.
+TDecimal Smallest(int digits) { return digits == 2 ? TDecimal{1, -1} : TDecimal{1, 0}; }
+TDecimal Largest(int digits) { return digits == 2 ? TDecimal{99, 9} : TDecimal{999, 9}; }
+
+// Why no code of any count shows the value.
+std::string NoCodeShows(const TDecimal& value, const TFit& fit) {
+  const std::string text = OhmsText(value);
+  switch (fit.Failure) {
+    case TFitFailure::Zero: return "a colour code cannot show " + text + " ohms";
+    case TFitFailure::TooManyDigits:
+      return text + " has " + std::to_string(fit.DigitsNeeded) +
+             " significant digits; no colour code shows more than 3";
+    case TFitFailure::TooLarge:
+      return text + " is above the largest value of any colour code, " + OhmsText(Largest(3));
+    case TFitFailure::TooSmall:
+      return text + " is below the smallest value of any colour code, " + OhmsText(Smallest(2));
+    case TFitFailure::None: break;
+  }
+  return {};
+}
+
+// Why a code of `bandCount` bands cannot show the value, naming the counts
+// that would; falls back on NoCodeShows when none would.
+std::string CountCannotShow(const TDecimal& value, int bandCount, const TFit& fit) {
+  const int digits = DigitCount(bandCount);
+  const int other = digits == 2 ? 3 : 2;
+  if (!FitCode(value, other, kCodeLargestPower).Rows) return NoCodeShows(value, fit);
+  const std::string text = OhmsText(value);
+  const std::string count = std::to_string(bandCount) + "-band";
+  const std::string need = "; it needs " + CountsWithDigits(other) + " bands";
+  switch (fit.Failure) {
+    case TFitFailure::TooManyDigits:
+      return text + " has " + std::to_string(fit.DigitsNeeded) + " significant digits and a " +
+             count + " code shows " + std::to_string(digits) + need;
+    case TFitFailure::TooLarge:
+      return text + " is above the largest " + count + " value, " + OhmsText(Largest(digits)) +
+             need;
+    case TFitFailure::TooSmall:
+      return text + " is below the smallest " + count + " value, " + OhmsText(Smallest(digits)) +
+             need;
+    case TFitFailure::Zero:
+    case TFitFailure::None: break;
+  }
+  return NoCodeShows(value, fit);
+}
+
+std::string ToleranceList() {
+  std::string list;
+  for (const char* percent : {"0.05", "0.1", "0.25", "0.5", "1", "2", "5", "10"}) {
+    list += list.empty() ? "" : ", ";
+    list += percent;
+  }
+  return list + " percent, or 20 with 3 bands";
+}
+
+std::string TempcoList() {
+  std::string list;
+  for (const int ppm : {1, 5, 10, 15, 20, 25, 50, 100, 250}) {
+    list += list.empty() ? "" : ", ";
+    list += std::to_string(ppm);
+  }
+  return list + " ppm/K";
+}
+
+int DefaultBandCount(const TEncodeRequest& request) {
+  if (request.TempcoPpm) return 6;
+  if (request.TolerancePercent == kThreeBandTolerancePercent) return 3;
+  return FitCode(request.Value, 2, kCodeLargestPower).Rows ? 4 : 5;
+}
+
+}  // namespace
+
+TCodeAnswer DecodeColourNames(std::span<const std::string> names) {
+  const auto count = static_cast<int>(names.size());
+  if (count < kFewestBands || count > kMostBands) {
+    return Refuse("a colour code has 3 to 6 bands, not " + std::to_string(count));
+  }
+  std::vector<int> rows;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const auto row = ColourRowByName(names[i]);
+    if (!row) {
+      return Refuse("unknown colour '" + names[i] + "' in band " + std::to_string(i + 1) +
+                    "; did you mean '" + std::string(NearestColourName(names[i])) + "'?");
+    }
+    rows.push_back(*row);
+  }
+  const auto code = CodeFromRows(rows);
+  if (const auto problem = CodeProblem(*code)) return Refuse(*problem);
+  return {code, {}};
+}
+
+TCodeAnswer EncodeValue(const TEncodeRequest& request) {
+  const int bandCount = request.BandCount.value_or(DefaultBandCount(request));
+  if (bandCount < kFewestBands || bandCount > kMostBands) {
+    return Refuse("a colour code has 3 to 6 bands, not " + std::to_string(bandCount));
+  }
+  TResistorCode code;
+  code.BandCount = bandCount;
+
+  if (bandCount == 3) {
+    if (request.TolerancePercent && *request.TolerancePercent != kThreeBandTolerancePercent) {
+      return Refuse("a 3-band code has no tolerance band and always stands for 20 percent");
+    }
+  } else {
+    const TDecimal percent =
+        request.TolerancePercent.value_or(bandCount == 4 ? TDecimal{5, 0} : TDecimal{1, 0});
+    code.ToleranceRow = ToleranceRowFor(percent);
+    if (!code.ToleranceRow) {
+      return Refuse("no tolerance band shows " + DecimalText(percent) +
+                    " percent; the bands show " + ToleranceList());
+    }
+  }
+
+  if (bandCount == 6) {
+    const int ppm = request.TempcoPpm.value_or(100);
+    code.TempcoRow = TempcoRowFor(ppm);
+    if (!code.TempcoRow) {
+      return Refuse("no band shows " + std::to_string(ppm) + " ppm/K; the bands show " +
+                    TempcoList());
+    }
+  } else if (request.TempcoPpm) {
+    return Refuse("only a 6-band code shows a temperature coefficient");
+  }
+
+  const TFit fit = FitCode(request.Value, DigitCount(bandCount), kCodeLargestPower);
+  if (!fit.Rows) {
+    // Without a count the fewest that fit was tried, so CountCannotShow
+    // finds no other count either and says that no code shows the value.
+    if (fit.Failure == TFitFailure::Zero) return Refuse(NoCodeShows(request.Value, fit));
+    return Refuse(CountCannotShow(request.Value, bandCount, fit));
+  }
+  code.Digits = fit.Rows->Digits;
+  code.MultiplierRow = fit.Rows->MultiplierRow;
+  return {code, {}};
+}
+
+std::string CodeColourWords(const TResistorCode& code) {
+  std::string words;
+  for (const int row : CodeRows(code)) {
+    if (!words.empty()) words += ' ';
+    words += ColourName(row);
+  }
+  return words;
+}
+
+}  // namespace vantorel

@@ -1,0 +1,29 @@
+#pragma once
+// The English names of the twelve colour rows, as a printed code and the
+// command line spell them. The legend picture keeps its own words ("Purple");
+// these are the canonical names: black, brown, red, orange, yellow, green,
+// blue, violet, grey, white, gold, silver.
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+namespace vantorel {
+
+// The canonical lower-case name of a row; empty for a row outside 0 to 11.
+std::string_view ColourName(int row);
+
+// The row a name stands for, without regard to case; "purple" is violet and
+// "gray" is grey. None for any other word.
+std::optional<int> ColourRowByName(std::string_view name);
+
+// The known name (canonical or alias) nearest to a word by edit distance,
+// without regard to case: "bleu" gives "blue", "purpel" gives "purple".
+// The first in row order wins a tie.
+std::string_view NearestColourName(std::string_view word);
+
+// The Levenshtein distance between two words without regard to case: the
+// measure behind NearestColourName, for other suggestions too.
+std::size_t EditDistance(std::string_view a, std::string_view b);
+
+}  // namespace vantorel

@@ -1,0 +1,117 @@
+#include "core/resistor_code.h"
+
+#include <cstddef>
+
+#include "core/code_tables.h"
+#include "core/colour_names.h"
+#include "core/resistance_text.h"
+#include "core/resistor.h"
+
+namespace vantorel {
+
+namespace {
+
+bool IsBandCount(int bandCount) { return bandCount >= kFewestBands && bandCount <= kMostBands; }
+
+std::size_t Index(int i) { return static_cast<std::size_t>(i); }
+
+}  // namespace
+
+int DigitCount(int bandCount) { return bandCount >= 5 ? 3 : 2; }
+
+TBandKind BandKindAt(int bandCount, int place) {
+  const int digits = DigitCount(bandCount);
+  if (place == 1) return TBandKind::FirstDigitBand;
+  if (place <= digits) return TBandKind::DigitBand;
+  if (place == digits + 1) return TBandKind::MultiplierBand;
+  if (place == digits + 2) return TBandKind::ToleranceBand;
+  return TBandKind::TempcoBand;
+}
+
+bool BandKindAccepts(TBandKind kind, int row) {
+  switch (kind) {
+    case TBandKind::FirstDigitBand: return RoleAccepts(TBandRole::FirstDigitBand, row);
+    case TBandKind::DigitBand: return RoleAccepts(TBandRole::DigitBand, row);
+    case TBandKind::MultiplierBand: return RowMultiplierPower(row).has_value();
+    case TBandKind::ToleranceBand: return RoleAccepts(TBandRole::ToleranceBand, row);
+    case TBandKind::TempcoBand: return RowTempco(row).has_value();
+  }
+  return false;
+}
+
+std::string_view BandKindName(TBandKind kind) {
+  switch (kind) {
+    case TBandKind::FirstDigitBand: return "first digit";
+    case TBandKind::DigitBand: return "digit";
+    case TBandKind::MultiplierBand: return "multiplier";
+    case TBandKind::ToleranceBand: return "tolerance";
+    case TBandKind::TempcoBand: return "temperature coefficient";
+  }
+  return {};
+}
+
+std::vector<int> CodeRows(const TResistorCode& code) {
+  std::vector<int> rows(code.Digits.begin(), code.Digits.begin() + DigitCount(code.BandCount));
+  rows.push_back(code.MultiplierRow);
+  if (code.BandCount >= 4) rows.push_back(code.ToleranceRow.value_or(-1));
+  if (code.BandCount == 6) rows.push_back(code.TempcoRow.value_or(-1));
+  return rows;
+}
+
+std::optional<TResistorCode> CodeFromRows(std::span<const int> rows) {
+  const int count = static_cast<int>(rows.size());
+  if (!IsBandCount(count)) return std::nullopt;
+  TResistorCode code;
+  code.BandCount = count;
+  const int digits = DigitCount(count);
+  for (int i = 0; i < digits; ++i) code.Digits[Index(i)] = rows[Index(i)];
+  code.MultiplierRow = rows[Index(digits)];
+  if (count >= 4) code.ToleranceRow = rows[Index(digits + 1)];
+  if (count == 6) code.TempcoRow = rows[Index(digits + 2)];
+  return code;
+}
+
+std::optional<std::string> CodeProblem(const TResistorCode& code) {
+  if (!IsBandCount(code.BandCount)) {
+    return "a colour code has 3 to 6 bands, not " + std::to_string(code.BandCount);
+  }
+  if (code.ToleranceRow.has_value() != (code.BandCount >= 4) ||
+      code.TempcoRow.has_value() != (code.BandCount == 6)) {
+    return "a " + std::to_string(code.BandCount) + "-band code has no such band";
+  }
+  const std::vector<int> rows = CodeRows(code);
+  for (int place = 1; place <= code.BandCount; ++place) {
+    const TBandKind kind = BandKindAt(code.BandCount, place);
+    const int row = rows[Index(place - 1)];
+    if (BandKindAccepts(kind, row)) continue;
+    const std::string_view name = ColourName(row);
+    return "band " + std::to_string(place) + " (" + std::string(BandKindName(kind)) +
+           ") cannot be " + (name.empty() ? "row " + std::to_string(row) : std::string(name));
+  }
+  return std::nullopt;
+}
+
+TDecimal CodeOhms(const TResistorCode& code) {
+  std::int64_t digits = 0;
+  for (int i = 0; i < DigitCount(code.BandCount); ++i) digits = digits * 10 + code.Digits[Index(i)];
+  return {digits, RowMultiplierPower(code.MultiplierRow).value_or(0)};
+}
+
+TDecimal CodeTolerancePercent(const TResistorCode& code) {
+  if (!code.ToleranceRow) return kThreeBandTolerancePercent;
+  return RowTolerancePercent(*code.ToleranceRow).value_or(TDecimal{});
+}
+
+std::optional<int> CodeTempco(const TResistorCode& code) {
+  if (!code.TempcoRow) return std::nullopt;
+  return RowTempco(*code.TempcoRow);
+}
+
+std::string CodeText(const TResistorCode& code) {
+  std::string text =
+      ResultLineText(ToDouble(CodeOhms(code)), DecimalText(CodeTolerancePercent(code)));
+  if (const auto tempco = CodeTempco(code)) text += "   " + std::to_string(*tempco) + " ppm/K";
+  return text;
+}
+
+}  // namespace vantorel

@@ -1,0 +1,305 @@
+"""vantorel-code as a user runs it: the real executable, its exit status, its
+standard output and standard error, its --json parsed, its installed man page
+and completion. Every expected text is worked out by hand.
+
+    cli_test.py --program PATH --group NAME [--build-dir DIR]
+"""
+
+import argparse
+import json
+import os
+import subprocess
+import sys
+import tempfile
+
+PLUS_MINUS = "\u00b1"
+
+
+def run(program, args, env=None):
+    result = subprocess.run([program, *args], capture_output=True, timeout=20, env=env)
+    return result.returncode, result.stdout.decode("utf-8"), result.stderr.decode("utf-8")
+
+
+class Checker:
+    def __init__(self):
+        self.failures = []
+
+    def expect(self, ok, what):
+        if not ok:
+            self.failures.append(what)
+
+    def done(self):
+        for failure in self.failures:
+            print("FAIL:", failure)
+        return 1 if self.failures else 0
+
+
+# (arguments, exact standard output); exit status 0 and nothing on stderr.
+SUCCESSES = [
+    # decode, every band count
+    ("decode yellow violet red", f"4.7K Ohm   {PLUS_MINUS} 20%\n"),
+    ("decode yellow violet red gold", f"4.7K Ohm   {PLUS_MINUS} 5%\n"),
+    ("decode brown blue red orange brown", f"162K Ohm   {PLUS_MINUS} 1%\n"),
+    ("decode brown black black red brown brown", f"10K Ohm   {PLUS_MINUS} 1%   100 ppm/K\n"),
+    ("decode red red black brown red black", f"2.2K Ohm   {PLUS_MINUS} 2%   250 ppm/K\n"),
+    ("decode brown black silver silver", f"0.1 Ohm   {PLUS_MINUS} 10%\n"),
+    ("decode white white white white violet", f"999G Ohm   {PLUS_MINUS} 0.1%\n"),
+    ("decode Yellow PURPLE Red GOLD", f"4.7K Ohm   {PLUS_MINUS} 5%\n"),
+    ("decode gray gray gray gray gray gray", f"88.8G Ohm   {PLUS_MINUS} 0.05%   1 ppm/K\n"),
+    ("decode green blue gold blue", f"5.6 Ohm   {PLUS_MINUS} 0.25%\n"),
+    # encode: fewest bands, defaults, options
+    ("encode 4k7", "yellow violet red gold\n"),
+    ("encode 4700", "yellow violet red gold\n"),
+    ("encode 4.7K", "yellow violet red gold\n"),
+    ("encode 4K7ohm", "yellow violet red gold\n"),
+    ("encode 0R22", "red red silver gold\n"),
+    ("encode R47", "yellow violet silver gold\n"),
+    ("encode 1M5", "brown green green gold\n"),
+    ("encode 2G2", "red red grey gold\n"),
+    ("encode 470R", "yellow violet brown gold\n"),
+    ("encode 4.75K", "yellow violet green brown brown\n"),
+    ("encode 162K", "brown blue red orange brown\n"),
+    ("encode 999G", "white white white white brown\n"),
+    ("encode 4K7 --bands 3", "yellow violet red\n"),
+    ("encode 4K7 --bands 5", "yellow violet black brown brown\n"),
+    ("encode 4K7 --bands 6", "yellow violet black brown brown brown\n"),
+    ("encode 4.75K --bands 6 --tempco 50", "yellow violet green brown brown red\n"),
+    ("encode 4K7 --tempco 250", "yellow violet black brown brown black\n"),
+    ("encode 4K7 --tolerance 0.25", "yellow violet red blue\n"),
+    ("encode 4K7 --tolerance 10%", "yellow violet red silver\n"),
+    ("encode 4K7 --tolerance 20", "yellow violet red\n"),
+    ("encode 47 --bands 5 --tolerance 0.05", "yellow violet black gold grey\n"),
+]
+
+# (arguments, exact standard error line); exit status 2 and nothing on stdout.
+ERRORS = [
+    ("", "a verb is required: decode, encode or series (see vantorel-code --help)"),
+    ("decod red red red", "unknown verb 'decod'; did you mean 'decode'? (verbs: decode, encode, series)"),
+    ("serie 4k7", "unknown verb 'serie'; did you mean 'series'? (verbs: decode, encode, series)"),
+    ("decode bleu violet red", "unknown colour 'bleu' in band 1; did you mean 'blue'?"),
+    ("decode yellow violet red goold", "unknown colour 'goold' in band 4; did you mean 'gold'?"),
+    ("decode yellow purpel red", "unknown colour 'purpel' in band 2; did you mean 'purple'?"),
+    ("decode black violet red gold", "band 1 (first digit) cannot be black"),
+    ("decode yellow gold red gold", "band 2 (digit) cannot be gold"),
+    ("decode yellow violet red orange", "band 4 (tolerance) cannot be orange"),
+    ("decode yellow violet black red brown gold", "band 6 (temperature coefficient) cannot be gold"),
+    ("decode yellow violet", "a colour code has 3 to 6 bands, not 2"),
+    ("decode", "a colour code has 3 to 6 bands, not 0"),
+    ("decode red red red red red red red", "a colour code has 3 to 6 bands, not 7"),
+    ("encode 4m7", "cannot read '4m7': a lower-case m would mean milli; write M for megohms"),
+    ("encode 4x7", "cannot read '4x7': \"x\" is not part of a value; the letters are R, K, M and G"),
+    ("encode ohm", "cannot read 'ohm': type a value such as 4700, 4.7K or 4K7"),
+    ("encode 1.234K", "1.234K has 4 significant digits; no colour code shows more than 3"),
+    ("encode 4.75K --bands 4",
+     "4.75K has 3 significant digits and a 4-band code shows 2; it needs 5 or 6 bands"),
+    ("encode 100G --bands 4", "100G is above the largest 4-band value, 99G; it needs 5 or 6 bands"),
+    ("encode 1000G", "1000G is above the largest value of any colour code, 999G"),
+    ("encode 0.47 --bands 5", "0.47 is below the smallest 5-band value, 1; it needs 3 or 4 bands"),
+    ("encode 0.01", "0.01 is below the smallest value of any colour code, 0.1"),
+    ("encode 0", "a colour code cannot show 0 ohms"),
+    ("encode 4k7 --bands 7", "a colour code has 3 to 6 bands, not 7"),
+    ("encode 4k7 --bands four", "--bands: 'four' is not 3, 4, 5 or 6"),
+    ("encode 4k7 --tolerance 3",
+     "no tolerance band shows 3 percent; the bands show 0.05, 0.1, 0.25, 0.5, 1, 2, 5, 10 percent,"
+     " or 20 with 3 bands"),
+    ("encode 4k7 --tolerance five", "--tolerance: 'five' is not a percentage such as 5 or 0.25"),
+    ("encode 4k7 --bands 3 --tolerance 5",
+     "a 3-band code has no tolerance band and always stands for 20 percent"),
+    ("encode 4k7 --bands 4 --tempco 100", "only a 6-band code shows a temperature coefficient"),
+    ("encode 4k7 --tempco 30",
+     "no band shows 30 ppm/K; the bands show 1, 5, 10, 15, 20, 25, 50, 100, 250 ppm/K"),
+    ("encode 4k7 --tempco hot", "--tempco: 'hot' is not a whole number of ppm/K such as 100"),
+    ("series 0", "the E-series hold no value of 0"),
+    ("series 4,7k", "cannot read '4,7k': \",\" is not part of a value; the letters are R, K, M and G"),
+    ("decode --json bleu red red", "unknown colour 'bleu' in band 1; did you mean 'blue'?"),
+    ("encode --json 4m7", "cannot read '4m7': a lower-case m would mean milli; write M for megohms"),
+]
+
+# Usage errors that CLI11 words: only the status, the one line and the program's name are ours.
+USAGE_ERRORS = ["encode", "series", "encode 4k7 5k", "decode --bands 4 red red red", "--frobnicate"]
+
+
+def check_successes(program, check):
+    for args, stdout in SUCCESSES:
+        status, out, err = run(program, args.split())
+        check.expect(status == 0, f"{args}: exit {status}, stderr {err!r}")
+        check.expect(out == stdout, f"{args}: stdout {out!r}, expected {stdout!r}")
+        check.expect(err == "", f"{args}: stderr {err!r}")
+
+
+def check_errors(program, check):
+    for args, line in ERRORS:
+        status, out, err = run(program, args.split())
+        check.expect(status == 2, f"{args}: exit {status}")
+        check.expect(out == "", f"{args}: stdout {out!r}")
+        check.expect(err == f"vantorel-code: {line}\n", f"{args}: stderr {err!r}, expected {line!r}")
+    for args in USAGE_ERRORS:
+        status, out, err = run(program, args.split())
+        check.expect(status == 2, f"{args}: exit {status}")
+        check.expect(out == "", f"{args}: stdout {out!r}")
+        check.expect(err.startswith("vantorel-code: ") and err.count("\n") == 1 and err.endswith("\n"),
+                     f"{args}: stderr {err!r}")
+
+
+def check_series(program, check):
+    status, out, err = run(program, ["series", "4.75K"])
+    check.expect(status == 0 and err == "", f"series 4.75K: exit {status}, stderr {err!r}")
+    # 4.7K is 0.05K below (-1.0526%); E48: 4.64K is 0.11K below (-2.3158%), 4.87K 0.12K above.
+    expected = ("E3    nearest 4.7K (-1.05%)\n"
+                "E6    nearest 4.7K (-1.05%)\n"
+                "E12   nearest 4.7K (-1.05%)\n"
+                "E24   nearest 4.7K (-1.05%)\n"
+                "E48   nearest 4.64K (-2.32%)\n"
+                "E96   contains 4.75K\n"
+                "E192  contains 4.75K\n")
+    check.expect(out == expected, f"series 4.75K: {out!r}")
+    # 1.6 lies halfway between E3's 1 and 2.2; E96's 1.58 and 1.62 are 0.02 either side.
+    status, out, err = run(program, ["series", "1R6"])
+    lines = out.splitlines()
+    check.expect(status == 0 and len(lines) == 7, f"series 1R6: {status} {out!r}")
+    check.expect(lines[0] == "E3    nearest 1 (-37.5%) or 2.2 (+37.5%)", f"series 1R6 E3: {lines[:1]}")
+    check.expect(lines[3] == "E24   contains 1.6", f"series 1R6 E24: {lines[3:4]}")
+    check.expect(lines[5] == "E96   nearest 1.58 (-1.25%) or 1.62 (+1.25%)", f"E96: {lines[5:6]}")
+    # 9.6 goes up into the next decade: 10 is 0.4 above (+4.1667%).
+    status, out, err = run(program, ["series", "9.6"])
+    check.expect(out.splitlines()[3] == "E24   nearest 10 (+4.17%)", f"series 9.6: {out!r}")
+
+
+def check_json(program, check):
+    cases = [
+        ("decode --json yellow violet red gold",
+         {"bands": ["yellow", "violet", "red", "gold"], "ohms": 4700, "tolerance_percent": 5,
+          "tempco_ppm_per_k": None, "text": f"4.7K Ohm   {PLUS_MINUS} 5%"}),
+        ("decode yellow violet red --json",
+         {"bands": ["yellow", "violet", "red"], "ohms": 4700, "tolerance_percent": 20,
+          "tempco_ppm_per_k": None, "text": f"4.7K Ohm   {PLUS_MINUS} 20%"}),
+        ("decode --json brown blue red orange brown blue",
+         {"bands": ["brown", "blue", "red", "orange", "brown", "blue"], "ohms": 162000,
+          "tolerance_percent": 1, "tempco_ppm_per_k": 10,
+          "text": f"162K Ohm   {PLUS_MINUS} 1%   10 ppm/K"}),
+        ("encode --json 0R22",
+         {"bands": ["red", "red", "silver", "gold"], "ohms": 0.22, "tolerance_percent": 5,
+          "tempco_ppm_per_k": None, "text": f"0.22 Ohm   {PLUS_MINUS} 5%"}),
+        ("encode --json 4K7 --bands 6 --tolerance 0.25",
+         {"bands": ["yellow", "violet", "black", "brown", "blue", "brown"], "ohms": 4700,
+          "tolerance_percent": 0.25, "tempco_ppm_per_k": 100,
+          "text": f"4.7K Ohm   {PLUS_MINUS} 0.25%   100 ppm/K"}),
+        ("encode --json 4.7",
+         {"bands": ["yellow", "violet", "gold", "gold"], "ohms": 4.7, "tolerance_percent": 5,
+          "tempco_ppm_per_k": None, "text": f"4.7 Ohm   {PLUS_MINUS} 5%"}),
+    ]
+    for args, expected in cases:
+        status, out, err = run(program, args.split())
+        check.expect(status == 0 and err == "", f"{args}: exit {status}, stderr {err!r}")
+        check.expect(out.endswith("\n") and out.count("\n") == 1, f"{args}: one line {out!r}")
+        check.expect(json.loads(out) == expected, f"{args}: {out!r}")
+        check.expect(list(json.loads(out).keys()) == list(expected.keys()), f"{args}: key order {out!r}")
+    # ohms as the shortest number that names the value: exactly these characters.
+    for args, ohms in [("encode --json 4.7", '"ohms":4.7,'), ("encode --json 0R22", '"ohms":0.22,'),
+                       ("encode --json 4K7", '"ohms":4700,'),
+                       ("encode --json 999G", '"ohms":999000000000,'),
+                       ("encode --json 0.1", '"ohms":0.1,')]:
+        status, out, err = run(program, args.split())
+        check.expect(ohms in out, f"{args}: {out!r} lacks {ohms}")
+
+    status, out, err = run(program, ["series", "--json", "4.75K"])
+    check.expect(status == 0, f"series --json: exit {status}")
+    answer = json.loads(out)
+    check.expect(answer["ohms"] == 4750, f"series ohms {answer.get('ohms')}")
+    check.expect(answer["in"] == ["E96", "E192"], f"series in {answer.get('in')}")
+    check.expect(sorted(answer["nearest"]) == sorted(["E3", "E6", "E12", "E24", "E48"]),
+                 f"series nearest keys {list(answer['nearest'])}")
+    check.expect(answer["nearest"]["E24"] == [{"ohms": 4700, "deviation_percent": -1.05}],
+                 f"E24 {answer['nearest']['E24']}")
+    check.expect(answer["nearest"]["E48"] == [{"ohms": 4640, "deviation_percent": -2.32}],
+                 f"E48 {answer['nearest']['E48']}")
+    status, out, err = run(program, ["series", "--json", "1R6"])
+    answer = json.loads(out)
+    check.expect(answer["nearest"]["E3"] == [{"ohms": 1, "deviation_percent": -37.5},
+                                             {"ohms": 2.2, "deviation_percent": 37.5}],
+                 f"1R6 E3 {answer['nearest'].get('E3')}")
+    check.expect(answer["in"] == ["E24", "E192"], f"1R6 in {answer['in']}")
+    # A value in every series: nothing nearest, and the shape stays.
+    status, out, err = run(program, ["series", "--json", "10K"])
+    answer = json.loads(out)
+    check.expect(answer == {"ohms": 10000, "in": ["E3", "E6", "E12", "E24", "E48", "E96", "E192"],
+                            "nearest": {}}, f"10K {out!r}")
+
+
+def check_help(program, check):
+    status, out, err = run(program, ["--help"])
+    check.expect(status == 0 and err == "", f"--help: exit {status}, stderr {err!r}")
+    for word in ["decode", "encode", "series", "Examples:", "vantorel-code encode 4k7", "--version"]:
+        check.expect(word in out, f"--help lacks {word!r}")
+    for verb, words in [("decode", ["--json", "colours"]),
+                        ("encode", ["--bands", "--tolerance", "--tempco", "--json"]),
+                        ("series", ["--json", "value"])]:
+        status, out, err = run(program, [verb, "--help"])
+        check.expect(status == 0 and err == "", f"{verb} --help: exit {status}")
+        check.expect(f"vantorel-code {verb}" in out, f"{verb} --help lacks its usage: {out[:200]!r}")
+        for word in words:
+            check.expect(word in out, f"{verb} --help lacks {word!r}")
+    status, out, err = run(program, ["--version"])
+    check.expect(status == 0 and out.startswith("vantorel-code ") and err == "", f"--version {out!r}")
+    version = out.split()[1] if out.split()[1:] else ""
+    check.expect(all(part.isdigit() for part in version.split(".")) and version.count(".") == 2,
+                 f"--version: {out!r}")
+
+
+def check_install(program, build_dir, check):
+    with tempfile.TemporaryDirectory() as prefix:
+        result = subprocess.run(["cmake", "--install", build_dir, "--prefix", prefix],
+                                capture_output=True, text=True, timeout=120)
+        check.expect(result.returncode == 0, f"cmake --install: {result.stderr}")
+        installed = os.path.join(prefix, "bin", "vantorel-code")
+        man = os.path.join(prefix, "share", "man", "man1", "vantorel-code.1")
+        completion = os.path.join(prefix, "share", "bash-completion", "completions", "vantorel-code")
+        for path in [installed, man, completion]:
+            check.expect(os.path.isfile(path), f"not installed: {path}")
+        if check.failures:
+            return
+        status, out, err = run(installed, ["decode", "yellow", "violet", "red", "gold"])
+        check.expect(out == f"4.7K Ohm   {PLUS_MINUS} 5%\n", f"installed program: {out!r} {err!r}")
+        # man reads the page as a user's `man vantorel-code` would, with groff's warnings on.
+        env = dict(os.environ, MANWIDTH="80", MANPAGER="cat", PAGER="cat", LC_ALL="C.UTF-8")
+        page = subprocess.run(["man", "--warnings", "-M", os.path.join(prefix, "share", "man"),
+                               "vantorel-code"], capture_output=True, text=True, env=env, timeout=60)
+        check.expect(page.returncode == 0, f"man: {page.returncode} {page.stderr}")
+        check.expect(page.stderr.strip() == "", f"man warnings: {page.stderr}")
+        for word in ["NAME", "SYNOPSIS", "decode", "encode", "series", "--json", "EXIT STATUS",
+                     "EXAMPLES", "4.7K Ohm"]:
+            check.expect(word in page.stdout, f"man page lacks {word!r}")
+        # The completion offers colours after decode and the verbs first.
+        script = (f"source {completion}; COMP_WORDS=(vantorel-code decode bl); COMP_CWORD=2; "
+                  "_vantorel_code; echo \"${COMPREPLY[@]}\"; "
+                  "COMP_WORDS=(vantorel-code e); COMP_CWORD=1; _vantorel_code; echo \"${COMPREPLY[@]}\"")
+        words = subprocess.run(["bash", "-c", script], capture_output=True, text=True, timeout=20)
+        lines = words.stdout.splitlines()
+        check.expect(lines[:2] == ["black blue", "encode"], f"completion: {words.stdout!r} {words.stderr!r}")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--group", required=True,
+                        choices=["successes", "errors", "series", "json", "help", "install"])
+    parser.add_argument("--build-dir")
+    options = parser.parse_args()
+    check = Checker()
+    if options.group == "successes":
+        check_successes(options.program, check)
+    elif options.group == "errors":
+        check_errors(options.program, check)
+    elif options.group == "series":
+        check_series(options.program, check)
+    elif options.group == "json":
+        check_json(options.program, check)
+    elif options.group == "help":
+        check_help(options.program, check)
+    else:
+        check_install(options.program, options.build_dir, check)
+    return check.done()
+
+
+if __name__ == "__main__":
+    sys.exit(main())

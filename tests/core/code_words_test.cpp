@@ -1,0 +1,166 @@
+// Words to codes and back: colour names decoded (case, aliases, every
+// refusal with its message), values encoded with and without a band count,
+// tolerance and coefficient, and every refusal naming what would work.
+
+#include "core/code_words.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/typed_value.h"
+
+namespace vantorel {
+namespace {
+
+std::vector<std::string> Words(const std::string& text) {
+  std::vector<std::string> words;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = text.find(' ', start);
+    words.push_back(text.substr(start, end - start));
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return words;
+}
+
+TEST(DecodeColourNames, ReadsCodesOfEveryCount) {
+  const struct {
+    const char* names;
+    const char* text;
+  } cases[] = {
+      {"yellow violet red", "4.7K Ohm   ± 20%"},
+      {"Yellow VIOLET red gold", "4.7K Ohm   ± 5%"},
+      {"yellow purple red gold", "4.7K Ohm   ± 5%"},
+      {"brown blue red orange brown", "162K Ohm   ± 1%"},
+      {"brown blue red orange brown brown", "162K Ohm   ± 1%   100 ppm/K"},
+      {"gray gray gray gray gray gray", "88.8G Ohm   ± 0.05%   1 ppm/K"},
+      {"brown black silver silver", "0.1 Ohm   ± 10%"},
+  };
+  for (const auto& c : cases) {
+    const TCodeAnswer answer = DecodeColourNames(Words(c.names));
+    ASSERT_TRUE(answer.Code) << c.names << ": " << answer.Error;
+    EXPECT_EQ(CodeText(*answer.Code), c.text);
+    EXPECT_TRUE(answer.Error.empty());
+  }
+}
+
+TEST(DecodeColourNames, RefusesNamingTheBadWord) {
+  const struct {
+    const char* names;
+    const char* error;
+  } cases[] = {
+      {"yellow violet", "a colour code has 3 to 6 bands, not 2"},
+      {"red red red red red red red", "a colour code has 3 to 6 bands, not 7"},
+      {"yellow bleu red gold", "unknown colour 'bleu' in band 2; did you mean 'blue'?"},
+      {"yellow violet red goold", "unknown colour 'goold' in band 4; did you mean 'gold'?"},
+      {"purpel violet red", "unknown colour 'purpel' in band 1; did you mean 'purple'?"},
+      {"black violet red gold", "band 1 (first digit) cannot be black"},
+      {"yellow violet red orange", "band 4 (tolerance) cannot be orange"},
+      {"yellow violet black red brown white", "band 6 (temperature coefficient) cannot be white"},
+  };
+  for (const auto& c : cases) {
+    const TCodeAnswer answer = DecodeColourNames(Words(c.names));
+    EXPECT_FALSE(answer.Code) << c.names;
+    EXPECT_EQ(answer.Error, c.error);
+  }
+  EXPECT_EQ(DecodeColourNames({}).Error, "a colour code has 3 to 6 bands, not 0");
+}
+
+struct TEncodeCase {
+  const char* value;
+  std::optional<int> bands;
+  std::optional<TDecimal> tolerance;
+  std::optional<int> tempco;
+  std::string expected;  // the colours, or the error
+};
+
+TCodeAnswer Encode(const TEncodeCase& c) {
+  const TValueReading reading = ReadValue(c.value);
+  EXPECT_TRUE(reading.Value) << c.value;
+  return EncodeValue({reading.Value.value_or(TDecimal{}), c.bands, c.tolerance, c.tempco});
+}
+
+TEST(EncodeValue, ChoosesTheFewestBandsAndTheDefaults) {
+  const TEncodeCase cases[] = {
+      {"4k7", {}, {}, {}, "yellow violet red gold"},
+      {"4.75K", {}, {}, {}, "yellow violet green brown brown"},
+      {"0R22", {}, {}, {}, "red red silver gold"},
+      {"0.1", {}, {}, {}, "brown black silver gold"},
+      {"1", {}, {}, {}, "brown black gold gold"},
+      {"1G", {}, {}, {}, "brown black grey gold"},
+      {"100G", {}, {}, {}, "brown black black white brown"},
+      {"999G", {}, {}, {}, "white white white white brown"},
+      {"162K", 6, {}, {}, "brown blue red orange brown brown"},
+      {"162K", {}, {}, 50, "brown blue red orange brown red"},
+      {"4K7", 3, {}, {}, "yellow violet red"},
+      {"4K7", {}, TDecimal{20, 0}, {}, "yellow violet red"},
+      {"4K7", 3, TDecimal{20, 0}, {}, "yellow violet red"},
+      {"47", 5, {}, {}, "yellow violet black gold brown"},
+      {"4K7", 4, TDecimal{25, -2}, {}, "yellow violet red blue"},
+      {"4K7", 5, TDecimal{5, 0}, {}, "yellow violet black brown gold"},
+      {"1M5 ohm", 6, TDecimal{1, -1}, 250, "brown green black yellow violet black"},
+  };
+  for (const TEncodeCase& c : cases) {
+    const TCodeAnswer answer = Encode(c);
+    ASSERT_TRUE(answer.Code) << c.value << ": " << answer.Error;
+    EXPECT_EQ(CodeColourWords(*answer.Code), c.expected) << c.value;
+  }
+}
+
+TEST(EncodeValue, RefusesNamingWhatWouldWork) {
+  const std::string tolerances = "0.05, 0.1, 0.25, 0.5, 1, 2, 5, 10 percent, or 20 with 3 bands";
+  const TEncodeCase cases[] = {
+      {"4.75K",
+       4,
+       {},
+       {},
+       "4.75K has 3 significant digits and a 4-band code shows 2; it needs 5 or 6 bands"},
+      {"4.75K",
+       3,
+       {},
+       {},
+       "4.75K has 3 significant digits and a 3-band code shows 2; it needs 5 or 6 bands"},
+      {"1.234K", {}, {}, {}, "1.234K has 4 significant digits; no colour code shows more than 3"},
+      {"1.234K", 4, {}, {}, "1.234K has 4 significant digits; no colour code shows more than 3"},
+      {"100G", 4, {}, {}, "100G is above the largest 4-band value, 99G; it needs 5 or 6 bands"},
+      {"1000G", {}, {}, {}, "1000G is above the largest value of any colour code, 999G"},
+      {"0.47", 5, {}, {}, "0.47 is below the smallest 5-band value, 1; it needs 3 or 4 bands"},
+      {"0.47", {}, {}, 100, "0.47 is below the smallest 6-band value, 1; it needs 3 or 4 bands"},
+      {"0.01", {}, {}, {}, "0.01 is below the smallest value of any colour code, 0.1"},
+      {"0", {}, {}, {}, "a colour code cannot show 0 ohms"},
+      {"4K7",
+       {},
+       TDecimal{3, 0},
+       {},
+       "no tolerance band shows 3 percent; the bands show " + tolerances},
+      {"4K7",
+       4,
+       TDecimal{20, 0},
+       {},
+       "no tolerance band shows 20 percent; the bands show " + tolerances},
+      {"4K7",
+       3,
+       TDecimal{5, 0},
+       {},
+       "a 3-band code has no tolerance band and always stands for 20 percent"},
+      {"4K7", 4, {}, 100, "only a 6-band code shows a temperature coefficient"},
+      {"4K7",
+       {},
+       {},
+       30,
+       "no band shows 30 ppm/K; the bands show 1, 5, 10, 15, 20, 25, 50, 100, 250 ppm/K"},
+      {"4K7", 7, {}, {}, "a colour code has 3 to 6 bands, not 7"},
+      {"4K7", 2, {}, {}, "a colour code has 3 to 6 bands, not 2"},
+  };
+  for (const TEncodeCase& c : cases) {
+    const TCodeAnswer answer = Encode(c);
+    EXPECT_FALSE(answer.Code) << c.value;
+    EXPECT_EQ(answer.Error, c.expected);
+  }
+}
+
+}  // namespace
+}  // namespace vantorel
