@@ -13,6 +13,9 @@ Screenshots of the window land in DIR as <scenario>-*.png.
 
 import argparse
 import os
+import re
+import shutil
+import subprocess
 import sys
 
 import e2e_session
@@ -173,10 +176,26 @@ def scenario_scale1_5(s):
     say("clicking the green swatch at 1.5 painted slot 2 green")
 
 
+def scenario_window_icon(s):
+    """The window's icon, as the X server holds it, in 16, 32, 48, 64 and 128 pixels."""
+    start(s, 1, None)
+    xprop = shutil.which("xprop")
+    if xprop is None:
+        raise Failure("xprop is missing (Debian package x11-utils)")
+    out = subprocess.run([xprop, "-id", s.window, "_NET_WM_ICON"], capture_output=True,
+                         text=True, timeout=10).stdout
+    sizes = [(int(w), int(h)) for w, h in re.findall(r"Icon \((\d+) x (\d+)\)", out)]
+    expected = [(n, n) for n in (16, 32, 48, 64, 128)]
+    if sorted(sizes) != expected:
+        raise Failure(f"the window icon has the sizes {sizes}, expected {expected}")
+    say(f"the window icon carries {', '.join(f'{w}x{h}' for w, h in sizes)}")
+
+
 SCENARIOS = {
     "scale2": scenario_scale2,
     "scale2-small-screen": scenario_scale2_small_screen,
     "scale1.5": scenario_scale1_5,
+    "window-icon": scenario_window_icon,
 }
 
 
