@@ -1,7 +1,7 @@
 // The program entry: start the application, make the window, run until the
 // window is closed.
 
-#include "assets/icon/vantorel.xpm"
+#include "assets/app_icon.h"
 #include "platform/application.h"
 #include "ui/main_form.h"
 
@@ -9,7 +9,7 @@ int main(int argc, char* argv[]) {
   vantorel::TApplication application(argc, argv);
   application.Initialize();
   application.SetTitle("Vantorel");
-  application.SetIcon(vantorel_xpm);
+  vantorel::SetApplicationIcon(vantorel::ApplicationIcon(), vantorel::kWindowIconSizes);
   application.CreateForm(vantorel::fmRes);
   return application.Run();
 }

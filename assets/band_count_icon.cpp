@@ -45,8 +45,8 @@ std::vector<TBox> BandPlaces(TBandCount bands) {
 
 }  // namespace
 
-TBitmap PaintBandCountIcon(TBandCount bands, TIconStyle style) {
-  TBitmap picture(kIconWidth, kIconHeight);
+TBitmap PaintBandCountIcon(TBandCount bands, TIconStyle style, int scale) {
+  TBitmap picture(kIconWidth, kIconHeight, scale);
   FillBoxes(picture, kLeftHalf, kOutline);
   for (const TBox& box : kLeftHalf) {
     const TBox mirrored = Mirrored(box, kMirrorAxis);

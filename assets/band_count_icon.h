@@ -13,6 +13,7 @@ inline constexpr int kIconHeight = 25;
 
 enum class TIconStyle { Grey, Coloured };
 
-TBitmap PaintBandCountIcon(TBandCount bands, TIconStyle style);
+// At scale N each pixel is an N x N block.
+TBitmap PaintBandCountIcon(TBandCount bands, TIconStyle style, int scale = 1);
 
 }  // namespace vantorel

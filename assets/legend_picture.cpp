@@ -34,11 +34,11 @@ constexpr std::array<TLegendName, kColourRowCount> kNames{{
 // A small sans-serif face whose capitals are 8 pixels high.
 const TFont kLegendFont{"Arial", 8, kFrame};
 
-// The rightmost column holding ink, or -1 for none.
+// The rightmost device column holding ink, or -1 for none.
 int InkRight(const TBitmap& picture) {
-  for (int x = picture.Width() - 1; x >= 0; --x) {
-    for (int y = 0; y < picture.Height(); ++y) {
-      if (picture.Pixel(x, y) != kBackground) return x;
+  for (int x = picture.DeviceWidth() - 1; x >= 0; --x) {
+    for (int y = 0; y < picture.DeviceHeight(); ++y) {
+      if (picture.DevicePixel(x, y) != kBackground) return x;
     }
   }
   return -1;
@@ -49,28 +49,33 @@ int InkRight(const TBitmap& picture) {
 // Each name is written on a scratch picture and its ink moved into place:
 // the ink's right edge to kLegendInkRight, the baseline to its row's. Ink
 // that a strange fallback face might put outside the row is left out, so a
-// name never strays into its neighbour's row.
-TBitmap PaintLegend() {
-  TBitmap legend(kLegendWidth, kLegendHeight);
-  TBitmap scratch(2 * kLegendWidth, 2 * kSwatchRowHeight);
+// name never strays into its neighbour's row. At scale N the ink is moved
+// in device pixels: its right edge to the last device column of
+// kLegendInkRight, its baseline N times the logical one down.
+TBitmap PaintLegend(int scale) {
+  TBitmap legend(kLegendWidth, kLegendHeight, scale);
+  TBitmap scratch(2 * kLegendWidth, 2 * kSwatchRowHeight, scale);
   TCanvas& writer = scratch.Canvas();
   writer.Font = kLegendFont;
   constexpr int origin = 4;
-  const int scratchBaseline = origin + writer.FontAscent();
+  const int scratchBaseline = (origin + writer.FontAscent()) * scale;
+  const int inkRightEdge = (kLegendInkRight + 1) * scale - 1;
   for (int row = 0; row < kColourRowCount; ++row) {
     const TLegendName& name = kNames[static_cast<std::size_t>(row)];
     writer.FillRect(scratch.Bounds());
     writer.TextOut(origin, origin, name.text);
     const int inkRight = InkRight(scratch);
     if (inkRight < 0) continue;
-    const int dx = kLegendInkRight - inkRight;
-    const int rowTop = row * kSwatchRowHeight;
-    const int dy = rowTop + name.baseline - scratchBaseline;
-    for (int y = 0; y < scratch.Height(); ++y) {
+    const int dx = inkRightEdge - inkRight;
+    const int rowTop = row * kSwatchRowHeight * scale;
+    const int rowBottom = rowTop + kSwatchRowHeight * scale;
+    const int dy = rowTop + name.baseline * scale - scratchBaseline;
+    for (int y = 0; y < scratch.DeviceHeight(); ++y) {
       const int ty = y + dy;
-      if (ty < rowTop || ty >= rowTop + kSwatchRowHeight) continue;
-      for (int x = 0; x < scratch.Width(); ++x) {
-        if (scratch.Pixel(x, y) != kBackground) legend.SetPixel(x + dx, ty, kFrame);
+      if (ty < rowTop || ty >= rowBottom) continue;
+      for (int x = 0; x < scratch.DeviceWidth(); ++x) {
+        const TColor ink = scratch.DevicePixel(x, y);
+        if (ink != kBackground) legend.SetDevicePixel(x + dx, ty, ink);
       }
     }
   }

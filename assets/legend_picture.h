@@ -11,6 +11,8 @@ inline constexpr int kLegendHeight = 180;
 // Every name's ink ends in this column, so the names line up on the right.
 inline constexpr int kLegendInkRight = 45;
 
-TBitmap PaintLegend();
+// At scale N the names are drawn at N times the resolution, in the same
+// places: the ink's right edge and the baselines are the same logical lines.
+TBitmap PaintLegend(int scale = 1);
 
 }  // namespace vantorel

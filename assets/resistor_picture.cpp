@@ -58,8 +58,8 @@ void PaintSlot(TBitmap& picture, const TBox& inside, TColor colour) {
 
 }  // namespace
 
-TBitmap PaintResistor(TBandCount bands) {
-  TBitmap picture(kResistorWidth, kResistorHeight);
+TBitmap PaintResistor(TBandCount bands, int scale) {
+  TBitmap picture(kResistorWidth, kResistorHeight, scale);
   FillBoxes(picture, kLeftCap, kOutline);
   for (const TBox& box : kLeftCap) {
     const TBox mirrored = Mirrored(box, kCapMirrorAxis);

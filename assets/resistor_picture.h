@@ -31,6 +31,7 @@ enum class TBandCount { FourBand, FiveBand };
 // The resistor template with its slots in the starting colours:
 // 5-band brown, blue, red, orange, brown; 4-band brown, black, red, gold
 // (no fourth slot: plain body there).
-TBitmap PaintResistor(TBandCount bands);
+// At scale N each pixel is an N x N block.
+TBitmap PaintResistor(TBandCount bands, int scale = 1);
 
 }  // namespace vantorel

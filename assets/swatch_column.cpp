@@ -5,8 +5,8 @@
 
 namespace vantorel {
 
-TBitmap PaintSwatchColumn(TBandRole role) {
-  TBitmap picture(kSwatchColumnWidth, kSwatchColumnHeight);
+TBitmap PaintSwatchColumn(TBandRole role, int scale) {
+  TBitmap picture(kSwatchColumnWidth, kSwatchColumnHeight, scale);
   constexpr int right = kSwatchColumnWidth - 1;
   for (int row = 0; row < kColourRowCount; ++row) {
     if (!RoleAccepts(role, row)) continue;

@@ -14,6 +14,7 @@ inline constexpr int kSwatchColumnHeight = 12 * kSwatchRowHeight;
 
 // The column for a band of the role: first digit, digit, multiplier or
 // tolerance. It offers exactly the rows such a band accepts.
-TBitmap PaintSwatchColumn(TBandRole role);
+// At scale N each pixel is an N x N block.
+TBitmap PaintSwatchColumn(TBandRole role, int scale = 1);
 
 }  // namespace vantorel

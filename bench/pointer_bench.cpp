@@ -6,9 +6,13 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QMouseEvent>
+#include <QScreen>
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "core/colour_code.h"
 #include "platform/window_host.h"
@@ -21,6 +25,17 @@ struct TRunningWindow {
   TRunningWindow() : host(form) {
     host.ShowForm();
     Settle();
+  }
+  // On the first screen of the device pixel ratio, when there is one.
+  explicit TRunningWindow(double ratio) : TRunningWindow() {
+    for (QScreen* screen : QGuiApplication::screens()) {
+      if (screen->devicePixelRatio() == ratio) {
+        host.setScreen(screen);
+        host.move(screen->geometry().topLeft());
+        Settle();
+        break;
+      }
+    }
   }
   static void Settle() { QApplication::processEvents(); }
   void Send(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
@@ -81,10 +96,57 @@ void BM_AcceptedClick(benchmark::State& state) {
 }
 BENCHMARK(BM_AcceptedClick)->Unit(benchmark::kMicrosecond);
 
+// The accepted click on a screen of device pixel ratio 2: the pictures own
+// 2 x 2 device pixels a pixel and the result line is drawn at 22 pixels.
+// The counter stays in logical pixels, as at 1x.
+void BM_AcceptedClickAtScale2(benchmark::State& state) {
+  TRunningWindow window(2.0);
+  if (window.form.Scale() != 2) {
+    state.SkipWithError("no screen of device pixel ratio 2");
+    return;
+  }
+  const QPoint rows[] = {TRunningWindow::Row(window.form.Image3, rows::White),
+                         TRunningWindow::Row(window.form.Image3, rows::Blue)};
+  std::uint64_t clickPixels = 0;
+  int i = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const QPoint at = rows[i++ & 1];
+    window.Move(at);
+    TRunningWindow::Settle();
+    const std::uint64_t before = window.host.PaintedPixels();
+    state.ResumeTiming();
+    window.Send(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    window.Send(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    TRunningWindow::Settle();
+    clickPixels += window.host.PaintedPixels() - before;
+  }
+  state.counters["repainted_pixels"] =
+      benchmark::Counter(static_cast<double>(clickPixels), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_AcceptedClickAtScale2)->Unit(benchmark::kMicrosecond);
+
+// Unless the caller chose a platform: the offscreen one with two screens,
+// the first as the default one (800 x 600 at ratio 1), the second at ratio 2.
+void UseTwoOffscreenScreens() {
+  if (std::getenv("QT_QPA_PLATFORM") != nullptr) return;
+  const QString path = QDir::tempPath() + "/vantorel-bench-screens.json";
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return;
+  file.write(R"({"screens": [
+    {"name": "Plain", "x": 0, "y": 0, "width": 800, "height": 600,
+     "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
+    {"name": "Sharp", "x": 800, "y": 0, "width": 1600, "height": 1200,
+     "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 2}]})");
+  file.close();
+  setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + path.toStdString()).c_str(), 0);
+}
+
 }  // namespace
 }  // namespace vantorel
 
 int main(int argc, char** argv) {
+  vantorel::UseTwoOffscreenScreens();
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication application(argc, argv);
   benchmark::Initialize(&argc, argv);

@@ -12,11 +12,12 @@ int PointsToPixels(int points) { return (points * 96 + 36) / 72; }
 void TCanvas::FillRect(const TRect& area) {
   const TRect clipped = area.Intersect(m_bitmap.Bounds());
   if (clipped.IsEmpty()) return;
+  const TRect device = m_bitmap.ToDevice(clipped);
   const std::uint32_t colour = TBitmap::ToNative(Brush.Color);
   std::uint32_t* const bits = m_bitmap.Bits();
-  for (int y = clipped.Top; y < clipped.Bottom; ++y) {
-    std::uint32_t* row = bits + static_cast<std::ptrdiff_t>(y) * m_bitmap.Width();
-    std::fill(row + clipped.Left, row + clipped.Right, colour);
+  for (int y = device.Top; y < device.Bottom; ++y) {
+    std::uint32_t* row = bits + static_cast<std::ptrdiff_t>(y) * m_bitmap.DeviceWidth();
+    std::fill(row + device.Left, row + device.Right, colour);
   }
   m_bitmap.Changed(clipped);
 }
@@ -33,14 +34,18 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   Brush = brush;
 }
 
-// A scan-line fill: each seed grows into the widest span of open pixels on
-// its row, and every run of open pixels above and below that span gets a
-// seed. The visited mask, not the colours, decides what is open, so the fill
-// ends whatever colour it paints with.
-void TCanvas::FloodFill(int x, int y, TColor border) {
-  if (!m_bitmap.Bounds().Contains({x, y})) return;
-  const int width = m_bitmap.Width();
-  const int height = m_bitmap.Height();
+// A scan-line fill over device pixels: each seed grows into the widest span
+// of open pixels on its row, and every run of open pixels above and below
+// that span gets a seed. The visited mask, not the colours, decides what is
+// open, so the fill ends whatever colour it paints with. A picture drawn in
+// whole logical pixels has the same regions at every scale, and the seed is
+// the top-left device pixel of the logical one.
+void TCanvas::FloodFill(int logicalX, int logicalY, TColor border) {
+  if (!m_bitmap.Bounds().Contains({logicalX, logicalY})) return;
+  const int x = logicalX * m_bitmap.Scale();
+  const int y = logicalY * m_bitmap.Scale();
+  const int width = m_bitmap.DeviceWidth();
+  const int height = m_bitmap.DeviceHeight();
   const std::uint32_t stop = TBitmap::ToNative(border);
   const std::uint32_t paint = TBitmap::ToNative(Brush.Color);
   std::uint32_t* const bits = m_bitmap.Bits();
@@ -79,7 +84,7 @@ void TCanvas::FloodFill(int x, int y, TColor border) {
       }
     }
   }
-  m_bitmap.Changed(changed);
+  m_bitmap.Changed(m_bitmap.ToLogical(changed));
 }
 
 }  // namespace vantorel

@@ -4,6 +4,12 @@
 // blending and no antialiasing, so a pixel holds either the colour drawn or
 // what was there before.
 //
+// Positions and sizes are the bitmap's logical pixels. On a bitmap of scale
+// N, rectangles and fills cover whole N x N blocks of device pixels, so a
+// picture drawn with them is its scale-1 picture with each pixel an N x N
+// block; text alone is drawn at the device resolution (N times the pixel
+// size, smoothed), so it is sharp rather than blocky.
+//
 // Does not own pixels (its bitmap does) and does not repaint anything on
 // screen: each operation reports the rectangle it changed to the bitmap,
 // whose owner decides what to repaint.
@@ -49,13 +55,17 @@ class TCanvas {
   // Paints with the brush every pixel 4-connected to (x, y) through pixels
   // not of the border colour. Nothing happens when (x, y) lies outside the
   // bitmap or is itself of the border colour. Ends for every brush colour,
-  // the border colour and the colour already there included.
+  // the border colour and the colour already there included. Works on
+  // device pixels, from the top-left device pixel of (x, y).
   void FloodFill(int x, int y, TColor border);
 
   // Writes text in the font with the top-left corner of its cell at (x, y).
   // The cell, the font's full height by the text's advance width, is first
-  // filled with the brush. Text is UTF-8.
+  // filled with the brush. Text is UTF-8. At scale 1 each text pixel is the
+  // font colour or the brush colour; at larger scales edges are blended.
   void TextOut(int x, int y, std::string_view text);
+  // In logical pixels: at scale N, the device text's width divided by N and
+  // rounded up, so the cell always holds the text.
   int TextWidth(std::string_view text) const;
   int TextHeight(std::string_view text) const;
   // The distance from the top of a text cell down to the baseline, on which

@@ -45,6 +45,26 @@ TCellMetrics CellMetrics(const QFont& font) {
   return {ascent, ascent + descent};
 }
 
+// The face as drawn on a bitmap of the scale: at scale 1 the font itself,
+// one colour per pixel; at scale N the same face at N times the pixel size
+// with smoothed, greyscale edges (colour fringes would show once the window
+// is scaled).
+QFont DeviceFont(const TFont& font, int scale) {
+  QFont qfont = ToQFont(font);
+  if (scale > 1) {
+    qfont.setPixelSize(PointsToPixels(font.Size) * scale);
+    qfont.setStyleStrategy(
+        QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
+  }
+  return qfont;
+}
+
+// A text's advance in logical pixels, rounded up so the cell holds it.
+int LogicalAdvance(const QFontMetrics& deviceMetrics, const QString& text, int scale) {
+  const int advance = deviceMetrics.horizontalAdvance(text);
+  return (advance + scale - 1) / scale;
+}
+
 // Text needs the desktop's font machinery, which exists only once the
 // application object does; without it there is no text to measure or draw.
 bool HaveFonts() { return qGuiApp != nullptr; }
@@ -53,30 +73,36 @@ bool HaveFonts() { return qGuiApp != nullptr; }
 
 void TCanvas::TextOut(int x, int y, std::string_view text) {
   if (!HaveFonts() || m_bitmap.Empty()) return;
+  const int scale = m_bitmap.Scale();
   const QString qtext = ToQString(text);
-  const QFont font = ToQFont(Font);
+  // The cell and the baseline are the layout's, in logical pixels; the
+  // glyphs are the device font's.
+  const TCellMetrics cellMetrics = CellMetrics(ToQFont(Font));
+  const QFont font = DeviceFont(Font, scale);
   const QFontMetrics metrics(font);
-  const TCellMetrics cellMetrics = CellMetrics(font);
-  const QRect cell(x, y, metrics.horizontalAdvance(qtext), cellMetrics.height);
+  const int width = LogicalAdvance(metrics, qtext, scale);
+  const QRect cell(x * scale, y * scale, width * scale, cellMetrics.height * scale);
 
-  QImage target(reinterpret_cast<uchar*>(m_bitmap.Bits()), m_bitmap.Width(), m_bitmap.Height(),
-                m_bitmap.Width() * 4, QImage::Format_RGB32);
+  QImage target(reinterpret_cast<uchar*>(m_bitmap.Bits()), m_bitmap.DeviceWidth(),
+                m_bitmap.DeviceHeight(), m_bitmap.DeviceWidth() * 4, QImage::Format_RGB32);
   QPainter painter(&target);
   painter.fillRect(cell, ToQColor(Brush.Color));
   painter.setFont(font);
   painter.setPen(ToQColor(Font.Color));
-  const QPoint baseline(x, y + cellMetrics.ascent);
+  const QPoint baseline(x * scale, (y + cellMetrics.ascent) * scale);
   painter.drawText(baseline, qtext);
   painter.end();
 
   // Glyphs may reach a little past their cell (italic overhangs, accents).
   const QRect touched = cell.united(metrics.boundingRect(qtext).translated(baseline));
-  m_bitmap.Changed({touched.left(), touched.top(), touched.right() + 1, touched.bottom() + 1});
+  m_bitmap.Changed(m_bitmap.ToLogical(
+      {touched.left(), touched.top(), touched.right() + 1, touched.bottom() + 1}));
 }
 
 int TCanvas::TextWidth(std::string_view text) const {
   if (!HaveFonts()) return 0;
-  return QFontMetrics(ToQFont(Font)).horizontalAdvance(ToQString(text));
+  const int scale = m_bitmap.Scale();
+  return LogicalAdvance(QFontMetrics(DeviceFont(Font, scale)), ToQString(text), scale);
 }
 
 int TCanvas::FontAscent() const {

@@ -1,8 +1,17 @@
 #include "platform/form.h"
 
 #include "platform/image_control.h"
+#include "platform/screen.h"
 
 namespace vantorel {
+
+TForm::TForm() : m_scale(PrimaryScreenScale()) {}
+
+void TForm::SetScale(int scale) {
+  if (scale < 1 || scale == m_scale) return;
+  m_scale = scale;
+  if (OnScaleChange) OnScaleChange();
+}
 
 TImage* TForm::ControlAt(TPoint point) const {
   for (auto it = m_controls.rbegin(); it != m_controls.rend(); ++it) {

@@ -16,7 +16,7 @@ class TImage;
 
 class TForm {
  public:
-  TForm() = default;
+  TForm();
   virtual ~TForm() = default;
   TForm(const TForm&) = delete;
   TForm& operator=(const TForm&) = delete;
@@ -26,6 +26,14 @@ class TForm {
   TSize OuterSize;   // with frame and caption bar
   TSize ClientSize;  // the drawing area; the host keeps it current
   TColor Color = clWhite;
+
+  // Device pixels per logical pixel of the window's pictures: set from the
+  // primary screen when the window is made, and by the host when the window
+  // moves to a screen of another scale. A change calls OnScaleChange, which
+  // draws every picture afresh at the new scale.
+  int Scale() const { return m_scale; }
+  void SetScale(int scale);
+  std::function<void()> OnScaleChange;
 
   std::function<void()> OnShow;                   // just before the window is first shown
   std::function<void(int x, int y)> OnMouseMove;  // pointer over the bare window
@@ -46,6 +54,7 @@ class TForm {
 
  private:
   std::vector<TImage*> m_controls;
+  int m_scale;
 };
 
 }  // namespace vantorel

@@ -37,7 +37,7 @@ TCanvas& TImage::Canvas() { return EnsurePicture().Canvas(); }
 
 TBitmap& TImage::EnsurePicture() {
   if (!m_picture) {
-    m_picture = std::make_unique<TBitmap>(Width(), Height());
+    m_picture = std::make_unique<TBitmap>(Width(), Height(), m_owner.Scale());
     Adopt();
   }
   return *m_picture;

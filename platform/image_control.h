@@ -46,7 +46,7 @@ class TImage {
   void AssignPicture(const TBitmap& source);
   void AssignPicture(const TImage& source) { AssignPicture(source.Picture()); }
   // The picture's canvas. A control without a picture first gets a white
-  // one of its own size.
+  // one of its own size, at its window's scale.
   TCanvas& Canvas();
 
   std::function<void()> OnClick;

@@ -1,9 +1,11 @@
 #include "platform/window_host.h"
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -12,6 +14,7 @@
 #include "platform/form.h"
 #include "platform/image_control.h"
 #include "platform/qt_colour.h"
+#include "platform/screen.h"
 
 namespace vantorel {
 
@@ -39,7 +42,11 @@ TWindowHost::TWindowHost(TForm& form) : m_form(form), m_router(form) {
   setMouseTracking(true);  // moves without a button pressed
   setAttribute(Qt::WA_OpaquePaintEvent);
   m_form.OnInvalidate = [this](const TRect& area) {
-    update(QRect(area.Left, area.Top, area.Width(), area.Height()));
+    // Scaled smoothly, a device pixel at a changed rectangle's edge blends
+    // the logical pixels either side of that edge.
+    const int margin = m_fractional ? 1 : 0;
+    update(QRect(area.Left, area.Top, area.Width(), area.Height())
+               .adjusted(-margin, -margin, margin, margin));
   };
 }
 
@@ -48,7 +55,18 @@ TWindowHost::~TWindowHost() { m_form.OnInvalidate = nullptr; }
 void TWindowHost::ShowForm() {
   setWindowTitle(QString::fromStdString(m_form.Caption));
   resize(m_form.ClientSize.Width, m_form.ClientSize.Height);
-  move(m_form.Position.X, m_form.Position.Y);
+  const QPoint designed(m_form.Position.X, m_form.Position.Y);
+  const QScreen* screen = QGuiApplication::screenAt(designed);
+  if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+  if (screen != nullptr) {
+    const QRect area = screen->availableGeometry();
+    const TPoint place =
+        FitOnScreen(m_form.Position, m_form.OuterSize,
+                    {area.left(), area.top(), area.right() + 1, area.bottom() + 1});
+    move(place.X, place.Y);
+  } else {
+    move(designed);
+  }
   if (m_form.OnShow) m_form.OnShow();
   show();
 }
@@ -72,14 +90,46 @@ bool TWindowHost::event(QEvent* event) {
     case QEvent::Move:
     case QEvent::Show:
     case QEvent::WindowActivate: FitOuterSize(); break;
+    case QEvent::ScreenChangeInternal: FollowScale(); break;
     default: break;
   }
   return QWidget::event(event);
 }
 
+void TWindowHost::FollowScale() {
+  const qreal ratio = devicePixelRatioF();
+  m_fractional = ratio != std::floor(ratio);
+  m_form.SetScale(DeviceScaleFor(ratio));  // draws the pictures afresh if it changed
+}
+
 void TWindowHost::paintEvent(QPaintEvent* event) {
+  FollowScale();
+  const int scale = m_form.Scale();
+  QRegion region = event->region();
+  if (m_client.size() != size() * scale) {
+    m_client = QImage(size() * scale, QImage::Format_RGB32);
+    m_client.setDevicePixelRatio(scale);
+    region = rect();
+  }
+  Compose(region);
+
   QPainter painter(this);
+  if (m_fractional) {
+    // The whole image, cut to the region by the system clip: each device
+    // pixel is a weighted blend of the logical pixels it covers.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(rect()), m_client);
+    return;
+  }
   for (const QRect& area : event->region()) {
+    painter.drawImage(area.topLeft(), m_client, QRect(area.topLeft() * scale, area.size() * scale));
+  }
+}
+
+void TWindowHost::Compose(const QRegion& region) {
+  QPainter painter(&m_client);
+  painter.setClipRegion(region);
+  for (const QRect& area : region) {
     m_paintedPixels +=
         static_cast<std::uint64_t>(area.width()) * static_cast<std::uint64_t>(area.height());
     painter.fillRect(area, ToQColor(m_form.Color));
@@ -90,10 +140,11 @@ void TWindowHost::paintEvent(QPaintEvent* event) {
     // A picture shows at its natural size, cut to the control.
     const QRect shown(control->Left(), control->Top(), std::min(picture.Width(), control->Width()),
                       std::min(picture.Height(), control->Height()));
-    if (!event->region().intersects(shown)) continue;
-    const QImage image(reinterpret_cast<const uchar*>(picture.Bits()), picture.Width(),
-                       picture.Height(), picture.Width() * 4, QImage::Format_RGB32);
-    painter.drawImage(shown.topLeft(), image, QRect(QPoint(0, 0), shown.size()));
+    if (!region.intersects(shown)) continue;
+    QImage image(reinterpret_cast<const uchar*>(picture.Bits()), picture.DeviceWidth(),
+                 picture.DeviceHeight(), picture.DeviceWidth() * 4, QImage::Format_RGB32);
+    image.setDevicePixelRatio(picture.Scale());
+    painter.drawImage(shown.topLeft(), image, QRect(QPoint(0, 0), shown.size() * picture.Scale()));
   }
 }
 

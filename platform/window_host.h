@@ -3,7 +3,15 @@
 // controls in creation order over the window's colour, repaints only the
 // rectangles that changed, and hands Qt's pointer events to the form's
 // pointer router.
+//
+// On a high-resolution screen the form's pictures own device pixels (the
+// form's scale, the screen's device pixel ratio rounded up). The host
+// composes them into an image of the client area at that scale and puts it
+// on the screen once: pixel for pixel at a whole-number ratio, scaled down
+// smoothly at a fractional one. A move to a screen of another ratio sets the
+// form's new scale, which draws the pictures afresh.
 
+#include <QImage>
 #include <QWidget>
 #include <cstdint>
 
@@ -23,7 +31,9 @@ class TWindowHost : public QWidget {
   // every repainted rectangle.
   std::uint64_t PaintedPixels() const { return m_paintedPixels; }
 
-  // Places the window and shows it, calling the form's OnShow first.
+  // Places the window and shows it, calling the form's OnShow first. The
+  // window keeps its designed place where it fits the screen's available
+  // area, else it moves just enough to fit.
   void ShowForm();
 
  protected:
@@ -37,11 +47,19 @@ class TWindowHost : public QWidget {
 
  private:
   void FitOuterSize();
+  // Follows the device pixel ratio of the window's screen.
+  void FollowScale();
+  // Draws the pictures over the window's colour into the client image.
+  void Compose(const QRegion& region);
 
   TForm& m_form;
   TPointerRouter m_router;
   std::uint64_t m_paintedPixels = 0;
   bool m_sizeFitted = false;
+  // Whether the screen's device pixel ratio is fractional.
+  bool m_fractional = false;
+  // The client area at the form's scale, as last composed.
+  QImage m_client;
 };
 
 }  // namespace vantorel

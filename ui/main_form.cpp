@@ -73,25 +73,27 @@ TfmRes::TfmRes()
 // The pictures every control starts with. Pictures that several controls
 // show are painted once and copied.
 void TfmRes::LoadPictures() {
-  Image18.AssignPicture(PaintResistor(TBandCount::FiveBand));
-  Image17.AssignPicture(PaintResistor(TBandCount::FourBand));
+  const int scale = Scale();
+  Image18.AssignPicture(PaintResistor(TBandCount::FiveBand, scale));
+  Image17.AssignPicture(PaintResistor(TBandCount::FourBand, scale));
   Image1.AssignPicture(Image18);
-  Image2.AssignPicture(PaintSwatchColumn(TBandRole::FirstDigitBand));
-  Image3.AssignPicture(PaintSwatchColumn(TBandRole::DigitBand));
+  Image2.AssignPicture(PaintSwatchColumn(TBandRole::FirstDigitBand, scale));
+  Image3.AssignPicture(PaintSwatchColumn(TBandRole::DigitBand, scale));
   Image4.AssignPicture(Image3);
-  Image5.AssignPicture(PaintSwatchColumn(TBandRole::MultiplierBand));
-  Image6.AssignPicture(PaintSwatchColumn(TBandRole::ToleranceBand));
-  Image7.AssignPicture(PaintLegend());
-  Image13.AssignPicture(PaintBandCountIcon(TBandCount::FourBand, TIconStyle::Grey));
-  Image14.AssignPicture(PaintBandCountIcon(TBandCount::FourBand, TIconStyle::Coloured));
-  Image15.AssignPicture(PaintBandCountIcon(TBandCount::FiveBand, TIconStyle::Grey));
-  Image16.AssignPicture(PaintBandCountIcon(TBandCount::FiveBand, TIconStyle::Coloured));
+  Image5.AssignPicture(PaintSwatchColumn(TBandRole::MultiplierBand, scale));
+  Image6.AssignPicture(PaintSwatchColumn(TBandRole::ToleranceBand, scale));
+  Image7.AssignPicture(PaintLegend(scale));
+  Image13.AssignPicture(PaintBandCountIcon(TBandCount::FourBand, TIconStyle::Grey, scale));
+  Image14.AssignPicture(PaintBandCountIcon(TBandCount::FourBand, TIconStyle::Coloured, scale));
+  Image15.AssignPicture(PaintBandCountIcon(TBandCount::FiveBand, TIconStyle::Grey, scale));
+  Image16.AssignPicture(PaintBandCountIcon(TBandCount::FiveBand, TIconStyle::Coloured, scale));
   Image8.AssignPicture(Image14);
   Image9.AssignPicture(Image15);
 }
 
 void TfmRes::BindHandlers() {
   OnShow = [this] { FormShow(); };
+  OnScaleChange = [this] { FormScaleChange(); };
   OnMouseMove = [this](int x, int y) { FormMouseMove(x, y); };
   Image1.OnMouseMove = [this](int x, int y) { Image1MouseMove(x, y); };
   Image2.OnMouseMove = [this](int x, int y) { Image2MouseMove(x, y); };

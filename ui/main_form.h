@@ -43,6 +43,9 @@ class TfmRes : public TForm {
   void FormCreate();
   void FormShow();
   void FormMouseMove(int x, int y);
+  // The window moved to a screen of another scale: every picture is drawn
+  // afresh at the new scale, keeping the painted bands and the state.
+  void FormScaleChange();
   // Redraws the result box with the current resistance and tolerance.
   void ShowResult();
 
@@ -74,6 +77,12 @@ class TfmRes : public TForm {
   void SwatchMouseMove(int slot, int y);
   void ShowHint(int slot, std::string_view text);
   void ClearHint();
+  // Gives a control that has a picture a fresh white one at the scale.
+  void Blank(TImage& control);
+
+  // The hint on the strip, if any, to write again after a change of scale.
+  int m_hintSlot = 0;
+  std::string m_hintText;
   // A click on the swatch column of band slot 1 to 5.
   void SwatchClick(int slot);
 };

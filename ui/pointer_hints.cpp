@@ -46,12 +46,15 @@ void TfmRes::ShowHint(int slot, std::string_view text) {
   TCanvas& strip = Image10.Canvas();
   strip.Font.Color = clRed;
   const int width = strip.TextWidth(text);
+  m_hintSlot = slot;
+  m_hintText = text;
   strip.TextOut(BandX[static_cast<std::size_t>(slot - 1)] - width / 2, kHintTop, text);
 }
 
 void TfmRes::ClearHint() {
   TCanvas& strip = Image10.Canvas();
   strip.FillRect({0, 0, Image10.Width(), Image10.Height()});
+  m_hintSlot = 0;
 }
 
 void TfmRes::Image2MouseMove(int, int y) { SwatchMouseMove(1, y); }

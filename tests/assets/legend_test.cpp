@@ -65,5 +65,52 @@ TEST(Legend, EachNameEndsAtTheRightAndStandsOnItsBaseline) {
   }
 }
 
+// At scale 2 the names are drawn at twice the resolution, in the same
+// places: smooth ink (blended pixels, no doubled pixels), every name's ink
+// ending in the same device column, within x 43 to 46, and standing where
+// the scale-1 name stands.
+TEST(Legend, AtScaleTwoNamesAreSharpAndInTheSamePlaces) {
+  const TBitmap one = PaintLegend();
+  const TBitmap two = PaintLegend(2);
+  ASSERT_EQ(two.Scale(), 2);
+  ASSERT_EQ(two.Width(), 55);
+  ASSERT_EQ(two.Height(), 180);
+  int blended = 0;
+  int mixedBlocks = 0;
+  for (int y = 0; y < two.DeviceHeight(); ++y)
+    for (int x = 0; x < two.DeviceWidth(); ++x) {
+      const TColor c = two.DevicePixel(x, y);
+      blended += c != kWhite && c != kBlack;
+      if (x % 2 == 0 && y % 2 == 0) {
+        mixedBlocks += c != two.DevicePixel(x + 1, y) || c != two.DevicePixel(x, y + 1) ||
+                       c != two.DevicePixel(x + 1, y + 1);
+      }
+    }
+  EXPECT_GT(blended, 100);
+  EXPECT_GT(mixedBlocks, 100);
+
+  int rightmost = -1;
+  for (int row = 0; row < 12; ++row) {
+    SCOPED_TRACE(row);
+    const TInk small = InkOfRow(one, row);
+    TInk ink;  // in device pixels, rows relative to the row's top
+    for (int y = row * 30; y < row * 30 + 30; ++y)
+      for (int x = 0; x < two.DeviceWidth(); ++x) {
+        if (two.DevicePixel(x, y) == kWhite) continue;
+        ink = {std::min(ink.left, x), std::max(ink.right, x), std::min(ink.top, y - row * 30),
+               std::max(ink.bottom, y - row * 30)};
+      }
+    ASSERT_GE(ink.right, 0) << "no ink";
+    if (rightmost < 0) rightmost = ink.right;
+    EXPECT_EQ(ink.right, rightmost);  // lined up on the right
+    EXPECT_GE(ink.right / 2, 43);
+    EXPECT_LE(ink.right / 2, 46);
+    // Within a logical pixel of the scale-1 ink's top, bottom and left.
+    EXPECT_NEAR(ink.top, 2 * small.top, 2);
+    EXPECT_NEAR(ink.bottom, 2 * small.bottom + 1, 2);
+    EXPECT_NEAR(ink.left, 2 * small.left, 3);
+  }
+}
+
 }  // namespace
 }  // namespace vantorel
