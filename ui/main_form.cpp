@@ -117,6 +117,17 @@ void TfmRes::FormCreate() {
 
 void TfmRes::FormShow() { ShowResult(); }
 
+TImage& TfmRes::SwatchColumn(int slot) {
+  return this->*kSwatchColumnOfSlot[static_cast<std::size_t>(slot - 1)];
+}
+
+int TfmRes::SlotOfColumn(const TImage& control) const {
+  for (std::size_t i = 0; i < kSwatchColumnOfSlot.size(); ++i) {
+    if (&(this->*kSwatchColumnOfSlot[i]) == &control) return static_cast<int>(i) + 1;
+  }
+  return 0;
+}
+
 void TfmRes::ShowResult() {
   const std::string line = ResultLine();
   TCanvas& box = Image12.Canvas();

@@ -6,6 +6,7 @@
 // Every handler is event -> ask the core -> paint and store -> ShowResult().
 // The resistor state lives in the core; the window only shows it.
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +47,22 @@ class TfmRes : public TForm {
   // Redraws the result box with the current resistance and tolerance.
   void ShowResult();
 
+  // One path for every input: the pointer, the keyboard and the screen
+  // reader all point and pick through these two.
+  //
+  // Pointing at row `row` of the swatch column of band slot 1 to 5 stores
+  // CurrentRow and shows the swatch's hint above its band, or clears the
+  // strip for a row the band does not take.
+  void PointAtSwatch(int slot, int row);
+  // Picks the row for the band: paints its slot, stores the value and
+  // redraws the result. A row the band does not take changes nothing; the
+  // answer says whether the pick was taken.
+  bool PickSwatch(int slot, int row);
+  // The swatch column of band slot 1 to 5.
+  TImage& SwatchColumn(int slot);
+  // The band slot of a swatch column, or 0 for any other control.
+  int SlotOfColumn(const TImage& control) const;
+
   // Pointer hints.
   void Image1MouseMove(int x, int y);
   void Image2MouseMove(int x, int y);
@@ -70,13 +87,18 @@ class TfmRes : public TForm {
   void LoadPictures();
   void BindHandlers();
   void DrawBanner();
-  // A pointer move over the swatch column of band slot 1 to 5.
-  void SwatchMouseMove(int slot, int y);
+  // A pointer move over a swatch column, y in the column's coordinates.
+  void SwatchMouseMove(const TImage& column, int y);
   void ShowHint(int slot, std::string_view text);
   void ClearHint();
-  // A click on the swatch column of band slot 1 to 5.
-  void SwatchClick(int slot);
+  // A click on a swatch column picks the row the pointer last reported.
+  void SwatchClick(const TImage& column);
 };
+
+// The swatch column of each band slot, 1 to 5 at indices 0 to 4: the one
+// place that says which control paints which band.
+inline constexpr std::array<TImage TfmRes::*, 5> kSwatchColumnOfSlot{
+    &TfmRes::Image2, &TfmRes::Image3, &TfmRes::Image4, &TfmRes::Image5, &TfmRes::Image6};
 
 // The one window, made by the program entry.
 extern TfmRes* fmRes;
