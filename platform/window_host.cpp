@@ -38,6 +38,7 @@ std::optional<TMouseButton> ToButton(Qt::MouseButton button) {
 TWindowHost::TWindowHost(TForm& form) : m_form(form), m_router(form) {
   setMouseTracking(true);  // moves without a button pressed
   setAttribute(Qt::WA_OpaquePaintEvent);
+  setFocusPolicy(Qt::StrongFocus);  // keys reach the form
   m_form.OnInvalidate = [this](const TRect& area) {
     update(QRect(area.Left, area.Top, area.Width(), area.Height()));
   };
@@ -95,6 +96,7 @@ void TWindowHost::paintEvent(QPaintEvent* event) {
                        picture.Height(), picture.Width() * 4, QImage::Format_RGB32);
     painter.drawImage(shown.topLeft(), image, QRect(QPoint(0, 0), shown.size()));
   }
+  PaintFocusMarks(painter, event->region());
 }
 
 void TWindowHost::resizeEvent(QResizeEvent* event) {

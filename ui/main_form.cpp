@@ -89,6 +89,8 @@ void TfmRes::LoadPictures() {
 void TfmRes::BindHandlers() {
   OnShow = [this] { FormShow(); };
   OnMouseMove = [this](int x, int y) { FormMouseMove(x, y); };
+  OnKeyDown = [this](const TKeyEvent& key) { FormKeyDown(key); };
+  OnPointerDown = [this] { FormPointerDown(); };
   Image1.OnMouseMove = [this](int x, int y) { Image1MouseMove(x, y); };
   Image2.OnMouseMove = [this](int x, int y) { Image2MouseMove(x, y); };
   Image3.OnMouseMove = [this](int x, int y) { Image3MouseMove(x, y); };

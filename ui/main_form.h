@@ -13,8 +13,19 @@
 
 #include "platform/form.h"
 #include "platform/image_control.h"
+#include "platform/key_event.h"
 
 namespace vantorel {
+
+// Where the keyboard focus is: nowhere (at start), on a swatch (band slot
+// 1 to 5, colour row), or on one of the band-count buttons.
+enum class TFocusPlace { Nowhere, Swatch, FourBandButton, FiveBandButton };
+struct TKeyFocus {
+  TFocusPlace Place = TFocusPlace::Nowhere;
+  int Slot = 0;
+  int Row = 0;
+  bool operator==(const TKeyFocus&) const = default;
+};
 
 class TfmRes : public TForm {
  public:
@@ -83,6 +94,15 @@ class TfmRes : public TForm {
   void Image8Click();
   void Image9Click();
 
+  // The keyboard (ui/keyboard.cpp): focus moves, picks, the focus
+  // indicator, copying the result and typed values.
+  void FormKeyDown(const TKeyEvent& key);
+  // Any pointer press hides the focus indicator: mouse users never see it.
+  void FormPointerDown();
+  const TKeyFocus& KeyFocus() const { return m_keyFocus; }
+  // Whether the focus indicator shows; only after a key moved the focus.
+  bool FocusShown() const { return m_focusShown; }
+
  private:
   void LoadPictures();
   void BindHandlers();
@@ -93,7 +113,25 @@ class TfmRes : public TForm {
   void ClearHint();
   // A click on a swatch column picks the row the pointer last reported.
   void SwatchClick(const TImage& column);
+
+  // The stops of Tab, left to right: the visible columns, then the buttons.
+  std::vector<TKeyFocus> FocusStops() const;
+  void TabFocus(int step);
+  void MoveInColumn(TKey key);
+  void PressFocused();
+  // Focuses a place and shows the indicator; on a swatch, points at it.
+  void MoveFocus(const TKeyFocus& to);
+  void ShowFocusMarks();
+  // After a band-count switch: the focused column shows its new colour.
+  void FocusAfterSwitch();
+
+  TKeyFocus m_keyFocus;
+  bool m_focusShown = false;
 };
+
+// The colour row that band slot 1 to 5 shows now; -1 for no band (the
+// fourth slot of a 4-band resistor).
+int ShownRow(int slot);
 
 // The swatch column of each band slot, 1 to 5 at indices 0 to 4: the one
 // place that says which control paints which band.

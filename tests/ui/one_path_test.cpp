@@ -65,21 +65,23 @@ TEST_F(OnePath, OperationsDoWhatThePointerDoesAndPicksAnswerForThemselves) {
                      std::to_string(row));
         MakeWindow({});
         if (fourBand) ClickControl(Form().Image8);
-        const TImage& column = Form().SwatchColumn(slot);
+        // Positions only: each MakeWindow() makes a new window.
+        const TImage& firstColumn = Form().SwatchColumn(slot);
+        const TPoint row5 = OverRow(firstColumn, 5);
         // Above the column y truncates towards zero: -20 is row -1.
-        const TPoint at{column.Left() + 7, column.Top() + (row < 0 ? -20 : row * 15 + 7)};
+        const TPoint at{firstColumn.Left() + 7, firstColumn.Top() + (row < 0 ? -20 : row * 15 + 7)};
         // The pointer: a move, then a press on the column and a release
         // after a drag to the row (a click needs press and release inside).
-        MoveTo(OverRow(column, 5));
-        Press(OverRow(column, 5));
+        MoveTo(row5);
+        Press(row5);
         MoveTo(at);
         const TOutcome pointed = Outcome();
-        Release(OverRow(column, 5));
+        Release(row5);
         CurrentRow = row;  // what the release over row 5 would not click
         MakeWindow({});
         if (fourBand) ClickControl(Form().Image8);
-        MoveTo(OverRow(column, 5));
-        Press(OverRow(column, 5));
+        MoveTo(row5);
+        Press(row5);
         MoveTo(at);
         Release(at);
         const TOutcome clicked = Outcome();
