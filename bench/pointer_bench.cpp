@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
 #include <cstdlib>
@@ -41,6 +42,12 @@ struct TRunningWindow {
   void Send(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
     QMouseEvent event(type, at, host.mapToGlobal(at), button, held, Qt::NoModifier);
     QApplication::sendEvent(&host, &event);
+  }
+  void Key(int key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(&host, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QApplication::sendEvent(&host, &release);
   }
   void Move(QPoint at) { Send(QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton); }
   void Click(QPoint at) {
@@ -141,6 +148,42 @@ void UseTwoOffscreenScreens() {
   file.close();
   setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + path.toStdString()).c_str(), 0);
 }
+// A focus move by key in the tolerance column: brown to red and back, each
+// clearing the strip, drawing the hint and moving the focus bars.
+void BM_KeyFocusMove(benchmark::State& state) {
+  TRunningWindow window;
+  window.Key(Qt::Key_Backtab);  // the 5-band button, then back to the tolerance column
+  window.Key(Qt::Key_Backtab);
+  window.Key(Qt::Key_Backtab);
+  TRunningWindow::Settle();
+  int i = 0;
+  for (auto _ : state) {
+    window.Key((i++ & 1) != 0 ? Qt::Key_Up : Qt::Key_Down);
+    TRunningWindow::Settle();
+  }
+}
+BENCHMARK(BM_KeyFocusMove)->Unit(benchmark::kMicrosecond);
+
+// Enter on the focused swatch of the second band, white and blue in turn:
+// every pick is accepted. The focus move onto the next row is not timed.
+void BM_KeyPick(benchmark::State& state) {
+  TRunningWindow window;
+  window.Key(Qt::Key_Tab);
+  window.Key(Qt::Key_Tab);  // the second band, on blue (row 6)
+  TRunningWindow::Settle();
+  int i = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    // Blue (6) down to white (9) and back up.
+    for (int step = 0; step < 3; ++step) window.Key((i & 1) != 0 ? Qt::Key_Up : Qt::Key_Down);
+    ++i;
+    TRunningWindow::Settle();
+    state.ResumeTiming();
+    window.Key(Qt::Key_Return);
+    TRunningWindow::Settle();
+  }
+}
+BENCHMARK(BM_KeyPick)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace vantorel

@@ -28,4 +28,11 @@ TRect TForm::ControlsExtent() const {
   return extent;
 }
 
+void TForm::SetFocusMarks(std::vector<TRect> marks) {
+  if (marks == m_focusMarks) return;
+  for (const TRect& area : m_focusMarks) Invalidate(area);
+  m_focusMarks = std::move(marks);
+  for (const TRect& area : m_focusMarks) Invalidate(area);
+}
+
 }  // namespace vantorel

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/graphics.h"
+#include "platform/key_event.h"
 
 namespace vantorel {
 
@@ -37,6 +38,18 @@ class TForm {
 
   std::function<void()> OnShow;                   // just before the window is first shown
   std::function<void(int x, int y)> OnMouseMove;  // pointer over the bare window
+  std::function<void()> OnShow;                     // just before the window is first shown
+  std::function<void(int x, int y)> OnMouseMove;    // pointer over the bare window
+  std::function<void(const TKeyEvent&)> OnKeyDown;  // a key pressed in the window
+  // Any pointer button pressed anywhere in the window, before the press is
+  // routed to a control.
+  std::function<void()> OnPointerDown;
+
+  // The keyboard focus indicator: rectangles of the client area painted in
+  // clBlack above every control. Empty while it is hidden.
+  const std::vector<TRect>& FocusMarks() const { return m_focusMarks; }
+  // Replaces the marks and repaints where the old and the new ones lie.
+  void SetFocusMarks(std::vector<TRect> marks);
 
   // The controls, bottom first: later controls lie above earlier ones.
   const std::vector<TImage*>& Controls() const { return m_controls; }
@@ -55,6 +68,7 @@ class TForm {
  private:
   std::vector<TImage*> m_controls;
   int m_scale;
+  std::vector<TRect> m_focusMarks;
 };
 
 }  // namespace vantorel

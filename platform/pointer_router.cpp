@@ -6,10 +6,12 @@
 namespace vantorel {
 
 void TPointerRouter::Press(TPoint position, TMouseButton button) {
+  if (m_form.OnPointerDown) m_form.OnPointerDown();
   if (button == TMouseButton::mbLeft) StartCapture(position, true);
 }
 
 void TPointerRouter::DoublePress(TPoint position, TMouseButton button) {
+  if (m_form.OnPointerDown) m_form.OnPointerDown();
   if (button == TMouseButton::mbLeft) StartCapture(position, false);
 }
 

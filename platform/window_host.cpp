@@ -41,6 +41,7 @@ std::optional<TMouseButton> ToButton(Qt::MouseButton button) {
 TWindowHost::TWindowHost(TForm& form) : m_form(form), m_router(form) {
   setMouseTracking(true);  // moves without a button pressed
   setAttribute(Qt::WA_OpaquePaintEvent);
+  setFocusPolicy(Qt::StrongFocus);  // keys reach the form
   m_form.OnInvalidate = [this](const TRect& area) {
     // Scaled smoothly, a device pixel at a changed rectangle's edge blends
     // the logical pixels either side of that edge.
@@ -146,6 +147,7 @@ void TWindowHost::Compose(const QRegion& region) {
     image.setDevicePixelRatio(picture.Scale());
     painter.drawImage(shown.topLeft(), image, QRect(QPoint(0, 0), shown.size() * picture.Scale()));
   }
+  PaintFocusMarks(painter, event->region());
 }
 
 void TWindowHost::resizeEvent(QResizeEvent* event) {

@@ -44,6 +44,10 @@ class TWindowHost : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   bool event(QEvent* event) override;
+  // Keys go to the form as our own key events (platform/key_input.cpp).
+  void keyPressEvent(QKeyEvent* event) override;
+  // Tab and Shift+Tab are the form's keys, not Qt's focus chain.
+  bool focusNextPrevChild(bool next) override;
 
  private:
   void FitOuterSize();
@@ -51,6 +55,8 @@ class TWindowHost : public QWidget {
   void FollowScale();
   // Draws the pictures over the window's colour into the client image.
   void Compose(const QRegion& region);
+  // The form's keyboard focus indicator, above the controls.
+  void PaintFocusMarks(QPainter& painter, const QRegion& region) const;
 
   TForm& m_form;
   TPointerRouter m_router;

@@ -17,6 +17,7 @@ void TfmRes::Image8Click() {
   Image5.SetVisible(false);
   SetFourBandStart();
   ShowResult();
+  FocusAfterSwitch();
 }
 
 void TfmRes::Image9Click() {
@@ -28,6 +29,7 @@ void TfmRes::Image9Click() {
   Image4.AssignPicture(Image3);  // the third band is a digit again
   SetFiveBandStart();
   ShowResult();
+  FocusAfterSwitch();
 }
 
 }  // namespace vantorel

@@ -9,21 +9,27 @@
 
 namespace vantorel {
 
-void TfmRes::SwatchClick(int slot) {
-  if (!AcceptsRow(slot, CurrentRow)) return;
+bool TfmRes::PickSwatch(int slot, int row) {
+  // The pick answers for itself: a refused row (any row outside 0 to 11
+  // included) stores nothing, and nothing is painted.
+  if (!PickBand(slot, row)) return false;
   TCanvas& resistor = Image1.Canvas();
-  resistor.Brush.Color = BandColors[static_cast<std::size_t>(CurrentRow)];
+  resistor.Brush.Color = BandColors[static_cast<std::size_t>(row)];
   // Bounded by the outline and not by the slot's colour, so a slot can be
   // repainted any number of times in any colour.
   resistor.FloodFill(BandX[static_cast<std::size_t>(slot - 1)], Image1.Height() / 2, kOutline);
-  PickBand(slot, CurrentRow);
   ShowResult();
+  return true;
 }
 
-void TfmRes::Image2Click() { SwatchClick(1); }
-void TfmRes::Image3Click() { SwatchClick(2); }
-void TfmRes::Image4Click() { SwatchClick(3); }
-void TfmRes::Image5Click() { SwatchClick(4); }
-void TfmRes::Image6Click() { SwatchClick(5); }
+// A click carries no position: the row is the one the last pointer move over
+// the column recorded.
+void TfmRes::SwatchClick(const TImage& column) { PickSwatch(SlotOfColumn(column), CurrentRow); }
+
+void TfmRes::Image2Click() { SwatchClick(Image2); }
+void TfmRes::Image3Click() { SwatchClick(Image3); }
+void TfmRes::Image4Click() { SwatchClick(Image4); }
+void TfmRes::Image5Click() { SwatchClick(Image5); }
+void TfmRes::Image6Click() { SwatchClick(Image6); }
 
 }  // namespace vantorel

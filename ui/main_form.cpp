@@ -95,6 +95,8 @@ void TfmRes::BindHandlers() {
   OnShow = [this] { FormShow(); };
   OnScaleChange = [this] { FormScaleChange(); };
   OnMouseMove = [this](int x, int y) { FormMouseMove(x, y); };
+  OnKeyDown = [this](const TKeyEvent& key) { FormKeyDown(key); };
+  OnPointerDown = [this] { FormPointerDown(); };
   Image1.OnMouseMove = [this](int x, int y) { Image1MouseMove(x, y); };
   Image2.OnMouseMove = [this](int x, int y) { Image2MouseMove(x, y); };
   Image3.OnMouseMove = [this](int x, int y) { Image3MouseMove(x, y); };
@@ -122,6 +124,17 @@ void TfmRes::FormCreate() {
 }
 
 void TfmRes::FormShow() { ShowResult(); }
+
+TImage& TfmRes::SwatchColumn(int slot) {
+  return this->*kSwatchColumnOfSlot[static_cast<std::size_t>(slot - 1)];
+}
+
+int TfmRes::SlotOfColumn(const TImage& control) const {
+  for (std::size_t i = 0; i < kSwatchColumnOfSlot.size(); ++i) {
+    if (&(this->*kSwatchColumnOfSlot[i]) == &control) return static_cast<int>(i) + 1;
+  }
+  return 0;
+}
 
 void TfmRes::ShowResult() {
   const std::string line = ResultLine();

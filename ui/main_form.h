@@ -6,14 +6,26 @@
 // Every handler is event -> ask the core -> paint and store -> ShowResult().
 // The resistor state lives in the core; the window only shows it.
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/form.h"
 #include "platform/image_control.h"
+#include "platform/key_event.h"
 
 namespace vantorel {
+
+// Where the keyboard focus is: nowhere (at start), on a swatch (band slot
+// 1 to 5, colour row), or on one of the band-count buttons.
+enum class TFocusPlace { Nowhere, Swatch, FourBandButton, FiveBandButton };
+struct TKeyFocus {
+  TFocusPlace Place = TFocusPlace::Nowhere;
+  int Slot = 0;
+  int Row = 0;
+  bool operator==(const TKeyFocus&) const = default;
+};
 
 class TfmRes : public TForm {
  public:
@@ -49,6 +61,22 @@ class TfmRes : public TForm {
   // Redraws the result box with the current resistance and tolerance.
   void ShowResult();
 
+  // One path for every input: the pointer, the keyboard and the screen
+  // reader all point and pick through these two.
+  //
+  // Pointing at row `row` of the swatch column of band slot 1 to 5 stores
+  // CurrentRow and shows the swatch's hint above its band, or clears the
+  // strip for a row the band does not take.
+  void PointAtSwatch(int slot, int row);
+  // Picks the row for the band: paints its slot, stores the value and
+  // redraws the result. A row the band does not take changes nothing; the
+  // answer says whether the pick was taken.
+  bool PickSwatch(int slot, int row);
+  // The swatch column of band slot 1 to 5.
+  TImage& SwatchColumn(int slot);
+  // The band slot of a swatch column, or 0 for any other control.
+  int SlotOfColumn(const TImage& control) const;
+
   // Pointer hints.
   void Image1MouseMove(int x, int y);
   void Image2MouseMove(int x, int y);
@@ -69,12 +97,21 @@ class TfmRes : public TForm {
   void Image8Click();
   void Image9Click();
 
+  // The keyboard (ui/keyboard.cpp): focus moves, picks, the focus
+  // indicator, copying the result and typed values.
+  void FormKeyDown(const TKeyEvent& key);
+  // Any pointer press hides the focus indicator: mouse users never see it.
+  void FormPointerDown();
+  const TKeyFocus& KeyFocus() const { return m_keyFocus; }
+  // Whether the focus indicator shows; only after a key moved the focus.
+  bool FocusShown() const { return m_focusShown; }
+
  private:
   void LoadPictures();
   void BindHandlers();
   void DrawBanner();
-  // A pointer move over the swatch column of band slot 1 to 5.
-  void SwatchMouseMove(int slot, int y);
+  // A pointer move over a swatch column, y in the column's coordinates.
+  void SwatchMouseMove(const TImage& column, int y);
   void ShowHint(int slot, std::string_view text);
   void ClearHint();
   // Gives a control that has a picture a fresh white one at the scale.
@@ -83,9 +120,32 @@ class TfmRes : public TForm {
   // The hint on the strip, if any, to write again after a change of scale.
   int m_hintSlot = 0;
   std::string m_hintText;
-  // A click on the swatch column of band slot 1 to 5.
-  void SwatchClick(int slot);
+  // A click on a swatch column picks the row the pointer last reported.
+  void SwatchClick(const TImage& column);
+
+  // The stops of Tab, left to right: the visible columns, then the buttons.
+  std::vector<TKeyFocus> FocusStops() const;
+  void TabFocus(int step);
+  void MoveInColumn(TKey key);
+  void PressFocused();
+  // Focuses a place and shows the indicator; on a swatch, points at it.
+  void MoveFocus(const TKeyFocus& to);
+  void ShowFocusMarks();
+  // After a band-count switch: the focused column shows its new colour.
+  void FocusAfterSwitch();
+
+  TKeyFocus m_keyFocus;
+  bool m_focusShown = false;
 };
+
+// The colour row that band slot 1 to 5 shows now; -1 for no band (the
+// fourth slot of a 4-band resistor).
+int ShownRow(int slot);
+
+// The swatch column of each band slot, 1 to 5 at indices 0 to 4: the one
+// place that says which control paints which band.
+inline constexpr std::array<TImage TfmRes::*, 5> kSwatchColumnOfSlot{
+    &TfmRes::Image2, &TfmRes::Image3, &TfmRes::Image4, &TfmRes::Image5, &TfmRes::Image6};
 
 // The one window, made by the program entry.
 extern TfmRes* fmRes;

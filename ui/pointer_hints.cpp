@@ -15,9 +15,13 @@ constexpr int kHintTop = 10;
 
 }  // namespace
 
-void TfmRes::SwatchMouseMove(int slot, int y) {
-  // Truncates towards zero: y -14 to -1 above the column is still row 0.
-  CurrentRow = y / kSwatchRowHeight;
+// Truncates towards zero: y -14 to -1 above the column is still row 0.
+void TfmRes::SwatchMouseMove(const TImage& column, int y) {
+  PointAtSwatch(SlotOfColumn(column), y / kSwatchRowHeight);
+}
+
+void TfmRes::PointAtSwatch(int slot, int row) {
+  CurrentRow = row;
   if (!AcceptsRow(slot, CurrentRow)) {
     ClearHint();
     return;
@@ -57,11 +61,11 @@ void TfmRes::ClearHint() {
   m_hintSlot = 0;
 }
 
-void TfmRes::Image2MouseMove(int, int y) { SwatchMouseMove(1, y); }
-void TfmRes::Image3MouseMove(int, int y) { SwatchMouseMove(2, y); }
-void TfmRes::Image4MouseMove(int, int y) { SwatchMouseMove(3, y); }
-void TfmRes::Image5MouseMove(int, int y) { SwatchMouseMove(4, y); }
-void TfmRes::Image6MouseMove(int, int y) { SwatchMouseMove(5, y); }
+void TfmRes::Image2MouseMove(int, int y) { SwatchMouseMove(Image2, y); }
+void TfmRes::Image3MouseMove(int, int y) { SwatchMouseMove(Image3, y); }
+void TfmRes::Image4MouseMove(int, int y) { SwatchMouseMove(Image4, y); }
+void TfmRes::Image5MouseMove(int, int y) { SwatchMouseMove(Image5, y); }
+void TfmRes::Image6MouseMove(int, int y) { SwatchMouseMove(Image6, y); }
 
 void TfmRes::Image1MouseMove(int, int) { ClearHint(); }
 void TfmRes::Image7MouseMove(int, int) { ClearHint(); }

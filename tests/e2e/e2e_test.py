@@ -22,6 +22,7 @@ import argparse
 import os
 import sys
 
+from e2e_keyboard import SCENARIOS as KEYBOARD_SCENARIOS
 from e2e_session import Session, centre_of, say, start_up
 from e2e_window import (
     BANNER, BARE_POINT, BLACK, BODY, BUTTON_4_BANDS, BUTTON_5_BANDS, COLOUR,
@@ -235,6 +236,7 @@ SCENARIOS = {
     "band-switch": (scenario_band_switch, []),
     "right-click": (scenario_right_click, []),
 }
+SCENARIOS.update(KEYBOARD_SCENARIOS)
 
 
 def main():

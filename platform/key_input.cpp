@@ -1,0 +1,81 @@
+// The window host's keyboard side: Qt's key events become the form's own
+// key events, and the form's focus indicator is painted above its controls.
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QRegion>
+
+#include "platform/form.h"
+#include "platform/key_event.h"
+#include "platform/qt_colour.h"
+#include "platform/window_host.h"
+
+namespace vantorel {
+
+namespace {
+
+TKey ToKey(int key) {
+  switch (key) {
+    case Qt::Key_Tab: return TKey::Tab;
+    case Qt::Key_Backtab: return TKey::Backtab;
+    case Qt::Key_Left: return TKey::Left;
+    case Qt::Key_Right: return TKey::Right;
+    case Qt::Key_Up: return TKey::Up;
+    case Qt::Key_Down: return TKey::Down;
+    case Qt::Key_Home: return TKey::Home;
+    case Qt::Key_End: return TKey::End;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return TKey::Enter;
+    case Qt::Key_Space: return TKey::Space;
+    case Qt::Key_Escape: return TKey::Escape;
+    case Qt::Key_Backspace: return TKey::Backspace;
+    case Qt::Key_Insert: return TKey::Insert;
+    case Qt::Key_Copy: return TKey::Copy;
+    default: break;
+  }
+  // Qt's codes for printable keys are their Latin-1 characters, letters in
+  // upper case.
+  if (key > Qt::Key_Space && key <= Qt::Key_ydiaeresis) return TKey::Character;
+  return TKey::Other;
+}
+
+TShift ToShift(Qt::KeyboardModifiers modifiers) {
+  TShift held = TShift::None;
+  if (modifiers & Qt::ShiftModifier) held = held | TShift::Shift;
+  if (modifiers & Qt::ControlModifier) held = held | TShift::Ctrl;
+  if (modifiers & Qt::AltModifier) held = held | TShift::Alt;
+  return held;
+}
+
+TKeyEvent ToKeyEvent(const QKeyEvent& event) {
+  TKeyEvent key;
+  key.Key = ToKey(event.key());
+  if (key.Key == TKey::Character) key.Code = static_cast<char32_t>(event.key());
+  key.Modifiers = ToShift(event.modifiers());
+  // Control characters (Ctrl+C types 0x03) are no text.
+  const QString text = event.text();
+  if (!text.isEmpty() && text.front().isPrint()) key.Text = text.toStdString();
+  return key;
+}
+
+}  // namespace
+
+void TWindowHost::keyPressEvent(QKeyEvent* event) {
+  if (!m_form.OnKeyDown) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  m_form.OnKeyDown(ToKeyEvent(*event));
+  event->accept();
+}
+
+bool TWindowHost::focusNextPrevChild(bool) { return false; }
+
+void TWindowHost::PaintFocusMarks(QPainter& painter, const QRegion& region) const {
+  for (const TRect& mark : m_form.FocusMarks()) {
+    const QRect area(mark.Left, mark.Top, mark.Width(), mark.Height());
+    if (region.intersects(area)) painter.fillRect(area, ToQColor(clBlack));
+  }
+}
+
+}  // namespace vantorel
