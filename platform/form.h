@@ -36,8 +36,6 @@ class TForm {
   void SetScale(int scale);
   std::function<void()> OnScaleChange;
 
-  std::function<void()> OnShow;                   // just before the window is first shown
-  std::function<void(int x, int y)> OnMouseMove;  // pointer over the bare window
   std::function<void()> OnShow;                     // just before the window is first shown
   std::function<void(int x, int y)> OnMouseMove;    // pointer over the bare window
   std::function<void(const TKeyEvent&)> OnKeyDown;  // a key pressed in the window

@@ -147,7 +147,7 @@ void TWindowHost::Compose(const QRegion& region) {
     image.setDevicePixelRatio(picture.Scale());
     painter.drawImage(shown.topLeft(), image, QRect(QPoint(0, 0), shown.size() * picture.Scale()));
   }
-  PaintFocusMarks(painter, event->region());
+  PaintFocusMarks(painter, region);
 }
 
 void TWindowHost::resizeEvent(QResizeEvent* event) {
