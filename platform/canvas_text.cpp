@@ -52,7 +52,7 @@ TCellMetrics CellMetrics(const QFont& font) {
 QFont DeviceFont(const TFont& font, int scale) {
   QFont qfont = ToQFont(font);
   if (scale > 1) {
-    qfont.setPixelSize(PointsToPixels(font.Size) * scale);
+    qfont.setPixelSize(qfont.pixelSize() * scale);
     qfont.setStyleStrategy(
         QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
   }
