@@ -104,16 +104,13 @@ std::vector<TNearMember> NearestMembers(const TESeries& series, const TDecimal& 
   const TPlaced placed = Place(value, series.Digits - 1);
   const std::int64_t step = placed.unit / Power10(series.Digits - 1);  // one unit of a table value
   // The members either side within the decade; above the last comes the next decade's 1.
-  std::int64_t below = series.Values.front() * step;
-  std::int64_t above = 10 * placed.unit;
-  for (const int member : series.Values) {
-    const std::int64_t m = member * step;
-    if (m <= placed.scaled) below = m;
-    if (m >= placed.scaled) {
-      above = m;
-      break;
-    }
-  }
+  // The first member at or above the value, by binary search over the table.
+  const auto at =
+      std::lower_bound(series.Values.begin(), series.Values.end(), placed.scaled,
+                       [step](int member, std::int64_t scaled) { return member * step < scaled; });
+  const std::int64_t above = at == series.Values.end() ? 10 * placed.unit : *at * step;
+  const std::int64_t below =
+      above == placed.scaled ? above : *(at == series.Values.begin() ? at : at - 1) * step;
   const std::int64_t downward = placed.scaled - below;
   const std::int64_t upward = above - placed.scaled;
   std::vector<TNearMember> nearest;
