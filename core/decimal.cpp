@@ -16,9 +16,16 @@ std::uint64_t Magnitude(std::int64_t significand) {
                          : static_cast<std::uint64_t>(significand);
 }
 
+// By comparison with the powers of ten, not by division: the E-series
+// search counts digits often.
 int DigitCount(std::uint64_t magnitude) {
-  int count = 0;
-  for (; magnitude != 0; magnitude /= 10) ++count;
+  if (magnitude == 0) return 0;
+  int count = 1;
+  // 10^19 is the largest power of ten below 2^64.
+  for (std::uint64_t power = 10; count < 20 && magnitude >= power; power *= 10) {
+    ++count;
+    if (count == 20) break;
+  }
   return count;
 }
 
