@@ -11,6 +11,8 @@
 #include <array>
 #include <cstdio>
 #include <iostream>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -69,11 +71,75 @@ std::optional<std::string> UnknownVerb(int argc, char** argv) {
          "'? (verbs: decode, encode, series)";
 }
 
+// Each verb's arguments live as long as the verb, shared with its callback,
+// which CLI11 runs once the whole command line has been read; the callback
+// leaves the verb's answer in `output` or throws TUsageError.
+void AddDecode(CLI::App& app, std::string& output) {
+  CLI::App* verb = app.add_subcommand(
+      "decode",
+      "Print the value, tolerance (and coefficient) of 3 to 6 colours, first band first.");
+  const auto arguments = std::make_shared<TDecodeArguments>();
+  const auto json = std::make_shared<bool>(false);
+  verb->add_option("colours", arguments->Colours, "3 to 6 colour names");
+  verb->add_flag("--json", *json, "print one JSON object");
+  verb->footer(kExamples);
+  verb->callback([arguments, json, &output] {
+    arguments->Output = *json ? TOutput::Json : TOutput::Text;
+    output = Decode(*arguments);
+  });
+}
+
+void AddEncode(CLI::App& app, std::string& output) {
+  CLI::App* verb = app.add_subcommand(
+      "encode", "Print the colours that show a value exactly, first band first.");
+  struct TStore {
+    TEncodeArguments arguments;
+    bool json = false;
+    std::string bands, tolerance, tempco;
+  };
+  const auto store = std::make_shared<TStore>();
+  verb->add_option("value", store->arguments.Value, "a resistance: 4700, 4.7k, 4K7, 0R22...")
+      ->required();
+  CLI::Option* bands = verb->add_option(
+      "--bands", store->bands, "3, 4, 5 or 6 bands (default: the fewest of 4 and 5 that show it)");
+  CLI::Option* tolerance =
+      verb->add_option("--tolerance", store->tolerance,
+                       "tolerance in percent (default: 5 for 4 bands, 1 for 5 and 6)");
+  CLI::Option* tempco = verb->add_option("--tempco", store->tempco,
+                                         "temperature coefficient in ppm/K, 6 bands (default 100)");
+  verb->add_flag("--json", store->json, "print one JSON object");
+  verb->footer(kExamples);
+  verb->callback([store, bands, tolerance, tempco, &output] {
+    TEncodeArguments& arguments = store->arguments;
+    arguments.Output = store->json ? TOutput::Json : TOutput::Text;
+    if (bands->count() > 0) arguments.Bands = store->bands;
+    if (tolerance->count() > 0) arguments.Tolerance = store->tolerance;
+    if (tempco->count() > 0) arguments.Tempco = store->tempco;
+    output = Encode(arguments);
+  });
+}
+
+void AddSeries(CLI::App& app, std::string& output) {
+  CLI::App* verb = app.add_subcommand(
+      "series",
+      "Print which E-series (E3 to E192) hold a value, and the nearest value of the others.");
+  const auto arguments = std::make_shared<TSeriesArguments>();
+  const auto json = std::make_shared<bool>(false);
+  verb->add_option("value", arguments->Value, "a resistance: 4700, 4.7k, 4K7...")->required();
+  verb->add_flag("--json", *json, "print one JSON object");
+  verb->footer(kExamples);
+  verb->callback([arguments, json, &output] {
+    arguments->Output = *json ? TOutput::Json : TOutput::Text;
+    output = Series(*arguments);
+  });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2)
+  if (argc < 2) {
     return Fail("a verb is required: decode, encode or series (see vantorel-code --help)");
+  }
   if (const auto message = UnknownVerb(argc, argv)) return Fail(*message);
 
   CLI::App app{"The resistor colour code: colours to values, values to colours, E-series.",
@@ -81,69 +147,19 @@ int main(int argc, char** argv) {
   app.footer(kExamples);
   app.set_version_flag("--version", std::string(kName) + " " + VANTOREL_VERSION);
   app.require_subcommand(1);
-
-  TDecodeArguments decodeArguments;
-  bool decodeJson = false;
-  CLI::App* decode = app.add_subcommand(
-      "decode",
-      "Print the value, tolerance (and coefficient) of 3 to 6 colours, first band first.");
-  decode->add_option("colours", decodeArguments.Colours, "3 to 6 colour names");
-  decode->add_flag("--json", decodeJson, "print one JSON object");
-  decode->footer(kExamples);
-
-  TEncodeArguments encodeArguments;
-  bool encodeJson = false;
-  std::string bands;
-  std::string tolerance;
-  std::string tempco;
-  CLI::App* encode = app.add_subcommand(
-      "encode", "Print the colours that show a value exactly, first band first.");
-  encode->add_option("value", encodeArguments.Value, "a resistance: 4700, 4.7k, 4K7, 0R22...")
-      ->required();
-  CLI::Option* bandsOption = encode->add_option(
-      "--bands", bands, "3, 4, 5 or 6 bands (default: the fewest of 4 and 5 that show it)");
-  CLI::Option* toleranceOption = encode->add_option(
-      "--tolerance", tolerance, "tolerance in percent (default: 5 for 4 bands, 1 for 5 and 6)");
-  CLI::Option* tempcoOption = encode->add_option(
-      "--tempco", tempco, "temperature coefficient in ppm/K, 6 bands (default 100)");
-  encode->add_flag("--json", encodeJson, "print one JSON object");
-  encode->footer(kExamples);
-
-  TSeriesArguments seriesArguments;
-  bool seriesJson = false;
-  CLI::App* series = app.add_subcommand(
-      "series",
-      "Print which E-series (E3 to E192) hold a value, and the nearest value of the others.");
-  series->add_option("value", seriesArguments.Value, "a resistance: 4700, 4.7k, 4K7...")
-      ->required();
-  series->add_flag("--json", seriesJson, "print one JSON object");
-  series->footer(kExamples);
+  std::string output;
+  AddDecode(app, output);
+  AddEncode(app, output);
+  AddSeries(app, output);
 
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     if (e.get_exit_code() == 0) return app.exit(e);  // --help and --version
     return Fail(std::string(e.what()) + " (see " + std::string(kName) + " --help)");
-  }
-
-  try {
-    std::string output;
-    if (decode->parsed()) {
-      decodeArguments.Output = decodeJson ? TOutput::Json : TOutput::Text;
-      output = Decode(decodeArguments);
-    } else if (encode->parsed()) {
-      encodeArguments.Output = encodeJson ? TOutput::Json : TOutput::Text;
-      if (bandsOption->count() > 0) encodeArguments.Bands = bands;
-      if (toleranceOption->count() > 0) encodeArguments.Tolerance = tolerance;
-      if (tempcoOption->count() > 0) encodeArguments.Tempco = tempco;
-      output = Encode(encodeArguments);
-    } else {
-      seriesArguments.Output = seriesJson ? TOutput::Json : TOutput::Text;
-      output = Series(seriesArguments);
-    }
-    std::fwrite(output.data(), 1, output.size(), stdout);
   } catch (const TUsageError& e) {
     return Fail(e.what());
   }
+  std::fwrite(output.data(), 1, output.size(), stdout);
   return 0;
 }

@@ -126,32 +126,60 @@ std::string Series(const TSeriesArguments& arguments) {
   const TDecimal value = ReadValueArgument(arguments.Value);
   if (value <= TDecimal{}) throw TUsageError("the E-series hold no value of " + OhmsText(value));
 
-  TJson in = TJson::array();
-  TJson nearest = TJson::object();
-  std::string text;
+  // Per series: empty when it contains the value, else its nearest members.
+  struct TAnswer {
+    const TESeries* series;
+    std::vector<TNearMember> nearest;
+  };
+  std::vector<TAnswer> answers;
+  answers.reserve(AllESeries().size());
   for (const TESeries& series : AllESeries()) {
-    std::string line = std::string(series.Name);
-    line.resize(6, ' ');
     if (InSeries(series, value)) {
-      in.push_back(series.Name);
-      text += line + "contains " + OhmsText(value) + "\n";
-      continue;
+      answers.push_back({&series, {}});
+    } else {
+      answers.push_back({&series, NearestMembers(series, value)});
     }
-    TJson members = TJson::array();
-    line += "nearest ";
-    bool first = true;
-    for (const TNearMember& member : NearestMembers(series, value)) {
-      members.push_back(TJson{{"ohms", Number(member.Ohms)},
-                              {"deviation_percent", Number(member.DeviationPercent)}});
-      line += (first ? "" : " or ") + OhmsText(member.Ohms) + " (" +
-              SignedPercent(member.DeviationPercent) + ")";
-      first = false;
-    }
-    nearest[std::string(series.Name)] = members;
-    text += line + "\n";
   }
+
   if (arguments.Output == TOutput::Json) {
+    TJson in = TJson::array();
+    TJson nearest = TJson::object();
+    for (const TAnswer& answer : answers) {
+      if (answer.nearest.empty()) {
+        in.push_back(answer.series->Name);
+        continue;
+      }
+      TJson members = TJson::array();
+      for (const TNearMember& member : answer.nearest) {
+        members.push_back(TJson{{"ohms", Number(member.Ohms)},
+                                {"deviation_percent", Number(member.DeviationPercent)}});
+      }
+      nearest[std::string(answer.series->Name)] = std::move(members);
+    }
     return TJson{{"ohms", Number(value)}, {"in", in}, {"nearest", nearest}}.dump() + "\n";
+  }
+
+  // "E3    nearest 4.7K (-1.05%)", "E96   contains 4.75K".
+  std::string text;
+  text.reserve(answers.size() * 48);
+  for (const TAnswer& answer : answers) {
+    const std::size_t start = text.size();
+    text += answer.series->Name;
+    text.resize(start + 6, ' ');
+    if (answer.nearest.empty()) {
+      text += "contains ";
+      text += OhmsText(value);
+    } else {
+      text += "nearest ";
+      for (std::size_t i = 0; i < answer.nearest.size(); ++i) {
+        if (i > 0) text += " or ";
+        text += OhmsText(answer.nearest[i].Ohms);
+        text += " (";
+        text += SignedPercent(answer.nearest[i].DeviationPercent);
+        text += ')';
+      }
+    }
+    text += '\n';
   }
   return text;
 }

@@ -1,5 +1,6 @@
 #include "core/code_words.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -64,21 +65,28 @@ std::string CountCannotShow(const TDecimal& value, int bandCount, const TFit& fi
   return NoCodeShows(value, fit);
 }
 
+// "0.05, 0.1, ... 10 percent, or 20 with 3 bands", from the tables, smallest first.
 std::string ToleranceList() {
-  std::string list;
-  for (const char* percent : {"0.05", "0.1", "0.25", "0.5", "1", "2", "5", "10"}) {
-    list += list.empty() ? "" : ", ";
-    list += percent;
+  std::vector<TDecimal> percents;
+  for (int row = 0; row < kColourRowCount; ++row) {
+    if (const auto percent = RowTolerancePercent(row)) percents.push_back(*percent);
   }
-  return list + " percent, or 20 with 3 bands";
+  std::sort(percents.begin(), percents.end());
+  std::string list;
+  for (const TDecimal& percent : percents)
+    list += (list.empty() ? "" : ", ") + DecimalText(percent);
+  return list + " percent, or " + DecimalText(kThreeBandTolerancePercent) + " with 3 bands";
 }
 
+// "1, 5, ... 250 ppm/K", from the table, smallest first.
 std::string TempcoList() {
-  std::string list;
-  for (const int ppm : {1, 5, 10, 15, 20, 25, 50, 100, 250}) {
-    list += list.empty() ? "" : ", ";
-    list += std::to_string(ppm);
+  std::vector<int> tempcos;
+  for (int row = 0; row < kColourRowCount; ++row) {
+    if (const auto ppm = RowTempco(row)) tempcos.push_back(*ppm);
   }
+  std::sort(tempcos.begin(), tempcos.end());
+  std::string list;
+  for (const int ppm : tempcos) list += (list.empty() ? "" : ", ") + std::to_string(ppm);
   return list + " ppm/K";
 }
 

@@ -16,9 +16,16 @@ std::uint64_t Magnitude(std::int64_t significand) {
                          : static_cast<std::uint64_t>(significand);
 }
 
+// By comparison with the powers of ten, not by division: the E-series
+// search counts digits often.
 int DigitCount(std::uint64_t magnitude) {
-  int count = 0;
-  for (; magnitude != 0; magnitude /= 10) ++count;
+  if (magnitude == 0) return 0;
+  int count = 1;
+  // 10^19 is the largest power of ten below 2^64.
+  for (std::uint64_t power = 10; count < 20 && magnitude >= power; power *= 10) {
+    ++count;
+    if (count == 20) break;
+  }
   return count;
 }
 
@@ -81,16 +88,14 @@ std::string DecimalText(const TDecimal& value) {
 }
 
 std::string OhmsText(const TDecimal& value) {
-  struct TUnit {
-    int power;
-    const char* letter;
-  };
-  for (const TUnit unit : {TUnit{9, "G"}, TUnit{6, "M"}, TUnit{3, "K"}}) {
-    if (Magnitude(value.Significand) != 0 && CompareDecimals(value, {1, unit.power}) >= 0) {
-      return DecimalText({value.Significand, value.Exponent - unit.power}) + unit.letter;
-    }
-  }
-  return DecimalText(value);
+  // The unit follows the power of ten of the leading digit: 4700 is 4.7 x 10^3.
+  const TDecimal v = Normalised(value);
+  if (v.Significand == 0) return "0";
+  const long long order =
+      static_cast<long long>(v.Exponent) + DigitCount(Magnitude(v.Significand)) - 1;
+  const int power = order >= 9 ? 9 : order >= 6 ? 6 : order >= 3 ? 3 : 0;
+  const char* letter = power == 9 ? "G" : power == 6 ? "M" : power == 3 ? "K" : "";
+  return DecimalText({v.Significand, v.Exponent - power}) + letter;
 }
 
 double ToDouble(const TDecimal& value) {

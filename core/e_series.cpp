@@ -61,10 +61,9 @@ struct TPlaced {
 
 // Digits d1 d2 ... dn x 10^e is the decade mantissa d1.d2...dn x 10^(e + n - 1).
 // With `places` decimals of that mantissa as whole units: 4.75K = 4.75 x 10^3,
-// places 2 gives scaled 475, unit 100, unitPower 1 (475 x 10^1).
-TPlaced Place(const TDecimal& value, int places) {
-  const TDecimal v = Normalised(value);
-  const int n = SignificantDigits(v);
+// places 2 gives scaled 475, unit 100, unitPower 1 (475 x 10^1). `v` has no
+// trailing zeros and n significant digits.
+TPlaced Place(const TDecimal& v, int n, int places) {
   const int decimals = std::max(places, n - 1);
   const std::int64_t scaled = v.Significand * Power10(decimals - (n - 1));
   return {scaled, Power10(decimals), v.Exponent + n - 1 - decimals};
@@ -92,28 +91,27 @@ const TESeries* ESeriesByName(std::string_view name) {
 }
 
 bool InSeries(const TESeries& series, const TDecimal& value) {
-  if (Normalised(value).Significand <= 0 || SignificantDigits(value) > series.Digits) return false;
-  const TPlaced placed = Place(value, series.Digits - 1);
-  return std::find(series.Values.begin(), series.Values.end(), placed.scaled) !=
-         series.Values.end();
+  const TDecimal v = Normalised(value);
+  const int n = SignificantDigits(v);
+  if (v.Significand <= 0 || n > series.Digits) return false;
+  const TPlaced placed = Place(v, n, series.Digits - 1);
+  return std::binary_search(series.Values.begin(), series.Values.end(), placed.scaled);
 }
 
 std::vector<TNearMember> NearestMembers(const TESeries& series, const TDecimal& value) {
-  if (Normalised(value).Significand <= 0 || SignificantDigits(value) > kMostNearestDigits)
-    return {};
-  const TPlaced placed = Place(value, series.Digits - 1);
+  const TDecimal v = Normalised(value);
+  const int n = SignificantDigits(v);
+  if (v.Significand <= 0 || n > kMostNearestDigits) return {};
+  const TPlaced placed = Place(v, n, series.Digits - 1);
   const std::int64_t step = placed.unit / Power10(series.Digits - 1);  // one unit of a table value
   // The members either side within the decade; above the last comes the next decade's 1.
-  std::int64_t below = series.Values.front() * step;
-  std::int64_t above = 10 * placed.unit;
-  for (const int member : series.Values) {
-    const std::int64_t m = member * step;
-    if (m <= placed.scaled) below = m;
-    if (m >= placed.scaled) {
-      above = m;
-      break;
-    }
-  }
+  // The first member at or above the value, by binary search over the table.
+  const auto at =
+      std::lower_bound(series.Values.begin(), series.Values.end(), placed.scaled,
+                       [step](int member, std::int64_t scaled) { return member * step < scaled; });
+  const std::int64_t above = at == series.Values.end() ? 10 * placed.unit : *at * step;
+  const std::int64_t below =
+      above == placed.scaled ? above : *(at == series.Values.begin() ? at : at - 1) * step;
   const std::int64_t downward = placed.scaled - below;
   const std::int64_t upward = above - placed.scaled;
   std::vector<TNearMember> nearest;

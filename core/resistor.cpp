@@ -125,4 +125,33 @@ double ResistanceOhms() {
   return MultiplyNearest(Band1 * 100 + Band2 * 10 + Band3, Multiplier);
 }
 
+namespace {
+
+// The row whose multiplier value, or tolerance text, a band holds.
+int MultiplierRowOf(double value) {
+  for (int row = 0; row < kColourRowCount; ++row) {
+    if (RowMultiplier(row) == value) return row;
+  }
+  return -1;
+}
+
+int ToleranceRowOf(std::string_view text) {
+  for (int row = 0; row < kColourRowCount; ++row) {
+    if (RowTolerance(row) == text) return row;
+  }
+  return -1;
+}
+
+}  // namespace
+
+TResistorCode CurrentCode() {
+  TResistorCode code;
+  code.BandCount = FourBand ? 4 : 5;
+  code.Digits = {static_cast<int>(Band1), static_cast<int>(Band2),
+                 FourBand ? 0 : static_cast<int>(Band3)};
+  code.MultiplierRow = MultiplierRowOf(FourBand ? Band3 : Multiplier);
+  code.ToleranceRow = ToleranceRowOf(ToleranceText);
+  return code;
+}
+
 }  // namespace vantorel

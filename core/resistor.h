@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/resistor_code.h"
+
 namespace vantorel {
 
 // false: a 5-band resistor (three digit bands, multiplier, tolerance);
@@ -57,5 +59,10 @@ std::optional<std::string_view> RowTolerance(int row);
 
 // The resistance in ohms of the current state.
 double ResistanceOhms();
+
+// The resistor on screen as a printed code of 4 or 5 bands: the rows whose
+// values the bands hold (the row of the multiplier value, the row of the
+// tolerance text), so CodeText(CurrentCode()) is ResultLine().
+TResistorCode CurrentCode();
 
 }  // namespace vantorel

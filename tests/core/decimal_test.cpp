@@ -37,6 +37,13 @@ TEST(Decimal, NormalisedAndSignificantDigits) {
   EXPECT_EQ(SignificantDigits({4700, 0}), 2);
   EXPECT_EQ(SignificantDigits({162, 3}), 3);
   EXPECT_EQ(SignificantDigits({0, 3}), 0);
+  EXPECT_EQ(SignificantDigits({9, 0}), 1);
+  EXPECT_EQ(SignificantDigits({11, 0}), 2);
+  EXPECT_EQ(SignificantDigits({-162, 0}), 3);
+  EXPECT_EQ(SignificantDigits({999999999999999999, 0}), 18);
+  EXPECT_EQ(SignificantDigits({1000000000000000001, 0}), 19);
+  EXPECT_EQ(SignificantDigits({std::numeric_limits<std::int64_t>::max(), 0}), 19);
+  EXPECT_EQ(SignificantDigits({std::numeric_limits<std::int64_t>::min() + 1, 0}), 19);
 }
 
 TEST(Decimal, Texts) {

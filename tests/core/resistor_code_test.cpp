@@ -10,6 +10,7 @@
 
 #include "core/code_tables.h"
 #include "core/colour_table.h"
+#include "core/resistor.h"
 #include "tests/support/decimal_print.h"
 
 namespace vantorel {
@@ -142,6 +143,16 @@ TEST(ResistorCode, BandKindsByPlace) {
   EXPECT_EQ(BandKindAt(5, 3), TBandKind::DigitBand);
   EXPECT_EQ(BandKindAt(5, 4), TBandKind::MultiplierBand);
   EXPECT_EQ(BandKindAt(6, 6), TBandKind::TempcoBand);
+}
+
+TEST(ResistorCode, TheWindowsStartingResistorsAsCodes) {
+  SetFiveBandStart();
+  EXPECT_EQ(CodeRows(CurrentCode()), (std::vector<int>{Brown, Blue, Red, Orange, Brown}));
+  EXPECT_EQ(CodeText(CurrentCode()), "162K Ohm   ± 1%");
+  SetFourBandStart();
+  EXPECT_EQ(CodeRows(CurrentCode()), (std::vector<int>{Brown, Black, Red, Gold}));
+  EXPECT_EQ(CodeText(CurrentCode()), "1K Ohm   ± 5%");
+  SetFiveBandStart();
 }
 
 TEST(CodeTables, RowsAndTheirMeanings) {

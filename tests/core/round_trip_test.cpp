@@ -38,6 +38,10 @@ void CheckWindowResistor(const std::vector<int>& picked) {
   EXPECT_EQ(CodeText(*encoded.Code), ResultLine());
   EXPECT_EQ(CodeOhms(*encoded.Code), *reading.Value);
 
+  // The window's state read as a code is the same code.
+  EXPECT_EQ(CodeRows(CurrentCode()), picked);
+  EXPECT_EQ(CodeText(CurrentCode()), ResultLine());
+
   // Through the words, as the command line goes.
   std::vector<std::string> names;
   for (const int row : picked) names.emplace_back(ColourName(row));
