@@ -72,6 +72,7 @@ void TfmRes::FormKeyDown(const TKeyEvent& key) {
     SetClipboardText(ResultLine());
     return;
   }
+  if (TypeKey(key)) return;
   switch (key.Key) {
     case TKey::Tab: TabFocus(Holds(key.Modifiers, TShift::Shift) ? -1 : 1); break;
     case TKey::Backtab: TabFocus(-1); break;

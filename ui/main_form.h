@@ -102,6 +102,8 @@ class TfmRes : public TForm {
   const TKeyFocus& KeyFocus() const { return m_keyFocus; }
   // Whether the focus indicator shows; only after a key moved the focus.
   bool FocusShown() const { return m_focusShown; }
+  // The value being typed, shown in the hint strip until Enter or Escape.
+  const std::string& TypedEntry() const { return m_entry; }
 
  private:
   void LoadPictures();
@@ -122,8 +124,16 @@ class TfmRes : public TForm {
   // Focuses a place and shows the indicator; on a swatch, points at it.
   void MoveFocus(const TKeyFocus& to);
   void ShowFocusMarks();
-  // After a band-count switch: the focused column shows its new colour.
+  // After a band-count switch or a typed value: the focused column shows
+  // its band's colour.
   void FocusAfterSwitch();
+
+  // Typed values (ui/typed_entry.cpp). Whether the key was an entry key.
+  bool TypeKey(const TKeyEvent& key);
+  void ShowEntry();
+  void ShowStripMessage(std::string_view text);
+  void ApplyEntry();
+  std::string m_entry;
 
   TKeyFocus m_keyFocus;
   bool m_focusShown = false;
