@@ -150,6 +150,7 @@ void TfmRes::MoveFocus(const TKeyFocus& to) {
   m_focusShown = true;
   if (to.Place == TFocusPlace::Swatch) PointAtSwatch(to.Slot, to.Row);
   ShowFocusMarks();
+  AnnounceFocus();
 }
 
 void TfmRes::FocusAfterSwitch() {

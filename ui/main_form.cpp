@@ -61,6 +61,7 @@ TfmRes::TfmRes()
   // a margin of about a dozen pixels on the right and below.
   ClientSize = {374, 280};
   Color = clWhite;
+  Accessible = &m_accessible;
   LoadPictures();
   BindHandlers();
   FormCreate();
@@ -136,6 +137,7 @@ void TfmRes::ShowResult() {
   // The frame's brush fills the inside white, wiping the previous line.
   box.Rectangle(0, 0, Image12.Width(), Image12.Height());
   box.TextOut(10, 4, line);
+  AnnounceResult();
 }
 
 void TfmRes::DrawBanner() {

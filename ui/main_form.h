@@ -14,6 +14,7 @@
 #include "platform/form.h"
 #include "platform/image_control.h"
 #include "platform/key_event.h"
+#include "ui/accessible_form.h"
 
 namespace vantorel {
 
@@ -102,6 +103,10 @@ class TfmRes : public TForm {
   const TKeyFocus& KeyFocus() const { return m_keyFocus; }
   // Whether the focus indicator shows; only after a key moved the focus.
   bool FocusShown() const { return m_focusShown; }
+  // Focuses a swatch as the keys would (a screen reader's focus action).
+  void FocusSwatch(int slot, int row) { MoveFocus({TFocusPlace::Swatch, slot, row}); }
+  // The text the hint strip shows now; empty when it is blank.
+  const std::string& StripText() const { return m_stripText; }
   // The value being typed, shown in the hint strip until Enter or Escape.
   const std::string& TypedEntry() const { return m_entry; }
 
@@ -134,6 +139,15 @@ class TfmRes : public TForm {
   void ShowStripMessage(std::string_view text);
   void ApplyEntry();
   std::string m_entry;
+
+  // Screen readers (ui/accessible_form.cpp): what changed, announced only
+  // while one listens.
+  void AnnounceResult() const;
+  void AnnounceSwitch() const;
+  void AnnounceFocus() const;
+  void AnnounceStrip() const;
+  std::string m_stripText;
+  TfmResAccessible m_accessible{*this};
 
   TKeyFocus m_keyFocus;
   bool m_focusShown = false;

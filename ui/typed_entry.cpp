@@ -87,6 +87,8 @@ void TfmRes::ShowStripMessage(std::string_view text) {
   TCanvas& strip = Image10.Canvas();
   strip.Font.Color = clRed;
   strip.TextOut(kEntryLeft, kEntryTop, text);
+  m_stripText = text;
+  AnnounceStrip();
 }
 
 void TfmRes::ApplyEntry() {
