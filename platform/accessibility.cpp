@@ -85,13 +85,9 @@ class TNodeAccessible : public QAccessibleInterface,
 class TWindowAccessible : public QAccessibleWidget {
  public:
   explicit TWindowAccessible(TWindowHost& host)
-      : QAccessibleWidget(&host, QAccessible::Window), m_host(host), m_form(host.Form()) {
-    m_form.OnAccessibleChange = [this](TAccessibleId id, TAccessibleChange change) {
-      Announce(id, change);
-    };
-  }
+      : QAccessibleWidget(&host, QAccessible::Window), m_host(host), m_form(host.Form()) {}
   ~TWindowAccessible() override {
-    m_form.OnAccessibleChange = nullptr;
+    if (m_listening) m_form.OnAccessibleChange = nullptr;
     for (auto& [key, node] : m_nodes) {
       QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(node));
     }
@@ -99,6 +95,7 @@ class TWindowAccessible : public QAccessibleWidget {
 
   int childCount() const override { return static_cast<int>(Model().Elements().size()); }
   QAccessibleInterface* child(int index) const override {
+    Listen();
     const std::vector<int> elements = Model().Elements();
     if (index < 0 || index >= static_cast<int>(elements.size())) return nullptr;
     return Node({elements[static_cast<std::size_t>(index)], -1});
@@ -118,6 +115,7 @@ class TWindowAccessible : public QAccessibleWidget {
     return nullptr;
   }
   QAccessibleInterface* focusChild() const override {
+    Listen();
     for (const int element : Model().Elements()) {
       if (Model().Describe({element, -1}).Focused) return Node({element, -1});
       for (const int item : Model().Items(element)) {
@@ -125,6 +123,17 @@ class TWindowAccessible : public QAccessibleWidget {
       }
     }
     return nullptr;
+  }
+
+  // Qt makes the window's interface whenever the window is shown, reader or
+  // not; the form's changes are announced only once a reader has asked for
+  // the window's children.
+  void Listen() const {
+    if (m_listening) return;
+    m_listening = true;
+    m_form.OnAccessibleChange = [this](TAccessibleId id, TAccessibleChange change) {
+      const_cast<TWindowAccessible*>(this)->Announce(id, change);
+    };
   }
 
   TAccessibleModel& Model() const { return *m_form.Accessible; }
@@ -185,6 +194,7 @@ class TWindowAccessible : public QAccessibleWidget {
   TWindowHost& m_host;
   TForm& m_form;
   mutable std::map<std::pair<int, int>, TNodeAccessible*> m_nodes;
+  mutable bool m_listening = false;
 };
 
 QWindow* TNodeAccessible::window() const { return m_window.window(); }
