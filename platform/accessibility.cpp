@@ -110,7 +110,7 @@ class TWindowAccessible : public QAccessibleWidget {
   QAccessibleInterface* childAt(int x, int y) const override {
     for (int i = 0; i < childCount(); ++i) {
       QAccessibleInterface* const element = child(i);
-      if (element->rect().contains(x, y)) return element;
+      if (element != nullptr && element->rect().contains(x, y)) return element;
     }
     return nullptr;
   }
@@ -230,7 +230,7 @@ int TNodeAccessible::indexOfChild(const QAccessibleInterface* child) const {
 QAccessibleInterface* TNodeAccessible::childAt(int x, int y) const {
   for (int i = 0; i < childCount(); ++i) {
     QAccessibleInterface* const item = child(i);
-    if (item->rect().contains(x, y)) return item;
+    if (item != nullptr && item->rect().contains(x, y)) return item;
   }
   return nullptr;
 }
