@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/accessible.h"
 #include "platform/graphics.h"
 #include "platform/key_event.h"
 
@@ -56,6 +57,15 @@ class TForm {
   TImage* ControlAt(TPoint point) const;
   // The smallest client rectangle that holds every control.
   TRect ControlsExtent() const;
+
+  // The window's description for screen readers; none by default.
+  TAccessibleModel* Accessible = nullptr;
+  // Set by the platform's accessibility layer only while a screen reader
+  // listens; the window reports its changes through NotifyAccessible().
+  std::function<void(TAccessibleId, TAccessibleChange)> OnAccessibleChange;
+  void NotifyAccessible(TAccessibleId id, TAccessibleChange change) const {
+    if (OnAccessibleChange) OnAccessibleChange(id, change);
+  }
 
   // Marks part of the client area for repainting; the host listens.
   void Invalidate(const TRect& area) const {

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <optional>
 
+#include "platform/accessibility.h"
 #include "platform/bitmap.h"
 #include "platform/form.h"
 #include "platform/image_control.h"
@@ -42,6 +43,7 @@ TWindowHost::TWindowHost(TForm& form) : m_form(form), m_router(form) {
   setMouseTracking(true);  // moves without a button pressed
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);  // keys reach the form
+  InstallAccessibility();           // builds nothing until a screen reader asks
   m_form.OnInvalidate = [this](const TRect& area) {
     // Scaled smoothly, a device pixel at a changed rectangle's edge blends
     // the logical pixels either side of that edge.
@@ -51,7 +53,10 @@ TWindowHost::TWindowHost(TForm& form) : m_form(form), m_router(form) {
   };
 }
 
-TWindowHost::~TWindowHost() { m_form.OnInvalidate = nullptr; }
+TWindowHost::~TWindowHost() {
+  m_form.OnInvalidate = nullptr;
+  m_form.OnAccessibleChange = nullptr;
+}
 
 void TWindowHost::ShowForm() {
   setWindowTitle(QString::fromStdString(m_form.Caption));

@@ -27,6 +27,7 @@ class TWindowHost : public QWidget {
   ~TWindowHost() override;
 
   TPointerRouter& Router() { return m_router; }
+  TForm& Form() const { return m_form; }
   // Pixels repainted since the window was made: the sum of the areas of
   // every repainted rectangle.
   std::uint64_t PaintedPixels() const { return m_paintedPixels; }

@@ -18,6 +18,7 @@ void TfmRes::Image8Click() {
   SetFourBandStart();
   ShowResult();
   FocusAfterSwitch();
+  AnnounceSwitch();
 }
 
 void TfmRes::Image9Click() {
@@ -30,6 +31,7 @@ void TfmRes::Image9Click() {
   SetFiveBandStart();
   ShowResult();
   FocusAfterSwitch();
+  AnnounceSwitch();
 }
 
 }  // namespace vantorel

@@ -37,10 +37,16 @@ void TfmRes::FormScaleChange() {
   }
   resistor.Brush.Color = brush;
 
+  // The strip's last text: a hint above its band, or a typed entry or
+  // message at the strip's left.
   const int hintSlot = m_hintSlot;
-  const std::string hintText = m_hintText;
+  const std::string stripText = m_stripText;
   Blank(Image10);
-  if (hintSlot != 0) ShowHint(hintSlot, hintText);
+  if (hintSlot != 0) {
+    ShowHint(hintSlot, stripText);
+  } else if (!stripText.empty()) {
+    ShowStripMessage(stripText);
+  }
   Blank(Image11);
   if (ParamCount() == 0) DrawBanner();
   Blank(Image12);

@@ -72,6 +72,7 @@ void TfmRes::FormKeyDown(const TKeyEvent& key) {
     SetClipboardText(ResultLine());
     return;
   }
+  if (TypeKey(key)) return;
   switch (key.Key) {
     case TKey::Tab: TabFocus(Holds(key.Modifiers, TShift::Shift) ? -1 : 1); break;
     case TKey::Backtab: TabFocus(-1); break;
@@ -149,6 +150,7 @@ void TfmRes::MoveFocus(const TKeyFocus& to) {
   m_focusShown = true;
   if (to.Place == TFocusPlace::Swatch) PointAtSwatch(to.Slot, to.Row);
   ShowFocusMarks();
+  AnnounceFocus();
 }
 
 void TfmRes::FocusAfterSwitch() {

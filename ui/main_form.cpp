@@ -65,6 +65,7 @@ TfmRes::TfmRes()
   // a margin of about a dozen pixels on the right and below.
   ClientSize = {374, 280};
   Color = clWhite;
+  Accessible = &m_accessible;
   LoadPictures();
   BindHandlers();
   FormCreate();
@@ -149,6 +150,7 @@ void TfmRes::ShowResult() {
   while (box.Font.Size > 1 && box.TextWidth(line) > room) --box.Font.Size;
   box.TextOut(kResultLeft, kResultTop, line);
   box.Font.Size = size;
+  AnnounceResult();
 }
 
 void TfmRes::DrawBanner() {

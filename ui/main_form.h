@@ -14,6 +14,7 @@
 #include "platform/form.h"
 #include "platform/image_control.h"
 #include "platform/key_event.h"
+#include "ui/accessible_form.h"
 
 namespace vantorel {
 
@@ -105,6 +106,12 @@ class TfmRes : public TForm {
   const TKeyFocus& KeyFocus() const { return m_keyFocus; }
   // Whether the focus indicator shows; only after a key moved the focus.
   bool FocusShown() const { return m_focusShown; }
+  // Focuses a swatch as the keys would (a screen reader's focus action).
+  void FocusSwatch(int slot, int row) { MoveFocus({TFocusPlace::Swatch, slot, row}); }
+  // The text the hint strip shows now; empty when it is blank.
+  const std::string& StripText() const { return m_stripText; }
+  // The value being typed, shown in the hint strip until Enter or Escape.
+  const std::string& TypedEntry() const { return m_entry; }
 
  private:
   void LoadPictures();
@@ -117,9 +124,9 @@ class TfmRes : public TForm {
   // Gives a control that has a picture a fresh white one at the scale.
   void Blank(TImage& control);
 
-  // The hint on the strip, if any, to write again after a change of scale.
+  // The band the strip's text is centred on (0: none, or a typed entry at
+  // the strip's left), to write it again after a change of scale.
   int m_hintSlot = 0;
-  std::string m_hintText;
   // A click on a swatch column picks the row the pointer last reported.
   void SwatchClick(const TImage& column);
 
@@ -131,8 +138,26 @@ class TfmRes : public TForm {
   // Focuses a place and shows the indicator; on a swatch, points at it.
   void MoveFocus(const TKeyFocus& to);
   void ShowFocusMarks();
-  // After a band-count switch: the focused column shows its new colour.
+  // After a band-count switch or a typed value: the focused column shows
+  // its band's colour.
   void FocusAfterSwitch();
+
+  // Typed values (ui/typed_entry.cpp). Whether the key was an entry key.
+  bool TypeKey(const TKeyEvent& key);
+  void ShowEntry();
+  void ShowStripMessage(std::string_view text);
+  void ApplyEntry();
+  std::string m_entry;
+
+  // Screen readers (ui/accessible_form.cpp): what changed, announced only
+  // while one listens.
+  void AnnounceResult() const;
+  void AnnounceSwitch() const;
+  void AnnounceFocus() const;
+  void AnnounceStrip() const;
+  // What the hint strip shows now, empty when it is clear.
+  std::string m_stripText;
+  TfmResAccessible m_accessible{*this};
 
   TKeyFocus m_keyFocus;
   bool m_focusShown = false;

@@ -51,14 +51,18 @@ void TfmRes::ShowHint(int slot, std::string_view text) {
   strip.Font.Color = clRed;
   const int width = strip.TextWidth(text);
   m_hintSlot = slot;
-  m_hintText = text;
   strip.TextOut(BandX[static_cast<std::size_t>(slot - 1)] - width / 2, kHintTop, text);
+  m_stripText = text;
+  AnnounceStrip();
 }
 
 void TfmRes::ClearHint() {
   TCanvas& strip = Image10.Canvas();
   strip.FillRect({0, 0, Image10.Width(), Image10.Height()});
   m_hintSlot = 0;
+  if (m_stripText.empty()) return;
+  m_stripText.clear();
+  AnnounceStrip();
 }
 
 void TfmRes::Image2MouseMove(int, int y) { SwatchMouseMove(Image2, y); }

@@ -5,7 +5,7 @@ import subprocess
 from e2e_session import say, start_up
 from e2e_window import (
     BLACK, Failure, RESULT_BOX, START_SLOTS, WHITE, all_colour, differs, every,
-    frame_intact, hint_over, same_area, slots_are, STRIP,
+    frame_intact, hint_over, same_area, slots_are, strip_blank, count_colour, RED, STRIP,
 )
 
 # The focus bars beside a swatch: 2 pixels wide, one white pixel from the
@@ -80,6 +80,30 @@ def scenario_keys(s):
     say("a pointer press wiped the focus bars")
 
 
+def scenario_typed(s):
+    """Typing 4k7 and Enter sets the resistor to 4.7K: yellow, violet, black, brown, brown."""
+    start = start_up(s)
+    focus_window(s)
+    keys(s, "4", "k", "7")
+    typing = s.wait_for("typing 4k7: the entry shows in the strip",
+                        lambda img: None if count_colour(img, STRIP, RED) > 10
+                        else "the hint strip shows no red entry")
+    s.save(typing, "typed-entry.png")
+    keys(s, "Return")
+    done = s.wait_for("Enter applies 4k7",
+                      every(lambda img: slots_are(img, {1: "yellow", 2: "violet", 3: "black",
+                                                        4: "brown", 5: "brown"}),
+                            lambda img: differs(img, start, RESULT_BOX, "the result box"),
+                            strip_blank, frame_intact))
+    s.save(done, "typed.png")
+    keys(s, "ctrl+c")
+    line = clipboard(s)
+    if line != "4.7K Ohm   \u00b1 1%":
+        raise Failure(f"after 4k7 Enter and Ctrl+C the clipboard holds {line!r}")
+    say(f"4k7 Enter painted yellow, violet, black, brown; the result line is {line!r}")
+
+
 SCENARIOS = {
     "keys": (scenario_keys, []),
+    "typed": (scenario_typed, []),
 }

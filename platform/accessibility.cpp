@@ -1,0 +1,317 @@
+// The windowless controls as Qt accessibility interfaces. The window host's
+// interface lists the form's elements; each element or list item is a
+// virtual child, made on first use and registered with Qt, which hands it to
+// the AT-SPI bridge on Linux. Names, states and actions are read from the
+// form's TAccessibleModel each time they are asked for, so they are never
+// stale; changes are announced as Qt accessibility events.
+
+#include "platform/accessibility.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <map>
+#include <utility>
+
+#include "platform/form.h"
+#include "platform/window_host.h"
+
+namespace vantorel {
+
+namespace {
+
+class TWindowAccessible;
+
+QString FromUtf8(const std::string& text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// An element of the window, or an item of a list element.
+class TNodeAccessible : public QAccessibleInterface,
+                        public QAccessibleActionInterface,
+                        public QAccessibleTextInterface {
+ public:
+  TNodeAccessible(TWindowAccessible& window, TAccessibleId id) : m_window(window), m_id(id) {}
+
+  bool isValid() const override { return true; }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override;
+  QAccessibleInterface* childAt(int x, int y) const override;
+  QAccessibleInterface* parent() const override;
+  QAccessibleInterface* child(int index) const override;
+  int childCount() const override;
+  int indexOfChild(const QAccessibleInterface* child) const override;
+  QString text(QAccessible::Text kind) const override;
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override;
+  QAccessible::Role role() const override;
+  QAccessible::State state() const override;
+  void* interface_cast(QAccessible::InterfaceType type) override;
+
+  // The press (pick) action first, so it is the default one.
+  QStringList actionNames() const override;
+  void doAction(const QString& name) override;
+  QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+  // A label's text, read-only, without selection or caret.
+  void selection(int, int* start, int* end) const override { *start = *end = 0; }
+  int selectionCount() const override { return 0; }
+  void addSelection(int, int) override {}
+  void removeSelection(int) override {}
+  void setSelection(int, int, int) override {}
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int) override {}
+  QString text(int start, int end) const override;
+  int characterCount() const override { return static_cast<int>(Name().size()); }
+  QRect characterRect(int) const override { return rect(); }
+  int offsetAtPoint(const QPoint&) const override { return -1; }
+  void scrollToSubstring(int, int) override {}
+  QString attributes(int offset, int* start, int* end) const override {
+    *start = *end = offset;
+    return {};
+  }
+
+  TAccessibleId Id() const { return m_id; }
+  TAccessibleNode Node() const;
+  QString Name() const { return FromUtf8(Node().Name); }
+  // The name last announced, for a label's text-change event.
+  QString announcedName;
+
+ private:
+  TWindowAccessible& m_window;
+  TAccessibleId m_id;
+};
+
+// The window host: its children are the form's elements.
+class TWindowAccessible : public QAccessibleWidget {
+ public:
+  explicit TWindowAccessible(TWindowHost& host)
+      : QAccessibleWidget(&host, QAccessible::Window), m_host(host), m_form(host.Form()) {}
+  ~TWindowAccessible() override {
+    if (m_listening) m_form.OnAccessibleChange = nullptr;
+    for (auto& [key, node] : m_nodes) {
+      QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(node));
+    }
+  }
+
+  int childCount() const override { return static_cast<int>(Model().Elements().size()); }
+  QAccessibleInterface* child(int index) const override {
+    Listen();
+    const std::vector<int> elements = Model().Elements();
+    if (index < 0 || index >= static_cast<int>(elements.size())) return nullptr;
+    return Node({elements[static_cast<std::size_t>(index)], -1});
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    const std::vector<int> elements = Model().Elements();
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+      if (child == Node({elements[i], -1})) return static_cast<int>(i);
+    }
+    return -1;
+  }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    for (int i = 0; i < childCount(); ++i) {
+      QAccessibleInterface* const element = child(i);
+      if (element != nullptr && element->rect().contains(x, y)) return element;
+    }
+    return nullptr;
+  }
+  QAccessibleInterface* focusChild() const override {
+    Listen();
+    for (const int element : Model().Elements()) {
+      if (Model().Describe({element, -1}).Focused) return Node({element, -1});
+      for (const int item : Model().Items(element)) {
+        if (Model().Describe({element, item}).Focused) return Node({element, item});
+      }
+    }
+    return nullptr;
+  }
+
+  // Qt makes the window's interface whenever the window is shown, reader or
+  // not; the form's changes are announced only once a reader has asked for
+  // the window's children.
+  void Listen() const {
+    if (m_listening) return;
+    m_listening = true;
+    m_form.OnAccessibleChange = [this](TAccessibleId id, TAccessibleChange change) {
+      const_cast<TWindowAccessible*>(this)->Announce(id, change);
+    };
+  }
+
+  TAccessibleModel& Model() const { return *m_form.Accessible; }
+  TWindowHost& Host() const { return m_host; }
+  // The interface of an element or item, made and registered on first use.
+  TNodeAccessible* Node(TAccessibleId id) const {
+    auto& node = m_nodes[{id.Element, id.Item}];
+    if (node == nullptr) {
+      node = new TNodeAccessible(const_cast<TWindowAccessible&>(*this), id);
+      QAccessible::registerAccessibleInterface(node);
+    }
+    return node;
+  }
+
+ private:
+  void Announce(TAccessibleId id, TAccessibleChange change) {
+    if (!QAccessible::isActive()) return;
+    QAccessibleInterface* const target =
+        id.Element < 0 ? static_cast<QAccessibleInterface*>(this) : Node(id);
+    switch (change) {
+      case TAccessibleChange::Focus: {
+        QAccessibleEvent event(target, QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
+        break;
+      }
+      case TAccessibleChange::Name: {
+        QAccessibleEvent event(target, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+        if (id.Element >= 0 && Model().Describe(id).Role == TAccessibleRole::Label) {
+          TNodeAccessible* const label = Node(id);
+          const QString now = label->Name();
+          QAccessibleTextUpdateEvent text(label, 0, label->announcedName, now);
+          QAccessible::updateAccessibility(&text);
+          label->announcedName = now;
+        }
+        break;
+      }
+      case TAccessibleChange::Selection: {
+        QAccessibleEvent event(target, QAccessible::SelectionWithin);
+        QAccessible::updateAccessibility(&event);
+        break;
+      }
+      case TAccessibleChange::Checked: {
+        QAccessible::State checked;
+        checked.checked = true;
+        QAccessibleStateChangeEvent event(target, checked);
+        QAccessible::updateAccessibility(&event);
+        break;
+      }
+      case TAccessibleChange::Children: {
+        QAccessibleEvent event(target, QAccessible::ObjectReorder);
+        QAccessible::updateAccessibility(&event);
+        break;
+      }
+    }
+  }
+
+  TWindowHost& m_host;
+  TForm& m_form;
+  mutable std::map<std::pair<int, int>, TNodeAccessible*> m_nodes;
+  mutable bool m_listening = false;
+};
+
+QWindow* TNodeAccessible::window() const { return m_window.window(); }
+
+TAccessibleNode TNodeAccessible::Node() const { return m_window.Model().Describe(m_id); }
+
+QAccessibleInterface* TNodeAccessible::parent() const {
+  if (m_id.Item >= 0) return m_window.Node({m_id.Element, -1});
+  return &m_window;
+}
+
+int TNodeAccessible::childCount() const {
+  if (m_id.Item >= 0) return 0;
+  return static_cast<int>(m_window.Model().Items(m_id.Element).size());
+}
+
+QAccessibleInterface* TNodeAccessible::child(int index) const {
+  if (m_id.Item >= 0) return nullptr;
+  const std::vector<int> items = m_window.Model().Items(m_id.Element);
+  if (index < 0 || index >= static_cast<int>(items.size())) return nullptr;
+  return m_window.Node({m_id.Element, items[static_cast<std::size_t>(index)]});
+}
+
+int TNodeAccessible::indexOfChild(const QAccessibleInterface* child) const {
+  if (m_id.Item >= 0) return -1;
+  const std::vector<int> items = m_window.Model().Items(m_id.Element);
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (child == m_window.Node({m_id.Element, items[i]})) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+QAccessibleInterface* TNodeAccessible::childAt(int x, int y) const {
+  for (int i = 0; i < childCount(); ++i) {
+    QAccessibleInterface* const item = child(i);
+    if (item != nullptr && item->rect().contains(x, y)) return item;
+  }
+  return nullptr;
+}
+
+QString TNodeAccessible::text(QAccessible::Text kind) const {
+  return kind == QAccessible::Name ? Name() : QString();
+}
+
+QRect TNodeAccessible::rect() const {
+  const TRect bounds = Node().Bounds;
+  const QPoint topLeft = m_window.Host().mapToGlobal(QPoint(bounds.Left, bounds.Top));
+  return {topLeft, QSize(bounds.Width(), bounds.Height())};
+}
+
+QAccessible::Role TNodeAccessible::role() const {
+  switch (Node().Role) {
+    case TAccessibleRole::Graphic: return QAccessible::Graphic;
+    case TAccessibleRole::List: return QAccessible::List;
+    case TAccessibleRole::ListItem: return QAccessible::ListItem;
+    case TAccessibleRole::PushButton: return QAccessible::Button;
+    case TAccessibleRole::Label: return QAccessible::StaticText;
+  }
+  return QAccessible::NoRole;
+}
+
+QAccessible::State TNodeAccessible::state() const {
+  const TAccessibleNode node = Node();
+  QAccessible::State state;
+  state.focusable = node.Focusable;
+  state.focused = node.Focused;
+  state.selectable = node.Selectable;
+  state.selected = node.Selected;
+  state.checkable = node.Checkable;
+  state.checked = node.Checked;
+  state.readOnly = node.Role == TAccessibleRole::Label;
+  return state;
+}
+
+void* TNodeAccessible::interface_cast(QAccessible::InterfaceType type) {
+  const TAccessibleNode node = Node();
+  if (type == QAccessible::ActionInterface && (node.HasPress || node.Focusable)) {
+    return static_cast<QAccessibleActionInterface*>(this);
+  }
+  if (type == QAccessible::TextInterface && node.Role == TAccessibleRole::Label) {
+    return static_cast<QAccessibleTextInterface*>(this);
+  }
+  return nullptr;
+}
+
+QStringList TNodeAccessible::actionNames() const {
+  const TAccessibleNode node = Node();
+  QStringList names;
+  if (node.HasPress) names << pressAction();
+  if (node.Focusable) names << setFocusAction();
+  return names;
+}
+
+void TNodeAccessible::doAction(const QString& name) {
+  if (name == pressAction())
+    m_window.Model().Press(m_id);
+  else if (name == setFocusAction())
+    m_window.Model().Focus(m_id);
+}
+
+QString TNodeAccessible::text(int start, int end) const {
+  const QString all = Name();
+  if (end < 0 || end > all.size()) end = static_cast<int>(all.size());
+  if (start < 0) start = 0;
+  return start >= end ? QString() : all.mid(start, end - start);
+}
+
+// Qt asks each factory for every object that needs an interface; ours
+// answers only for window hosts whose form describes itself.
+QAccessibleInterface* WindowHostFactory(const QString&, QObject* object) {
+  auto* const host = dynamic_cast<TWindowHost*>(object);
+  if (host == nullptr || host->Form().Accessible == nullptr) return nullptr;
+  return new TWindowAccessible(*host);
+}
+
+}  // namespace
+
+void InstallAccessibility() { QAccessible::installFactory(WindowHostFactory); }
+
+}  // namespace vantorel

@@ -1,0 +1,62 @@
+#pragma once
+// How a window describes its windowless controls to screen readers, without
+// Qt: elements (a graphic, lists, buttons, labels) and the items of a list,
+// each named by stable ids, with their role, name, states and action. The
+// platform turns this into Qt's accessibility interfaces when, and only
+// when, an assistive technology asks (platform/accessibility.cpp).
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/graphics.h"
+
+namespace vantorel {
+
+enum class TAccessibleRole { Graphic, List, ListItem, PushButton, Label };
+
+// An element, or an item of a list element (Item >= 0). Ids are the
+// window's own and stay the same while the window lives.
+struct TAccessibleId {
+  int Element = -1;
+  int Item = -1;
+  bool operator==(const TAccessibleId&) const = default;
+};
+
+struct TAccessibleNode {
+  TAccessibleRole Role = TAccessibleRole::Label;
+  std::string Name;  // UTF-8
+  TRect Bounds;      // in the window's client coordinates
+  bool Focusable = false;
+  bool Focused = false;
+  bool Selectable = false;
+  bool Selected = false;
+  bool Checkable = false;
+  bool Checked = false;
+  bool HasPress = false;  // a press (button) or pick (item) action
+};
+
+class TAccessibleModel {
+ public:
+  virtual ~TAccessibleModel() = default;
+  // The elements shown now, in reading order.
+  virtual std::vector<int> Elements() const = 0;
+  // The items of a list element now, in order; empty for other elements.
+  virtual std::vector<int> Items(int element) const = 0;
+  virtual TAccessibleNode Describe(TAccessibleId id) const = 0;
+  // Presses a button or picks an item, as a click would.
+  virtual void Press(TAccessibleId id) = 0;
+  // Moves the keyboard focus to an item.
+  virtual void Focus(TAccessibleId id) = 0;
+};
+
+// What changed, for the screen reader to hear about.
+enum class TAccessibleChange {
+  Focus,      // the keyboard focus moved to the id
+  Name,       // the id's name changed (for a label, its text too)
+  Selection,  // the selected item of a list changed
+  Checked,    // a button's checked state changed
+  Children,   // an element's items, or the window's elements, changed
+};
+
+}  // namespace vantorel

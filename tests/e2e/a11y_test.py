@@ -1,0 +1,222 @@
+#!/usr/bin/python3
+"""The window as a screen reader sees it, through AT-SPI with pyatspi.
+
+Run under an X server and a private session bus, as ctest does:
+
+    xvfb-run -a dbus-run-session -- /usr/bin/python3 a11y_test.py --program build/dev/app/vantorel
+
+Starts the program with Qt's accessibility bridge on, finds its frame on the
+accessibility bus and checks names, roles, states and actions; invoking an
+item's action must change the resistor's name and the result label, whose
+text must be readable; a Tab key must raise a focus event for the focused
+swatch. Prints what it checked; exits 1 at the first wrong fact.
+"""
+
+import argparse
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+PM = "\u00b1"
+
+
+class Failure(Exception):
+    pass
+
+
+def say(text):
+    print(f"  {text}", flush=True)
+
+
+def expect(what, got, wanted):
+    if got != wanted:
+        raise Failure(f"{what}: got {got!r}, expected {wanted!r}")
+    say(f"{what}: {got!r}")
+
+
+def wait_for(what, probe, timeout=15.0):
+    deadline = time.monotonic() + timeout
+    while True:
+        value = probe()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise Failure(f"{what} (still not so after {timeout:.0f} s)")
+        pump(0.1)
+
+
+def pump(seconds):
+    """Runs the event loop for a while, so AT-SPI events reach the listeners."""
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        while context.pending():
+            context.iteration(False)
+        time.sleep(0.01)
+
+
+def find_frame():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for app in desktop:
+        if app is None:
+            continue
+        for child in app:
+            if child is not None and child.name == "Vantorel":
+                return child
+    return None
+
+
+def children(node):
+    return [node.getChildAtIndex(i) for i in range(node.childCount)]
+
+
+def by_name(node, name):
+    for child in children(node):
+        if child.name == name:
+            return child
+    raise Failure(f"{node.name!r} has no child named {name!r}; it has "
+                  f"{[c.name for c in children(node)]}")
+
+
+def states(node):
+    return node.getState()
+
+
+def label_text(node):
+    text = node.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def check(program):
+    frame = wait_for("the program's frame on the accessibility bus", find_frame)
+    say(f"found the frame {frame.name!r} ({frame.getRoleName()})")
+
+    names = [(c.getRoleName(), c.name) for c in children(frame)]
+    expect("the frame's children", names, [
+        ("image", "brown, blue, red, orange, brown"),
+        ("list", "band 1, first digit"),
+        ("list", "band 2, second digit"),
+        ("list", "band 3, third digit"),
+        ("list", "band 4, multiplier"),
+        ("list", "band 5, tolerance"),
+        ("push button", "4 bands"),
+        ("push button", "5 bands"),
+        ("label", f"162K Ohm   {PM} 1%"),
+        ("label", ""),
+    ])
+
+    first = by_name(frame, "band 1, first digit")
+    expect("band 1's items", [c.name for c in children(first)],
+           [f"{c}, {d}" for d, c in enumerate(
+               ["black", "brown", "red", "orange", "yellow", "green", "blue", "violet", "grey",
+                "white"]) if d > 0])
+    multiplier = by_name(frame, "band 4, multiplier")
+    expect("band 4's items", [c.name for c in children(multiplier)],
+           ["black, \u00d7 1", "brown, \u00d7 10", "red, \u00d7 100", "orange, \u00d7 1000",
+            "yellow, \u00d7 10000", "green, \u00d7 100000", "blue, \u00d7 1000000",
+            "gold, \u00d7 0.1", "silver, \u00d7 0.01"])
+    tolerance = by_name(frame, "band 5, tolerance")
+    expect("band 5's items", [c.name for c in children(tolerance)],
+           [f"brown, {PM} 1%", f"red, {PM} 2%", f"green, {PM} 0.5%", f"blue, {PM} 0.25%",
+            f"violet, {PM} 0.1%", f"grey, {PM} 0.05%", f"gold, {PM} 5%", f"silver, {PM} 10%"])
+
+    brown = by_name(first, "brown, 1")
+    red = by_name(first, "red, 2")
+    for item, selected in ((brown, True), (red, False)):
+        s = states(item)
+        for state in (pyatspi.STATE_FOCUSABLE, pyatspi.STATE_SELECTABLE):
+            if not s.contains(state):
+                raise Failure(f"{item.name!r} is not {pyatspi.stateToString(state)}")
+        expect(f"{item.name!r} selected", s.contains(pyatspi.STATE_SELECTED), selected)
+    action = red.queryAction()
+    expect("the red item's first (default) action", action.getName(0), "Press")
+
+    five = by_name(frame, "5 bands")
+    four = by_name(frame, "4 bands")
+    expect("'5 bands' checked", states(five).contains(pyatspi.STATE_CHECKED), True)
+    expect("'4 bands' checked", states(four).contains(pyatspi.STATE_CHECKED), False)
+
+    # Picking red for band 1 through the item's action.
+    result = by_name(frame, f"162K Ohm   {PM} 1%")
+    heard = []
+    pyatspi.Registry.registerEventListener(lambda e: heard.append((e.type, e.source.name)),
+                                           "object:property-change:accessible-name",
+                                           "object:text-changed", "object:state-changed:focused")
+    action.doAction(0)
+    resistor = children(frame)[0]
+    wait_for("the resistor's name after picking red",
+             lambda: resistor.name == "red, blue, red, orange, brown")
+    say("the resistor is now named 'red, blue, red, orange, brown'")
+    wait_for("the result label's name after picking red",
+             lambda: result.name == f"262K Ohm   {PM} 1%")
+    expect("the result label's text", label_text(result), f"262K Ohm   {PM} 1%")
+    expect("'red, 2' selected after the pick", states(red).contains(pyatspi.STATE_SELECTED), True)
+    wait_for("a name-change event from the result label",
+             lambda: any(t.startswith("object:property-change:accessible-name")
+                         and n == f"262K Ohm   {PM} 1%" for t, n in heard))
+    wait_for("a text-change event from the result label",
+             lambda: any(t.startswith("object:text-changed") for t, n in heard))
+    say("the result label announced its new name and text")
+
+    # The 4-band button's press action switches the band count.
+    four.queryAction().doAction(0)
+    wait_for("the frame's lists after pressing '4 bands'",
+             lambda: [c.name for c in children(frame) if c.getRoleName() == "list"] ==
+             ["band 1, first digit", "band 2, second digit", "band 3, multiplier",
+              "band 4, tolerance"])
+    expect("'4 bands' checked", states(four).contains(pyatspi.STATE_CHECKED), True)
+    expect("the resistor", children(frame)[0].name, "brown, black, red, gold")
+    expect("the result", label_text(by_name(frame, f"1K Ohm   {PM} 5%")), f"1K Ohm   {PM} 5%")
+    return heard
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--xdotool", default="xdotool")
+    args = parser.parse_args()
+    if not os.environ.get("DISPLAY") or not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
+        print("FAIL: needs an X display and a session bus (xvfb-run, dbus-run-session)",
+              file=sys.stderr)
+        return 1
+    env = dict(os.environ)
+    env["QT_QPA_PLATFORM"] = "xcb"
+    env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+    runtime = tempfile.mkdtemp(prefix="vantorel-a11y-")
+    env["XDG_RUNTIME_DIR"] = runtime
+    program = subprocess.Popen([args.program], env=env, stdout=subprocess.PIPE,
+                               stderr=subprocess.STDOUT)
+    try:
+        heard = check(args.program)
+        # Keyboard focus: Tab focuses the first column's current swatch.
+        window = subprocess.run([args.xdotool, "search", "--onlyvisible", "--name", "^Vantorel$"],
+                                capture_output=True, text=True, check=True).stdout.split()[0]
+        subprocess.run([args.xdotool, "windowfocus", "--sync", window], check=True)
+        heard.clear()
+        subprocess.run([args.xdotool, "key", "Tab"], check=True)
+        wait_for("a focus event for the first column's brown swatch after Tab",
+                 lambda: ("object:state-changed:focused", "brown, 1") in heard)
+        say("Tab raised a focus event for 'brown, 1'")
+    except Failure as failure:
+        print(f"FAIL a11y: {failure}", file=sys.stderr, flush=True)
+        return 1
+    finally:
+        program.terminate()
+        try:
+            out, _ = program.communicate(timeout=5)
+        except subprocess.TimeoutExpired:
+            program.kill()
+            out, _ = program.communicate()
+        if out.strip():
+            print(f"  the program's output:\n{out.decode(errors='replace')[-2000:]}")
+    print("PASS a11y", flush=True)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,100 @@
+// The window's description for screen readers: what it says in both band
+// counts, that its actions are the window's own paths, and that nothing of
+// Qt's accessibility is built until something asks for it.
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <string>
+#include <vector>
+
+#include "tests/ui/host_fixture.h"
+#include "ui/accessible_form.h"
+
+namespace vantorel::test {
+namespace {
+
+class Accessible : public KeyHostTest {
+ protected:
+  TAccessibleModel& Model() { return *Form().Accessible; }
+  std::vector<std::string> ItemNames(int element) {
+    std::vector<std::string> names;
+    for (const int item : Model().Items(element))
+      names.push_back(Model().Describe({element, item}).Name);
+    return names;
+  }
+};
+
+const std::string kPm = "\xC2\xB1";
+const std::string kTimes = "\xC3\x97 ";
+
+TEST_F(Accessible, NothingIsBuiltUntilAScreenReaderAsks) {
+  Keys({{Qt::Key_Tab}, {Qt::Key_Down}, {Qt::Key_Return}});
+  QtClick(Centre(Form().Image8));
+  EXPECT_FALSE(QAccessible::isActive());
+  EXPECT_FALSE(static_cast<bool>(Form().OnAccessibleChange));  // nobody listens
+  // A reader asks for the window: the factory answers with our interface,
+  // which starts listening once the reader asks for its children.
+  QAccessibleInterface* const window = QAccessible::queryAccessibleInterface(&Host());
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->role(), QAccessible::Window);
+  ASSERT_EQ(window->childCount(), 9);  // 4-band: no fourth column
+  EXPECT_EQ(window->child(0)->text(QAccessible::Name).toStdString(), "brown, black, red, gold");
+  EXPECT_TRUE(static_cast<bool>(Form().OnAccessibleChange));
+  EXPECT_EQ(window->child(0)->role(), QAccessible::Graphic);
+  QAccessibleInterface* const third = window->child(3);
+  EXPECT_EQ(third->text(QAccessible::Name).toStdString(), "band 3, multiplier");
+  EXPECT_EQ(third->role(), QAccessible::List);
+  ASSERT_EQ(third->childCount(), 9);
+  EXPECT_EQ(third->child(7)->text(QAccessible::Name).toStdString(), "gold, " + kTimes + "0.1");
+  EXPECT_EQ(third->indexOfChild(third->child(7)), 7);
+  EXPECT_EQ(window->indexOfChild(third), 3);
+  // The item's press action picks it, as a click does.
+  QAccessibleActionInterface* const action = third->child(7)->actionInterface();
+  ASSERT_NE(action, nullptr);
+  action->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(ResultLine(), "1 Ohm   " + kPm + " 5%");  // red, black, gold: 10 x 0.1
+  EXPECT_TRUE(third->child(7)->state().selected);
+  EXPECT_FALSE(third->child(2)->state().selected);
+}
+
+TEST_F(Accessible, DescribesBothBandCounts) {
+  const std::vector<int> five{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+  EXPECT_EQ(Model().Elements(), five);
+  EXPECT_EQ(Model().Describe({3, -1}).Name, "band 3, third digit");
+  EXPECT_EQ(Model().Describe({5, -1}).Name, "band 5, tolerance");
+  EXPECT_EQ(ItemNames(2),
+            (std::vector<std::string>{"black, 0", "brown, 1", "red, 2", "orange, 3", "yellow, 4",
+                                      "green, 5", "blue, 6", "violet, 7", "grey, 8", "white, 9"}));
+  EXPECT_TRUE(Model().Describe({accessible::FiveBandButton, -1}).Checked);
+  EXPECT_FALSE(Model().Describe({accessible::FourBandButton, -1}).Checked);
+  Model().Press({accessible::FourBandButton, -1});
+  EXPECT_TRUE(FourBand);
+  const std::vector<int> four{0, 1, 2, 3, 5, 6, 7, 8, 9};
+  EXPECT_EQ(Model().Elements(), four);
+  EXPECT_EQ(Model().Describe({3, -1}).Name, "band 3, multiplier");
+  EXPECT_EQ(Model().Describe({5, -1}).Name, "band 4, tolerance");
+  EXPECT_EQ(Model().Describe({accessible::ResultBox, -1}).Name, "1K Ohm   " + kPm + " 5%");
+  EXPECT_EQ(Model().Describe({accessible::Resistor, -1}).Name, "brown, black, red, gold");
+  EXPECT_TRUE(Model().Describe({accessible::FourBandButton, -1}).Checked);
+}
+
+TEST_F(Accessible, FocusAndTheStripAreDescribed) {
+  EXPECT_EQ(Model().Describe({accessible::HintStrip, -1}).Name, "");
+  Keys({{Qt::Key_Tab}, {Qt::Key_Tab}});  // band 2, blue
+  EXPECT_TRUE(Model().Describe({2, 6}).Focused);
+  EXPECT_FALSE(Model().Describe({1, 1}).Focused);
+  EXPECT_EQ(Model().Describe({accessible::HintStrip, -1}).Name, "6");
+  // A reader's focus action moves the keyboard focus, with its hint.
+  Model().Focus({5, 11});
+  EXPECT_EQ(Form().KeyFocus(), (TKeyFocus{TFocusPlace::Swatch, 5, 11}));
+  EXPECT_EQ(Model().Describe({accessible::HintStrip, -1}).Name, kPm + " 10%");
+  Keys({{Qt::Key_Tab}});
+  EXPECT_TRUE(Model().Describe({accessible::FourBandButton, -1}).Focused);
+  const TAccessibleNode item = Model().Describe({5, 11});
+  EXPECT_EQ(item.Bounds, (TRect{162, 80 + 165, 177, 80 + 180}));
+  EXPECT_TRUE(item.Focusable && item.Selectable && item.HasPress);
+}
+
+}  // namespace
+}  // namespace vantorel::test

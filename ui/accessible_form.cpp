@@ -1,0 +1,179 @@
+#include "ui/accessible_form.h"
+
+#include <array>
+
+#include "core/colour_code.h"
+#include "ui/main_form.h"
+
+namespace vantorel {
+
+namespace {
+
+constexpr std::array<const char*, kColourRowCount> kColourNames{
+    "black", "brown",  "red",  "orange", "yellow", "green",
+    "blue",  "violet", "grey", "white",  "gold",   "silver"};
+
+// The band a column paints, as a screen reader says it. A 4-band resistor's
+// tolerance is its fourth band.
+std::string ColumnName(int slot) {
+  switch (SlotRole(slot)) {
+    case TBandRole::FirstDigitBand: return "band 1, first digit";
+    case TBandRole::DigitBand:
+      return "band " + std::to_string(slot) + (slot == 2 ? ", second digit" : ", third digit");
+    case TBandRole::MultiplierBand: return "band " + std::to_string(slot) + ", multiplier";
+    case TBandRole::ToleranceBand: return FourBand ? "band 4, tolerance" : "band 5, tolerance";
+    case TBandRole::NoBand: break;
+  }
+  return {};
+}
+
+// What a swatch means in its band: "6", "× 100", "× 0.1", "± 1%".
+std::string Meaning(int slot, int row) {
+  switch (SlotRole(slot)) {
+    case TBandRole::FirstDigitBand:
+    case TBandRole::DigitBand: return DigitHint(row);
+    case TBandRole::MultiplierBand: {
+      static constexpr std::array<const char*, kColourRowCount> kTimes{
+          "1", "10", "100", "1000", "10000", "100000", "1000000", "", "", "", "0.1", "0.01"};
+      return std::string("\xC3\x97 ") + kTimes[static_cast<std::size_t>(row)];
+    }
+    case TBandRole::ToleranceBand: return ToleranceHint(row);
+    case TBandRole::NoBand: break;
+  }
+  return {};
+}
+
+bool IsColumn(int element) { return element >= 1 && element <= 5; }
+
+}  // namespace
+
+std::string ColourName(int row) {
+  return IsColourRow(row) ? kColourNames[static_cast<std::size_t>(row)] : "";
+}
+
+std::vector<int> TfmResAccessible::Elements() const {
+  std::vector<int> elements{accessible::Resistor};
+  for (int slot = 1; slot <= 5; ++slot) {
+    if (SlotRole(slot) != TBandRole::NoBand) elements.push_back(slot);
+  }
+  elements.insert(elements.end(), {accessible::FourBandButton, accessible::FiveBandButton,
+                                   accessible::ResultBox, accessible::HintStrip});
+  return elements;
+}
+
+std::vector<int> TfmResAccessible::Items(int element) const {
+  std::vector<int> rows;
+  if (!IsColumn(element)) return rows;
+  for (int row = 0; row < kColourRowCount; ++row) {
+    if (AcceptsRow(element, row)) rows.push_back(row);
+  }
+  return rows;
+}
+
+TAccessibleNode TfmResAccessible::Describe(TAccessibleId id) const {
+  TAccessibleNode node;
+  const TKeyFocus& focus = m_form.KeyFocus();
+  if (IsColumn(id.Element) && id.Item >= 0) {
+    const TImage& column = m_form.SwatchColumn(id.Element);
+    node.Role = TAccessibleRole::ListItem;
+    node.Name = ColourName(id.Item) + ", " + Meaning(id.Element, id.Item);
+    node.Bounds = {column.Left(), column.Top() + 15 * id.Item, column.BoundsRect().Right,
+                   column.Top() + 15 * id.Item + 15};
+    node.Focusable = node.Selectable = node.HasPress = true;
+    node.Selected = ShownRow(id.Element) == id.Item;
+    node.Focused = focus == TKeyFocus{TFocusPlace::Swatch, id.Element, id.Item};
+    return node;
+  }
+  if (IsColumn(id.Element)) {
+    node.Role = TAccessibleRole::List;
+    node.Name = ColumnName(id.Element);
+    node.Bounds = m_form.SwatchColumn(id.Element).BoundsRect();
+    return node;
+  }
+  switch (id.Element) {
+    case accessible::Resistor: {
+      node.Role = TAccessibleRole::Graphic;
+      for (int slot = 1; slot <= 5; ++slot) {
+        if (SlotRole(slot) == TBandRole::NoBand) continue;
+        node.Name += (node.Name.empty() ? "" : ", ") + ColourName(ShownRow(slot));
+      }
+      node.Bounds = m_form.Image1.BoundsRect();
+      break;
+    }
+    case accessible::FourBandButton:
+    case accessible::FiveBandButton: {
+      const bool four = id.Element == accessible::FourBandButton;
+      node.Role = TAccessibleRole::PushButton;
+      node.Name = four ? "4 bands" : "5 bands";
+      node.Bounds = (four ? m_form.Image8 : m_form.Image9).BoundsRect();
+      node.Focusable = node.Checkable = node.HasPress = true;
+      node.Checked = four == FourBand;
+      node.Focused =
+          focus.Place == (four ? TFocusPlace::FourBandButton : TFocusPlace::FiveBandButton);
+      break;
+    }
+    case accessible::ResultBox:
+      node.Name = ResultLine();
+      node.Bounds = m_form.Image12.BoundsRect();
+      break;
+    case accessible::HintStrip:
+      node.Name = m_form.StripText();
+      node.Bounds = m_form.Image10.BoundsRect();
+      break;
+    default: break;
+  }
+  return node;
+}
+
+void TfmResAccessible::Press(TAccessibleId id) {
+  if (IsColumn(id.Element) && id.Item >= 0)
+    m_form.PickSwatch(id.Element, id.Item);
+  else if (id.Element == accessible::FourBandButton)
+    m_form.Image8Click();
+  else if (id.Element == accessible::FiveBandButton)
+    m_form.Image9Click();
+}
+
+void TfmResAccessible::Focus(TAccessibleId id) {
+  if (IsColumn(id.Element) && id.Item >= 0 && AcceptsRow(id.Element, id.Item)) {
+    m_form.FocusSwatch(id.Element, id.Item);
+  }
+}
+
+void TfmRes::AnnounceResult() const {
+  NotifyAccessible({accessible::ResultBox, -1}, TAccessibleChange::Name);
+  NotifyAccessible({accessible::Resistor, -1}, TAccessibleChange::Name);
+  for (int slot = 1; slot <= 5; ++slot) {
+    if (SlotRole(slot) != TBandRole::NoBand)
+      NotifyAccessible({slot, -1}, TAccessibleChange::Selection);
+  }
+}
+
+void TfmRes::AnnounceSwitch() const {
+  NotifyAccessible({}, TAccessibleChange::Children);  // the fourth column came or went
+  NotifyAccessible({3, -1}, TAccessibleChange::Children);
+  NotifyAccessible({3, -1}, TAccessibleChange::Name);
+  NotifyAccessible({accessible::FourBandButton, -1}, TAccessibleChange::Checked);
+  NotifyAccessible({accessible::FiveBandButton, -1}, TAccessibleChange::Checked);
+}
+
+void TfmRes::AnnounceFocus() const {
+  switch (m_keyFocus.Place) {
+    case TFocusPlace::Swatch:
+      NotifyAccessible({m_keyFocus.Slot, m_keyFocus.Row}, TAccessibleChange::Focus);
+      break;
+    case TFocusPlace::FourBandButton:
+      NotifyAccessible({accessible::FourBandButton, -1}, TAccessibleChange::Focus);
+      break;
+    case TFocusPlace::FiveBandButton:
+      NotifyAccessible({accessible::FiveBandButton, -1}, TAccessibleChange::Focus);
+      break;
+    case TFocusPlace::Nowhere: break;
+  }
+}
+
+void TfmRes::AnnounceStrip() const {
+  NotifyAccessible({accessible::HintStrip, -1}, TAccessibleChange::Name);
+}
+
+}  // namespace vantorel

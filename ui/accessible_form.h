@@ -1,0 +1,43 @@
+#pragma once
+// The calculator window as a screen reader reads it: the resistor as a
+// graphic named by its band colours, one list per visible swatch column
+// with an item per offered swatch ("blue, 6"), the two band-count buttons,
+// the result box and the hint strip as labels. Built from the window's state
+// each time it is asked; it keeps nothing of its own.
+
+#include <string>
+#include <vector>
+
+#include "platform/accessible.h"
+
+namespace vantorel {
+
+class TfmRes;
+
+// Element ids: the swatch columns are their band slots, 1 to 5.
+namespace accessible {
+inline constexpr int Resistor = 0;
+inline constexpr int FourBandButton = 6;
+inline constexpr int FiveBandButton = 7;
+inline constexpr int ResultBox = 8;
+inline constexpr int HintStrip = 9;
+}  // namespace accessible
+
+class TfmResAccessible : public TAccessibleModel {
+ public:
+  explicit TfmResAccessible(TfmRes& form) : m_form(form) {}
+
+  std::vector<int> Elements() const override;
+  std::vector<int> Items(int element) const override;
+  TAccessibleNode Describe(TAccessibleId id) const override;
+  void Press(TAccessibleId id) override;
+  void Focus(TAccessibleId id) override;
+
+ private:
+  TfmRes& m_form;
+};
+
+// "black" to "silver"; empty for a row outside 0 to 11.
+std::string ColourName(int row);
+
+}  // namespace vantorel
