@@ -9,10 +9,6 @@ namespace vantorel {
 
 namespace {
 
-constexpr std::array<const char*, kColourRowCount> kColourNames{
-    "black", "brown",  "red",  "orange", "yellow", "green",
-    "blue",  "violet", "grey", "white",  "gold",   "silver"};
-
 // The band a column paints, as a screen reader says it. A 4-band resistor's
 // tolerance is its fourth band.
 std::string ColumnName(int slot) {
@@ -47,10 +43,6 @@ bool IsColumn(int element) { return element >= 1 && element <= 5; }
 
 }  // namespace
 
-std::string ColourName(int row) {
-  return IsColourRow(row) ? kColourNames[static_cast<std::size_t>(row)] : "";
-}
-
 std::vector<int> TfmResAccessible::Elements() const {
   std::vector<int> elements{accessible::Resistor};
   for (int slot = 1; slot <= 5; ++slot) {
@@ -76,7 +68,7 @@ TAccessibleNode TfmResAccessible::Describe(TAccessibleId id) const {
   if (IsColumn(id.Element) && id.Item >= 0) {
     const TImage& column = m_form.SwatchColumn(id.Element);
     node.Role = TAccessibleRole::ListItem;
-    node.Name = ColourName(id.Item) + ", " + Meaning(id.Element, id.Item);
+    node.Name = std::string(ColourName(id.Item)) + ", " + Meaning(id.Element, id.Item);
     node.Bounds = {column.Left(), column.Top() + 15 * id.Item, column.BoundsRect().Right,
                    column.Top() + 15 * id.Item + 15};
     node.Focusable = node.Selectable = node.HasPress = true;
@@ -95,7 +87,7 @@ TAccessibleNode TfmResAccessible::Describe(TAccessibleId id) const {
       node.Role = TAccessibleRole::Graphic;
       for (int slot = 1; slot <= 5; ++slot) {
         if (SlotRole(slot) == TBandRole::NoBand) continue;
-        node.Name += (node.Name.empty() ? "" : ", ") + ColourName(ShownRow(slot));
+        node.Name += (node.Name.empty() ? "" : ", ") + std::string(ColourName(ShownRow(slot)));
       }
       node.Bounds = m_form.Image1.BoundsRect();
       break;

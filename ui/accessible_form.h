@@ -37,7 +37,4 @@ class TfmResAccessible : public TAccessibleModel {
   TfmRes& m_form;
 };
 
-// "black" to "silver"; empty for a row outside 0 to 11.
-std::string ColourName(int row);
-
 }  // namespace vantorel
