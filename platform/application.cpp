@@ -1,5 +1,7 @@
 #include "platform/application.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <QApplication>
 #include <QIcon>
 #include <QPixmap>
@@ -20,12 +22,22 @@ TApplication::TApplication(int argc, char** argv) {
   SetProgramArguments(std::move(arguments));
   m_programName = argc > 0 && argv[0] != nullptr ? argv[0] : "vantorel";
   m_qtArgv = {m_programName.data(), nullptr};
+  // Fontconfig reads its configuration and font caches the first time any
+  // text is measured: a third of the start-up's work, the same for every Qt
+  // program that shows text. It needs nothing of Qt, so a second thread does
+  // it while Qt loads its display plugin and talks to the display server.
+  m_fontconfigReady = std::thread([] { FcInit(); });
   TDisplayWatch watch;
   m_qt = std::make_unique<QApplication>(m_qtArgc, m_qtArgv.data());
   watch.Release();
 }
 
+void TApplication::WaitForFontconfig() {
+  if (m_fontconfigReady.joinable()) m_fontconfigReady.join();
+}
+
 TApplication::~TApplication() {
+  WaitForFontconfig();
   m_host.reset();
   m_mainForm.reset();
 }
@@ -45,6 +57,7 @@ void TApplication::SetIcon(const char* const* xpm) {
 }
 
 int TApplication::Run() {
+  WaitForFontconfig();
   if (!m_mainForm) return 0;
   m_host = std::make_unique<TWindowHost>(*m_mainForm);
   m_host->ShowForm();

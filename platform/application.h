@@ -11,6 +11,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <thread>
 
 class QApplication;
 
@@ -39,6 +40,7 @@ class TApplication {
   // until the program ends.
   template <class TMainForm>
   void CreateForm(TMainForm*& reference) {
+    WaitForFontconfig();  // the window draws text as it is made
     auto form = std::make_unique<TMainForm>();
     reference = form.get();
     m_mainForm = std::move(form);
@@ -48,6 +50,11 @@ class TApplication {
   int Run();
 
  private:
+  // Until this returns, fontconfig may still be reading its configuration on
+  // the second thread; nothing may measure or draw text before.
+  void WaitForFontconfig();
+
+  std::thread m_fontconfigReady;
   // What Qt is given: the program name only. Qt keeps referring to both.
   std::string m_programName;
   int m_qtArgc = 1;
