@@ -9,6 +9,7 @@
 //   return application.Run();
 
 #include <array>
+#include <future>
 #include <memory>
 #include <string>
 #include <thread>
@@ -51,10 +52,15 @@ class TApplication {
 
  private:
   // Until this returns, fontconfig may still be reading its configuration on
-  // the second thread; nothing may measure or draw text before.
+  // the second thread; nothing may measure or draw text before. (Qt's font
+  // database may still be filling after it: Qt makes its users wait.)
   void WaitForFontconfig();
 
-  std::thread m_fontconfigReady;
+  std::promise<void> m_fontconfigDone;
+  std::future<void> m_fontconfigReady = m_fontconfigDone.get_future();
+  std::promise<bool> m_qtStarted;
+  bool m_qtStartSignalled = false;
+  std::thread m_fontWarmUp;
   // What Qt is given: the program name only. Qt keeps referring to both.
   std::string m_programName;
   int m_qtArgc = 1;

@@ -47,6 +47,11 @@ std::string WindowFontFace() {
   return face;
 }
 
+void LookUpStandInFaces() {
+  (void)WindowFontFace();
+  (void)ArialFace();
+}
+
 int WindowFontPixels(int points) { return std::max(1, (points * 5 + 2) / 4); }
 
 QFont StandInFont(std::string_view name, int points) {
