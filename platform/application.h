@@ -9,8 +9,10 @@
 //   return application.Run();
 
 #include <array>
+#include <future>
 #include <memory>
 #include <string>
+#include <thread>
 
 class QApplication;
 
@@ -39,6 +41,7 @@ class TApplication {
   // until the program ends.
   template <class TMainForm>
   void CreateForm(TMainForm*& reference) {
+    WaitForFontconfig();  // the window draws text as it is made
     auto form = std::make_unique<TMainForm>();
     reference = form.get();
     m_mainForm = std::move(form);
@@ -48,6 +51,16 @@ class TApplication {
   int Run();
 
  private:
+  // Until this returns, fontconfig may still be reading its configuration on
+  // the second thread; nothing may measure or draw text before. (Qt's font
+  // database may still be filling after it: Qt makes its users wait.)
+  void WaitForFontconfig();
+
+  std::promise<void> m_fontconfigDone;
+  std::future<void> m_fontconfigReady = m_fontconfigDone.get_future();
+  std::promise<bool> m_qtStarted;
+  bool m_qtStartSignalled = false;
+  std::thread m_fontWarmUp;
   // What Qt is given: the program name only. Qt keeps referring to both.
   std::string m_programName;
   int m_qtArgc = 1;

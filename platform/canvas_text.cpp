@@ -22,7 +22,7 @@ namespace {
 QFont ToQFont(const TFont& font) {
   QFont qfont = StandInFont(font.Name, font.Size);
   // One colour per pixel: text is font colour or background, never a blend.
-  qfont.setStyleStrategy(QFont::NoAntialias);
+  qfont.setStyleStrategy(QFont::StyleStrategy(qfont.styleStrategy() | QFont::NoAntialias));
   return qfont;
 }
 

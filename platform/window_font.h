@@ -35,6 +35,11 @@ QFont StandInFont(std::string_view name, int points);
 // when none of its stand-ins is installed. Needs the application object.
 std::string WindowFontFace();
 
+// Looks the stand-in faces up now, which fills Qt's font database; the
+// calls above then find them known. May run on any thread once the
+// application object exists.
+void LookUpStandInFaces();
+
 // The em of the window font's stand-in in pixels: 10 for 8 points, in
 // proportion for other sizes (at least 1).
 int WindowFontPixels(int points);

@@ -1,36 +1,45 @@
-// The floors for the start-up benchmark: the least a Qt Widgets program can
-// do to put a window of the calculator's size on screen. Built twice: bare,
-// and (with BARE_WINDOW_WITH_TEXT) showing one line of text, which is what
-// every window with text pays first: the desktop's font configuration and
-// one font. Anything the real program spends beyond these is ours to explain.
+// The floor for the start-up benchmark: the least a Qt Widgets program does to
+// put a window of the calculator's size on screen with one line of text in it,
+// the calculator's starting result line, drawn where the calculator draws it
+// (the text cell's top-left corner at 238, 104) in the same face: the window
+// font's stand-in, DejaVu Sans Condensed at 10 pixels, without antialiasing.
+// Anything the calculator spends beyond this is ours to explain.
 
 #include <QApplication>
+#include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPalette>
 #include <QWidget>
 
 namespace {
 
+const QString kLine = QStringLiteral("162K Ohm   \u00B1 1%");
+
 class TTextWindow : public QWidget {
+ public:
+  TTextWindow() {
+    m_font.setPixelSize(10);
+    m_font.setStyleStrategy(QFont::NoAntialias);
+  }
+
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
-    painter.drawText(10, 20, QStringLiteral("162K Ohm"));
+    painter.setFont(m_font);
+    painter.setPen(Qt::black);
+    painter.drawText(238, 104 + QFontMetrics(m_font).ascent(), kLine);
   }
+
+ private:
+  QFont m_font{QStringLiteral("DejaVu Sans Condensed")};
 };
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-
-#ifdef BARE_WINDOW_WITH_TEXT
   TTextWindow window;
-  // Measured before the window is shown, as the calculator measures its text.
-  (void)window.fontMetrics().horizontalAdvance(QStringLiteral("162K Ohm"));
-#else
-  QWidget window;
-#endif
   window.setWindowTitle(QStringLiteral("Bare"));
   QPalette palette = window.palette();
   palette.setColor(QPalette::Window, Qt::white);
@@ -39,6 +48,5 @@ int main(int argc, char* argv[]) {
   // setGeometry() places the client area; with no window manager that is the whole window.
   window.setGeometry(200, 108, 374, 280);
   window.show();
-
   return QApplication::exec();
 }

@@ -17,12 +17,28 @@ extern "C" {
 #include <cerrno>
 #include <cstring>
 #include <limits>
+#include <string_view>
 
 namespace vantorel::bench {
 
 namespace {
 
 constexpr auto kTermGrace = std::chrono::seconds(2);
+
+std::string_view NameOf(std::string_view entry) { return entry.substr(0, entry.find('=')); }
+
+// Our environment with the extra entries put in, each replacing an entry of its name.
+std::vector<std::string> Environment(const std::vector<std::string>& extra) {
+  std::vector<std::string> environment;
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    const std::string_view name = NameOf(*entry);
+    const bool replaced =
+        std::ranges::any_of(extra, [&](const std::string& added) { return NameOf(added) == name; });
+    if (!replaced) environment.emplace_back(*entry);
+  }
+  environment.insert(environment.end(), extra.begin(), extra.end());
+  return environment;
+}
 
 }  // namespace
 
@@ -57,8 +73,8 @@ std::string DescribeStatus(int status) {
   return "wait status " + std::to_string(status);
 }
 
-Child::Child(const std::string& path) {
-  Spawn(path);
+Child::Child(const std::string& path, const std::vector<std::string>& extraEnvironment) {
+  Spawn(path, extraEnvironment);
   m_pidfd = pidfd_open(m_pid, 0);
   if (m_pidfd < 0) {
     const int error = errno;
@@ -69,7 +85,7 @@ Child::Child(const std::string& path) {
 
 // posix_spawn is glibc's fork + exec, with the bonus that a failed exec comes back to us as an
 // error code instead of a child that silently exits 127.
-void Child::Spawn(const std::string& path) {
+void Child::Spawn(const std::string& path, const std::vector<std::string>& extraEnvironment) {
   posix_spawn_file_actions_t actions;
   int rc = posix_spawn_file_actions_init(&actions);
   if (rc != 0) throw Failure(std::string("posix_spawn_file_actions_init: ") + std::strerror(rc));
@@ -81,8 +97,12 @@ void Child::Spawn(const std::string& path) {
   if (rc == 0) rc = posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
   std::string arg0 = path;
   std::array<char*, 2> argv{arg0.data(), nullptr};
+  std::vector<std::string> environment = Environment(extraEnvironment);
+  std::vector<char*> envp;
+  for (std::string& entry : environment) envp.push_back(entry.data());
+  envp.push_back(nullptr);
   pid_t pid = -1;
-  if (rc == 0) rc = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), environ);
+  if (rc == 0) rc = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
   if (rc != 0) throw Failure("cannot start " + path + ": " + std::strerror(rc));
   m_pid = pid;

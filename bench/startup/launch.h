@@ -9,6 +9,7 @@
 #include <chrono>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace vantorel::bench {
 
@@ -33,7 +34,9 @@ std::string DescribeStatus(int status);
 // no stray process outlives the benchmark.
 class Child {
  public:
-  explicit Child(const std::string& path);
+  // Starts the program with our environment, plus `extraEnvironment`
+  // ("NAME=value" each, replacing our value of NAME).
+  explicit Child(const std::string& path, const std::vector<std::string>& extraEnvironment = {});
   ~Child() { Discard(); }
   Child(const Child&) = delete;
   Child& operator=(const Child&) = delete;
@@ -47,7 +50,7 @@ class Child {
   int Terminate(rusage& usage);
 
  private:
-  void Spawn(const std::string& path);
+  void Spawn(const std::string& path, const std::vector<std::string>& extraEnvironment);
   void Discard() noexcept;
 
   pid_t m_pid = -1;

@@ -1,37 +1,38 @@
-// startup_bench: compares how quickly two GUI programs get their first window on screen, and
-// how much memory they peak at on the way.
+// startup_bench: compares how quickly two GUI programs put a given picture on screen, and how
+// much memory they peak at on the way.
 //
-//   startup_bench [--rounds N] [--settle MS] PROGRAM_A PROGRAM_B
+//   startup_bench [--rounds N] [--settle MS] [--ink X,Y,W,H]
+//                 [--env-a NAME=VALUE]... [--env-b NAME=VALUE]... PROGRAM_A PROGRAM_B
 //
 // Runs against the X server named by $DISPLAY, normally a private Xvfb without a window
 // manager (with one, the map we wait for would be the manager's frame, not the program's
-// window). A launch counts as started when the server maps the program's first top-level
-// window, which the root window reports to us as a MapNotify. Rounds alternate A and B so
-// that drifts in machine load hit both programs alike.
+// window). Two moments of each launch are timed from the exec:
+//   map   the server maps the program's first top-level window (a MapNotify on the root);
+//   ink   the area X,Y,W,H of that window (window pixels) shows what it finally shows: the
+//         first launch of each program, a warm-up, settles and records the area, and later
+//         launches poll the window until the area is exactly that picture. For the calculator
+//         the area is the result line's text cell; a bare window draws its one line of text
+//         there, so "ink" is the first useful frame.
+// Rounds alternate A and B so that drifts in machine load hit both programs alike. --env-a and
+// --env-b add environment variables to one program only (QT_SCALE_FACTOR=2, say, to compare a
+// program at two scales: the same program may then be both A and B).
 
-#include <X11/Xlib.h>
-#include <fcntl.h>
-#include <poll.h>
 #include <sys/wait.h>
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <exception>
-#include <limits>
-#include <memory>
 #include <optional>
 #include <span>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
 
 #include "bench/startup/launch.h"
+#include "bench/startup/x_server.h"
 
 namespace vantorel::bench {
 namespace {
@@ -39,59 +40,23 @@ namespace {
 constexpr int kDefaultRounds = 15;
 constexpr int kMaxRounds = 10000;
 constexpr auto kMapTimeout = std::chrono::seconds(20);
+constexpr auto kInkTimeout = std::chrono::seconds(10);
 constexpr auto kTeardownTimeout = std::chrono::seconds(5);
+constexpr auto kPollPause = std::chrono::microseconds(250);
 
-struct DisplayCloser {
-  void operator()(::Display* display) const { XCloseDisplay(display); }
+struct TProgram {
+  std::string path;
+  std::vector<std::string> environment;
+  TPixels ink;  // the area as it finally looks; recorded by the warm-up launch
 };
 
-// Our connection to the X server, subscribed to what happens to the root window's children.
-class XServer {
- public:
-  enum class Wake { kEvent, kOtherFd, kTimeout };
-
-  XServer();
-
-  Window root() const { return m_root; }
-  // Drops every queued event, after a round trip so that nothing already sent slips through.
-  void DiscardEvents() { XSync(m_display.get(), True); }
-  // Waits for the next event. Returns early if other_fd (ignored when -1) becomes readable
-  // while no event is waiting, or when the deadline passes.
-  Wake NextEvent(XEvent& event, int other_fd, Clock::time_point deadline);
-
- private:
-  std::unique_ptr<::Display, DisplayCloser> m_display;
-  Window m_root = 0;
+struct Options {
+  int rounds = kDefaultRounds;
+  std::chrono::milliseconds settle{300};
+  std::optional<TArea> inkArea;
+  TProgram a;
+  TProgram b;
 };
-
-XServer::XServer() : m_display(XOpenDisplay(nullptr)) {
-  if (!m_display) throw Failure("cannot open the X display (is DISPLAY set?)");
-  // The launched programs must not inherit our connection.
-  const int fd = XConnectionNumber(m_display.get());
-  const int flags = fcntl(fd, F_GETFD);
-  if (flags < 0 || fcntl(fd, F_SETFD, flags | FD_CLOEXEC) < 0) ThrowErrno("fcntl");
-  m_root = XDefaultRootWindow(m_display.get());
-  XSelectInput(m_display.get(), m_root, SubstructureNotifyMask);
-  XSync(m_display.get(), False);
-}
-
-XServer::Wake XServer::NextEvent(XEvent& event, int other_fd, Clock::time_point deadline) {
-  for (;;) {
-    // XPending flushes, then reads whatever has arrived without blocking.
-    if (XPending(m_display.get()) > 0) {
-      XNextEvent(m_display.get(), &event);
-      return Wake::kEvent;
-    }
-    // poll() skips entries whose fd is negative.
-    std::array<pollfd, 2> fds{
-        {{XConnectionNumber(m_display.get()), POLLIN, 0}, {other_fd, POLLIN, 0}}};
-    const int ready = poll(fds.data(), fds.size(), PollTimeoutMs(deadline));
-    if (ready < 0 && errno != EINTR) ThrowErrno("poll");
-    // Events that were already on the wire take precedence: go round and read them first.
-    if (ready > 0 && fds[0].revents == 0 && fds[1].revents != 0) return Wake::kOtherFd;
-    if (ready == 0 && Clock::now() >= deadline) return Wake::kTimeout;
-  }
-}
 
 struct MappedWindow {
   Window window;
@@ -100,7 +65,7 @@ struct MappedWindow {
 
 std::string EndedEarly(Child& child) {
   rusage usage{};
-  return "ended before mapping a window (" + DescribeStatus(child.Reap(usage)) + ")";
+  return "ended before its window was ready (" + DescribeStatus(child.Reap(usage)) + ")";
 }
 
 // Waits for the launched program to map its first top-level window.
@@ -120,6 +85,23 @@ MappedWindow WaitForFirstMap(XServer& x, Child& child, const std::string& progra
     // launch is the program's. Override-redirect ones (menus, tooltips) are not main windows.
     const XMapEvent& map = event.xmap;
     if (map.event == x.root() && map.override_redirect == 0) return {map.window, Clock::now()};
+  }
+}
+
+// Polls the window until the area shows `expected`.
+Clock::time_point WaitForInk(XServer& x, Child& child, Window window, const TArea& area,
+                             const TPixels& expected, const std::string& program) {
+  const auto deadline = Clock::now() + kInkTimeout;
+  for (;;) {
+    const std::optional<TPixels> now = x.Grab(window, area);
+    if (now && *now == expected) return Clock::now();
+    if (WaitReadable(child.exit_fd(), Clock::now()))
+      throw Failure(program + ": " + EndedEarly(child));
+    if (Clock::now() > deadline) {
+      throw Failure(program + ": the ink area did not reach its final picture within " +
+                    std::to_string(kInkTimeout.count()) + " s");
+    }
+    std::this_thread::sleep_for(kPollPause);
   }
 }
 
@@ -146,73 +128,107 @@ bool EndedAsAsked(int status) {
 }
 
 struct Sample {
-  double millis;
-  double peak_rss_mib;
+  double mapMillis;
+  double inkMillis;  // 0 without an ink area
+  double peakRssMib;
 };
 
-// `settle`: how long the program may go on after mapping its window before it is stopped, so
-// that its peak memory includes the first frames it paints.
-Sample RunOnce(XServer& x, const std::string& program, std::chrono::milliseconds settle) {
+double Millis(Clock::duration duration) {
+  return std::chrono::duration<double, std::milli>(duration).count();
+}
+
+// One launch. The warm-up (`warmUp`) records the ink area's final picture instead of waiting
+// for it. After the ink (or the map) the program goes on for `settle` before it is stopped, so
+// that its peak memory includes its first frames.
+Sample RunOnce(XServer& x, TProgram& program, const Options& options, bool warmUp) {
   x.DiscardEvents();  // anything from before this launch is not about it
   const auto start = Clock::now();
-  Child child(program);
-  const MappedWindow mapped = WaitForFirstMap(x, child, program);
-  std::this_thread::sleep_for(settle);
+  Child child(program.path, program.environment);
+  const MappedWindow mapped = WaitForFirstMap(x, child, program.path);
+  Sample sample{Millis(mapped.when - start), 0.0, 0.0};
+  if (options.inkArea && !warmUp) {
+    const auto ink =
+        WaitForInk(x, child, mapped.window, *options.inkArea, program.ink, program.path);
+    sample.inkMillis = Millis(ink - start);
+  }
+  std::this_thread::sleep_for(options.settle);
+  if (options.inkArea && warmUp) {
+    const std::optional<TPixels> final = x.Grab(mapped.window, *options.inkArea);
+    if (!final) throw Failure(program.path + ": cannot read its window's ink area");
+    if (std::ranges::all_of(*final, [&](auto p) { return p == final->front(); })) {
+      throw Failure(program.path + ": its ink area is a single colour; nothing is drawn there");
+    }
+    program.ink = *final;
+  }
   rusage usage{};
   const int status = child.Terminate(usage);
   if (!EndedAsAsked(status)) {
-    throw Failure(program + ": " + DescribeStatus(status) + " after mapping its window");
+    throw Failure(program.path + ": " + DescribeStatus(status) + " after mapping its window");
   }
-  WaitUntilGone(x, mapped.window, program);
-  const std::chrono::duration<double, std::milli> elapsed = mapped.when - start;
-  return {elapsed.count(), static_cast<double>(usage.ru_maxrss) / 1024.0};  // KiB on Linux
+  WaitUntilGone(x, mapped.window, program.path);
+  sample.peakRssMib = static_cast<double>(usage.ru_maxrss) / 1024.0;  // KiB on Linux
+  return sample;
 }
-
-struct Options {
-  int rounds = kDefaultRounds;
-  std::chrono::milliseconds settle{0};
-  std::string program_a;
-  std::string program_b;
-};
 
 void PrintUsage(std::FILE* out) {
   std::fprintf(out,
-               "usage: startup_bench [--rounds N] [--settle MS] PROGRAM_A PROGRAM_B\n"
-               "Launches A and B alternately N times (default %d) under $DISPLAY and compares\n"
-               "the time to their first mapped window and their peak resident memory, the\n"
-               "latter taken MS milliseconds after the window appeared (default 0).\n",
+               "usage: startup_bench [--rounds N] [--settle MS] [--ink X,Y,W,H]\n"
+               "                     [--env-a NAME=VALUE]... [--env-b NAME=VALUE]... A B\n"
+               "Launches programs A and B alternately N times (default %d) under $DISPLAY and\n"
+               "compares the time from exec to their first mapped window and, with --ink, to\n"
+               "the moment the area X,Y,W,H of that window shows its final picture; and their\n"
+               "peak resident memory, MS milliseconds after that (default 300).\n",
                kDefaultRounds);
 }
 
-std::optional<int> ParseCount(std::string_view text) {
+std::optional<int> ParseNumber(std::string_view text, int least, int most) {
   int value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  if (value < 1 || value > kMaxRounds) return std::nullopt;
+  if (value < least || value > most) return std::nullopt;
   return value;
+}
+
+std::optional<TArea> ParseArea(std::string_view text) {
+  std::array<int, 4> numbers{};
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    const std::size_t comma = text.find(',');
+    const auto number = ParseNumber(text.substr(0, comma), i < 2 ? 0 : 1, 100000);
+    if (!number || (i < 3) == (comma == std::string_view::npos)) return std::nullopt;
+    numbers[i] = *number;
+    text = comma == std::string_view::npos ? "" : text.substr(comma + 1);
+  }
+  return TArea{numbers[0], numbers[1], numbers[2], numbers[3]};
 }
 
 // Returns nullopt, after saying why, when the command line makes no sense.
 std::optional<Options> ParseArguments(std::span<char*> args) {
   Options options;
   std::vector<std::string> programs;
+  const auto complain = [](const char* what) {
+    std::fprintf(stderr, "startup_bench: %s\n", what);
+    return std::nullopt;
+  };
   for (std::size_t i = 1; i < args.size(); ++i) {
     const std::string_view arg = args[i];
-    if (arg == "--rounds" && i + 1 < args.size()) {
-      const auto rounds = ParseCount(args[++i]);
-      if (!rounds) {
-        std::fprintf(stderr, "startup_bench: --rounds wants a number from 1 to %d\n", kMaxRounds);
-        return std::nullopt;
-      }
+    const bool hasValue = i + 1 < args.size();
+    if (arg == "--rounds" && hasValue) {
+      const auto rounds = ParseNumber(args[++i], 1, kMaxRounds);
+      if (!rounds) return complain("--rounds wants a number from 1 to 10000");
       options.rounds = *rounds;
-    } else if (arg == "--settle" && i + 1 < args.size()) {
-      const auto settle = ParseCount(args[++i]);
-      if (!settle) {
-        std::fprintf(stderr, "startup_bench: --settle wants milliseconds from 1 to %d\n",
-                     kMaxRounds);
-        return std::nullopt;
-      }
+    } else if (arg == "--settle" && hasValue) {
+      const auto settle = ParseNumber(args[++i], 0, kMaxRounds);
+      if (!settle) return complain("--settle wants milliseconds from 0 to 10000");
       options.settle = std::chrono::milliseconds(*settle);
+    } else if (arg == "--ink" && hasValue) {
+      options.inkArea = ParseArea(args[++i]);
+      if (!options.inkArea) return complain("--ink wants X,Y,WIDTH,HEIGHT, e.g. 238,104,106,13");
+    } else if ((arg == "--env-a" || arg == "--env-b") && hasValue) {
+      const std::string_view entry = args[++i];
+      if (entry.find('=') == std::string_view::npos || entry.front() == '=') {
+        return complain("--env-a and --env-b want NAME=VALUE");
+      }
+      (arg == "--env-a" ? options.a : options.b).environment.emplace_back(entry);
     } else if (arg.starts_with("-")) {
       std::fprintf(stderr, "startup_bench: unknown or incomplete option %s\n", args[i]);
       return std::nullopt;
@@ -224,37 +240,22 @@ std::optional<Options> ParseArguments(std::span<char*> args) {
     std::fprintf(stderr, "startup_bench: expected two programs, got %zu\n", programs.size());
     return std::nullopt;
   }
-  options.program_a = programs[0];
-  options.program_b = programs[1];
+  options.a.path = programs[0];
+  options.b.path = programs[1];
   return options;
 }
 
 struct Series {
-  std::vector<double> millis;
-  std::vector<double> peak_rss_mib;
+  std::vector<double> mapMillis;
+  std::vector<double> inkMillis;
+  std::vector<double> peakRssMib;
 
   void Add(const Sample& sample) {
-    millis.push_back(sample.millis);
-    peak_rss_mib.push_back(sample.peak_rss_mib);
+    mapMillis.push_back(sample.mapMillis);
+    inkMillis.push_back(sample.inkMillis);
+    peakRssMib.push_back(sample.peakRssMib);
   }
 };
-
-struct Results {
-  Series a;
-  Series b;
-};
-
-Results RunRounds(XServer& x, const Options& options) {
-  // One unrecorded launch each first, so the page cache and font caches are warm for both.
-  RunOnce(x, options.program_a, options.settle);
-  RunOnce(x, options.program_b, options.settle);
-  Results results;
-  for (int round = 0; round < options.rounds; ++round) {
-    results.a.Add(RunOnce(x, options.program_a, options.settle));
-    results.b.Add(RunOnce(x, options.program_b, options.settle));
-  }
-  return results;
-}
 
 double Median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
@@ -267,21 +268,46 @@ double Min(const std::vector<double>& values) {
   return *std::min_element(values.begin(), values.end());
 }
 
-void PrintReport(const Options& options, const Results& results) {
-  const Series& a = results.a;
-  const Series& b = results.b;
-  std::printf(
-      "Start-up to first mapped window, %d rounds (after one warm-up launch each);\n"
-      "peak memory %lld ms after the window appeared\n",
-      options.rounds, static_cast<long long>(options.settle.count()));
-  std::printf("  A = %s\n  B = %s\n\n", options.program_a.c_str(), options.program_b.c_str());
-  std::printf("       time median ms   time min ms   peak RSS median MiB\n");
-  std::printf("  A    %14.1f   %11.1f   %19.1f\n", Median(a.millis), Min(a.millis),
-              Median(a.peak_rss_mib));
-  std::printf("  B    %14.1f   %11.1f   %19.1f\n", Median(b.millis), Min(b.millis),
-              Median(b.peak_rss_mib));
-  std::printf("  A/B  %14.2f   %11s   %19.2f\n", Median(a.millis) / Median(b.millis), "",
-              Median(a.peak_rss_mib) / Median(b.peak_rss_mib));
+std::string Describe(const TProgram& program) {
+  std::string text = program.path;
+  for (const std::string& entry : program.environment) text += "  [" + entry + "]";
+  return text;
+}
+
+void PrintReport(const Options& options, const Series& a, const Series& b) {
+  const bool ink = options.inkArea.has_value();
+  std::printf("Start-up from exec, %d rounds alternating A and B (after one warm-up launch each)\n",
+              options.rounds);
+  if (ink) {
+    std::printf("ink: the window's area %d,%d %dx%d shows its final picture\n", options.inkArea->x,
+                options.inkArea->y, options.inkArea->width, options.inkArea->height);
+  }
+  std::printf("peak memory: %lld ms after that\n", static_cast<long long>(options.settle.count()));
+  std::printf("  A = %s\n  B = %s\n\n", Describe(options.a).c_str(), Describe(options.b).c_str());
+  std::printf("       map median ms   ink median ms   ink min ms   peak RSS median MiB\n");
+  for (const auto& [name, s] : {std::pair{"A  ", &a}, std::pair{"B  ", &b}}) {
+    std::printf("  %s  %13.1f   %13.1f   %10.1f   %19.1f\n", name, Median(s->mapMillis),
+                Median(s->inkMillis), Min(s->inkMillis), Median(s->peakRssMib));
+  }
+  std::printf("  A/B  %13.2f   %13.2f   %10s   %19.2f\n", Median(a.mapMillis) / Median(b.mapMillis),
+              ink ? Median(a.inkMillis) / Median(b.inkMillis) : 0.0, "",
+              Median(a.peakRssMib) / Median(b.peakRssMib));
+}
+
+int Run(Options& options) {
+  XServer x;
+  // One unrecorded launch each first: the page cache and font caches are warm for both, and
+  // the ink areas' final pictures are known.
+  RunOnce(x, options.a, options, true);
+  RunOnce(x, options.b, options, true);
+  Series a;
+  Series b;
+  for (int round = 0; round < options.rounds; ++round) {
+    a.Add(RunOnce(x, options.a, options, false));
+    b.Add(RunOnce(x, options.b, options, false));
+  }
+  PrintReport(options, a, b);
+  return 0;
 }
 
 }  // namespace
@@ -297,15 +323,13 @@ int main(int argc, char* argv[]) {
       return 0;
     }
   }
-  const std::optional<Options> options = ParseArguments(args);
+  std::optional<Options> options = ParseArguments(args);
   if (!options) {
     PrintUsage(stderr);
     return 2;
   }
   try {
-    XServer x;
-    PrintReport(*options, RunRounds(x, *options));
-    return 0;
+    return Run(*options);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "startup_bench: %s\n", error.what());
     return 1;
