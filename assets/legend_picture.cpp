@@ -1,6 +1,8 @@
 #include "assets/legend_picture.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 #include "assets/picture_colours.h"
@@ -34,14 +36,22 @@ constexpr std::array<TLegendName, kColourRowCount> kNames{{
 // A small sans-serif face whose capitals are 8 pixels high.
 const TFont kLegendFont{"Arial", 8, kFrame};
 
-// The rightmost device column holding ink, or -1 for none.
+// The rightmost device column holding ink, or -1 for none. Reads the
+// pixels row by row, as they lie in memory.
 int InkRight(const TBitmap& picture) {
-  for (int x = picture.DeviceWidth() - 1; x >= 0; --x) {
-    for (int y = 0; y < picture.DeviceHeight(); ++y) {
-      if (picture.DevicePixel(x, y) != kBackground) return x;
+  const std::uint32_t background = TBitmap::ToNative(kBackground);
+  const int width = picture.DeviceWidth();
+  int right = -1;
+  for (int y = 0; y < picture.DeviceHeight(); ++y) {
+    const std::uint32_t* row = picture.Bits() + static_cast<std::ptrdiff_t>(y) * width;
+    for (int x = width - 1; x > right; --x) {
+      if (row[x] != background) {
+        right = x;
+        break;
+      }
     }
   }
-  return -1;
+  return right;
 }
 
 }  // namespace
@@ -70,12 +80,16 @@ TBitmap PaintLegend(int scale) {
     const int rowTop = row * kSwatchRowHeight * scale;
     const int rowBottom = rowTop + kSwatchRowHeight * scale;
     const int dy = rowTop + name.baseline * scale - scratchBaseline;
+    const std::uint32_t background = TBitmap::ToNative(kBackground);
     for (int y = 0; y < scratch.DeviceHeight(); ++y) {
       const int ty = y + dy;
       if (ty < rowTop || ty >= rowBottom) continue;
-      for (int x = 0; x < scratch.DeviceWidth(); ++x) {
-        const TColor ink = scratch.DevicePixel(x, y);
-        if (ink != kBackground) legend.SetDevicePixel(x + dx, ty, ink);
+      const std::uint32_t* from =
+          scratch.Bits() + static_cast<std::ptrdiff_t>(y) * scratch.DeviceWidth();
+      std::uint32_t* to = legend.Bits() + static_cast<std::ptrdiff_t>(ty) * legend.DeviceWidth();
+      for (int x = std::max(0, -dx); x < scratch.DeviceWidth() && x + dx < legend.DeviceWidth();
+           ++x) {
+        if (from[x] != background) to[x + dx] = from[x];
       }
     }
   }

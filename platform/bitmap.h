@@ -49,7 +49,13 @@ class TBitmap {
   TRect ToLogical(const TRect& device) const;
 
   // The colour at logical (x, y); clNone outside the picture.
-  TColor Pixel(int x, int y) const { return DevicePixel(x * m_scale, y * m_scale); }
+  TColor Pixel(int x, int y) const {
+    // Written out: tests read every pixel of a picture after each event.
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height) return clNone;
+    const auto row =
+        static_cast<std::size_t>(y * m_scale) * static_cast<std::size_t>(m_width * m_scale);
+    return FromNative(m_pixels[row + static_cast<std::size_t>(x * m_scale)]);
+  }
   // The colour at device pixel (x, y); clNone outside the picture.
   TColor DevicePixel(int x, int y) const {
     return DeviceBounds().Contains({x, y}) ? FromNative(m_pixels[Index(x, y)]) : clNone;

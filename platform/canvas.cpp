@@ -49,13 +49,16 @@ void TCanvas::FloodFill(int logicalX, int logicalY, TColor border) {
   const std::uint32_t stop = TBitmap::ToNative(border);
   const std::uint32_t paint = TBitmap::ToNative(Brush.Color);
   std::uint32_t* const bits = m_bitmap.Bits();
-  std::vector<bool> visited(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  // Bytes rather than bits: a byte is read without shifting and masking.
+  std::vector<std::uint8_t> visited(static_cast<std::size_t>(width) *
+                                    static_cast<std::size_t>(height));
   const auto index = [width](int px, int py) {
     return static_cast<std::size_t>(py) * static_cast<std::size_t>(width) +
            static_cast<std::size_t>(px);
   };
   const auto open = [&](int px, int py) {
-    return !visited[index(px, py)] && bits[index(px, py)] != stop;
+    const std::size_t i = index(px, py);
+    return visited[i] == 0 && bits[i] != stop;
   };
   if (!open(x, y)) return;
 
@@ -71,7 +74,7 @@ void TCanvas::FloodFill(int logicalX, int logicalY, TColor border) {
     while (right + 1 < width && open(right + 1, seed.Y)) ++right;
     for (int px = left; px <= right; ++px) {
       bits[index(px, seed.Y)] = paint;
-      visited[index(px, seed.Y)] = true;
+      visited[index(px, seed.Y)] = 1;
     }
     changed = changed.Union({left, seed.Y, right + 1, seed.Y + 1});
     for (const int row : {seed.Y - 1, seed.Y + 1}) {

@@ -77,8 +77,9 @@ void TCanvas::TextOut(int x, int y, std::string_view text) {
   const QString qtext = ToQString(text);
   // The cell and the baseline are the layout's, in logical pixels; the
   // glyphs are the device font's.
-  const TCellMetrics cellMetrics = CellMetrics(ToQFont(Font));
-  const QFont font = DeviceFont(Font, scale);
+  const QFont layoutFont = ToQFont(Font);
+  const TCellMetrics cellMetrics = CellMetrics(layoutFont);
+  const QFont font = scale == 1 ? layoutFont : DeviceFont(Font, scale);
   const QFontMetrics metrics(font);
   const int width = LogicalAdvance(metrics, qtext, scale);
   const QRect cell(x * scale, y * scale, width * scale, cellMetrics.height * scale);

@@ -110,6 +110,16 @@ void TWindowHost::FollowScale() {
 
 void TWindowHost::paintEvent(QPaintEvent* event) {
   FollowScale();
+  if (!m_fractional) {
+    // One device pixel of a picture for one of the screen: straight on.
+    m_client = QImage();
+    QPainter painter(this);
+    Compose(painter, event->region());
+    return;
+  }
+  // The pictures go into an image of the client area at their own scale,
+  // which is then shown whole, cut to the region by the system clip: each
+  // device pixel of the screen a weighted blend of the pixels it covers.
   const int scale = m_form.Scale();
   QRegion region = event->region();
   if (m_client.size() != size() * scale) {
@@ -117,24 +127,16 @@ void TWindowHost::paintEvent(QPaintEvent* event) {
     m_client.setDevicePixelRatio(scale);
     region = rect();
   }
-  Compose(region);
-
+  QPainter client(&m_client);
+  client.setClipRegion(region);
+  Compose(client, region);
+  client.end();
   QPainter painter(this);
-  if (m_fractional) {
-    // The whole image, cut to the region by the system clip: each device
-    // pixel is a weighted blend of the logical pixels it covers.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRectF(rect()), m_client);
-    return;
-  }
-  for (const QRect& area : event->region()) {
-    painter.drawImage(area.topLeft(), m_client, QRect(area.topLeft() * scale, area.size() * scale));
-  }
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawImage(QRectF(rect()), m_client);
 }
 
-void TWindowHost::Compose(const QRegion& region) {
-  QPainter painter(&m_client);
-  painter.setClipRegion(region);
+void TWindowHost::Compose(QPainter& painter, const QRegion& region) {
   for (const QRect& area : region) {
     m_paintedPixels +=
         static_cast<std::uint64_t>(area.width()) * static_cast<std::uint64_t>(area.height());

@@ -5,17 +5,20 @@
 // pointer router.
 //
 // On a high-resolution screen the form's pictures own device pixels (the
-// form's scale, the screen's device pixel ratio rounded up). The host
-// composes them into an image of the client area at that scale and puts it
-// on the screen once: pixel for pixel at a whole-number ratio, scaled down
-// smoothly at a fractional one. A move to a screen of another ratio sets the
-// form's new scale, which draws the pictures afresh.
+// form's scale, the screen's device pixel ratio rounded up). At a
+// whole-number ratio they go on the screen pixel for pixel; at a fractional
+// one the host composes them into an image of the client area at their
+// scale and puts that on the screen once, scaled down smoothly. A move to a
+// screen of another ratio sets the form's new scale, which draws the
+// pictures afresh.
 
 #include <QImage>
 #include <QWidget>
 #include <cstdint>
 
 #include "platform/pointer_router.h"
+
+class QPainter;
 
 namespace vantorel {
 
@@ -54,8 +57,8 @@ class TWindowHost : public QWidget {
   void FitOuterSize();
   // Follows the device pixel ratio of the window's screen.
   void FollowScale();
-  // Draws the pictures over the window's colour into the client image.
-  void Compose(const QRegion& region);
+  // Draws the pictures over the window's colour, in logical coordinates.
+  void Compose(QPainter& painter, const QRegion& region);
   // The form's keyboard focus indicator, above the controls.
   void PaintFocusMarks(QPainter& painter, const QRegion& region) const;
 
@@ -65,7 +68,8 @@ class TWindowHost : public QWidget {
   bool m_sizeFitted = false;
   // Whether the screen's device pixel ratio is fractional.
   bool m_fractional = false;
-  // The client area at the form's scale, as last composed.
+  // At a fractional ratio: the client area at the form's scale, as last
+  // composed.
   QImage m_client;
 };
 
