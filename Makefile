@@ -34,5 +34,5 @@ bench: deps
 
 package: deps
 	@cmake --preset release --log-level=WARNING
-	@cmake --build --preset release --target vantorel
+	@cmake --build --preset release --target vantorel vantorel-code
 	@cd build/release && cpack -G DEB

@@ -2,7 +2,8 @@
 // much memory they peak at on the way.
 //
 //   startup_bench [--rounds N] [--settle MS] [--ink X,Y,W,H]
-//                 [--env-a NAME=VALUE]... [--env-b NAME=VALUE]... PROGRAM_A PROGRAM_B
+//                 [--ink-b X,Y,W,H] [--env-a NAME=VALUE]... [--env-b NAME=VALUE]...
+//                 PROGRAM_A PROGRAM_B
 //
 // Runs against the X server named by $DISPLAY, normally a private Xvfb without a window
 // manager (with one, the map we wait for would be the manager's frame, not the program's
@@ -15,7 +16,8 @@
 //         there, so "ink" is the first useful frame.
 // Rounds alternate A and B so that drifts in machine load hit both programs alike. --env-a and
 // --env-b add environment variables to one program only (QT_SCALE_FACTOR=2, say, to compare a
-// program at two scales: the same program may then be both A and B).
+// program at two scales: the same program may then be both A and B; --ink-b gives B its own
+// area, as the same line lies at other window pixels at another scale).
 
 #include <sys/wait.h>
 
@@ -47,13 +49,13 @@ constexpr auto kPollPause = std::chrono::microseconds(250);
 struct TProgram {
   std::string path;
   std::vector<std::string> environment;
+  std::optional<TArea> inkArea;  // where to watch for the ink, in window pixels
   TPixels ink;  // the area as it finally looks; recorded by the warm-up launch
 };
 
 struct Options {
   int rounds = kDefaultRounds;
   std::chrono::milliseconds settle{300};
-  std::optional<TArea> inkArea;
   TProgram a;
   TProgram b;
 };
@@ -146,14 +148,14 @@ Sample RunOnce(XServer& x, TProgram& program, const Options& options, bool warmU
   Child child(program.path, program.environment);
   const MappedWindow mapped = WaitForFirstMap(x, child, program.path);
   Sample sample{Millis(mapped.when - start), 0.0, 0.0};
-  if (options.inkArea && !warmUp) {
+  if (program.inkArea && !warmUp) {
     const auto ink =
-        WaitForInk(x, child, mapped.window, *options.inkArea, program.ink, program.path);
+        WaitForInk(x, child, mapped.window, *program.inkArea, program.ink, program.path);
     sample.inkMillis = Millis(ink - start);
   }
   std::this_thread::sleep_for(options.settle);
-  if (options.inkArea && warmUp) {
-    const std::optional<TPixels> final = x.Grab(mapped.window, *options.inkArea);
+  if (program.inkArea && warmUp) {
+    const std::optional<TPixels> final = x.Grab(mapped.window, *program.inkArea);
     if (!final) throw Failure(program.path + ": cannot read its window's ink area");
     if (std::ranges::all_of(*final, [&](auto p) { return p == final->front(); })) {
       throw Failure(program.path + ": its ink area is a single colour; nothing is drawn there");
@@ -172,12 +174,13 @@ Sample RunOnce(XServer& x, TProgram& program, const Options& options, bool warmU
 
 void PrintUsage(std::FILE* out) {
   std::fprintf(out,
-               "usage: startup_bench [--rounds N] [--settle MS] [--ink X,Y,W,H]\n"
+               "usage: startup_bench [--rounds N] [--settle MS] [--ink X,Y,W,H] [--ink-b X,Y,W,H]\n"
                "                     [--env-a NAME=VALUE]... [--env-b NAME=VALUE]... A B\n"
                "Launches programs A and B alternately N times (default %d) under $DISPLAY and\n"
                "compares the time from exec to their first mapped window and, with --ink, to\n"
                "the moment the area X,Y,W,H of that window shows its final picture; and their\n"
-               "peak resident memory, MS milliseconds after that (default 300).\n",
+               "peak resident memory, MS milliseconds after that (default 300). --ink-b gives\n"
+               "B an area of its own.\n",
                kDefaultRounds);
 }
 
@@ -220,9 +223,11 @@ std::optional<Options> ParseArguments(std::span<char*> args) {
       const auto settle = ParseNumber(args[++i], 0, kMaxRounds);
       if (!settle) return complain("--settle wants milliseconds from 0 to 10000");
       options.settle = std::chrono::milliseconds(*settle);
-    } else if (arg == "--ink" && hasValue) {
-      options.inkArea = ParseArea(args[++i]);
-      if (!options.inkArea) return complain("--ink wants X,Y,WIDTH,HEIGHT, e.g. 238,104,106,13");
+    } else if ((arg == "--ink" || arg == "--ink-b") && hasValue) {
+      const std::optional<TArea> area = ParseArea(args[++i]);
+      if (!area) return complain("--ink and --ink-b want X,Y,WIDTH,HEIGHT, e.g. 238,104,106,13");
+      if (arg == "--ink") options.a.inkArea = area;
+      options.b.inkArea = area;
     } else if ((arg == "--env-a" || arg == "--env-b") && hasValue) {
       const std::string_view entry = args[++i];
       if (entry.find('=') == std::string_view::npos || entry.front() == '=') {
@@ -275,12 +280,14 @@ std::string Describe(const TProgram& program) {
 }
 
 void PrintReport(const Options& options, const Series& a, const Series& b) {
-  const bool ink = options.inkArea.has_value();
+  const bool ink = options.a.inkArea.has_value() && options.b.inkArea.has_value();
   std::printf("Start-up from exec, %d rounds alternating A and B (after one warm-up launch each)\n",
               options.rounds);
-  if (ink) {
-    std::printf("ink: the window's area %d,%d %dx%d shows its final picture\n", options.inkArea->x,
-                options.inkArea->y, options.inkArea->width, options.inkArea->height);
+  for (const auto& [name, program] : {std::pair{"A", &options.a}, std::pair{"B", &options.b}}) {
+    if (!program->inkArea) continue;
+    const TArea& area = *program->inkArea;
+    std::printf("ink of %s: the window's area %d,%d %dx%d shows its final picture\n", name, area.x,
+                area.y, area.width, area.height);
   }
   std::printf("peak memory: %lld ms after that\n", static_cast<long long>(options.settle.count()));
   std::printf("  A = %s\n  B = %s\n\n", Describe(options.a).c_str(), Describe(options.b).c_str());

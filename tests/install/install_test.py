@@ -178,7 +178,7 @@ def command_tree(args):
 def command_build_package(args):
     os.chdir(args.source)
     run("cmake", "--preset", args.preset, "--log-level=WARNING", timeout=900)
-    run("cmake", "--build", "--preset", args.preset, "--target", "vantorel", timeout=1800)
+    run("cmake", "--build", "--preset", args.preset, "--target", "vantorel", "vantorel-code", timeout=1800)
     build = os.path.join(args.source, "build", args.preset)
     for old in glob.glob(os.path.join(build, "vantorel_*.deb")):
         os.remove(old)
@@ -214,18 +214,21 @@ def check_package_file(deb, work):
     for needed in ("/usr/bin/vantorel", f"/usr/share/applications/{APP_ID}.desktop",
                    f"/usr/share/metainfo/{APP_ID}.metainfo.xml", "/usr/share/man/man1/vantorel.1.gz",
                    "/usr/share/icons/hicolor/32x32/apps/vantorel.png",
-                   "/usr/share/icons/hicolor/scalable/apps/vantorel.svg"):
+                   "/usr/share/icons/hicolor/scalable/apps/vantorel.svg",
+                   "/usr/bin/vantorel-code", "/usr/share/man/man1/vantorel-code.1",
+                   "/usr/share/bash-completion/completions/vantorel-code"):
         if needed not in files:
             raise Failure(f"the package's contents list has no {needed}:\n{listing}")
-    say("contents: program, desktop entry, metainfo, man page, icons")
+    say("contents: program, desktop entry, metainfo, man pages, icons, the command and its completion")
 
     root = os.path.join(work, "unpacked")
     shutil.rmtree(root, ignore_errors=True)
     run("dpkg-deb", "-x", deb, root)
-    kind = run("file", "-b", os.path.join(root, "usr/bin/vantorel")).stdout.decode()
-    if "ELF" not in kind or ", stripped" not in kind:
-        raise Failure(f"the packaged program is not a stripped executable: {kind}")
-    say("the program is stripped")
+    for program in ("vantorel", "vantorel-code"):
+        kind = run("file", "-b", os.path.join(root, "usr/bin", program)).stdout.decode()
+        if "ELF" not in kind or ", stripped" not in kind:
+            raise Failure(f"the packaged {program} is not a stripped executable: {kind}")
+    say("the programs are stripped")
     check_tree(os.path.join(root, "usr"))
 
 
