@@ -80,8 +80,7 @@ BENCHMARK(BM_PointerMoveOverColumn)->Unit(benchmark::kMicrosecond);
 // Alternates white and blue in the second band: every click is accepted.
 // The move onto the next row is not timed, only press and release and the
 // repaint they cause.
-void BM_AcceptedClick(benchmark::State& state) {
-  TRunningWindow window;
+void AcceptedClicks(benchmark::State& state, TRunningWindow& window) {
   const QPoint rows[] = {TRunningWindow::Row(window.form.Image3, rows::White),
                          TRunningWindow::Row(window.form.Image3, rows::Blue)};
   std::uint64_t clickPixels = 0;
@@ -101,6 +100,11 @@ void BM_AcceptedClick(benchmark::State& state) {
   state.counters["repainted_pixels"] =
       benchmark::Counter(static_cast<double>(clickPixels), benchmark::Counter::kAvgIterations);
 }
+
+void BM_AcceptedClick(benchmark::State& state) {
+  TRunningWindow window;
+  AcceptedClicks(state, window);
+}
 BENCHMARK(BM_AcceptedClick)->Unit(benchmark::kMicrosecond);
 
 // The accepted click on a screen of device pixel ratio 2: the pictures own
@@ -112,24 +116,7 @@ void BM_AcceptedClickAtScale2(benchmark::State& state) {
     state.SkipWithError("no screen of device pixel ratio 2");
     return;
   }
-  const QPoint rows[] = {TRunningWindow::Row(window.form.Image3, rows::White),
-                         TRunningWindow::Row(window.form.Image3, rows::Blue)};
-  std::uint64_t clickPixels = 0;
-  int i = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    const QPoint at = rows[i++ & 1];
-    window.Move(at);
-    TRunningWindow::Settle();
-    const std::uint64_t before = window.host.PaintedPixels();
-    state.ResumeTiming();
-    window.Send(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
-    window.Send(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
-    TRunningWindow::Settle();
-    clickPixels += window.host.PaintedPixels() - before;
-  }
-  state.counters["repainted_pixels"] =
-      benchmark::Counter(static_cast<double>(clickPixels), benchmark::Counter::kAvgIterations);
+  AcceptedClicks(state, window);
 }
 BENCHMARK(BM_AcceptedClickAtScale2)->Unit(benchmark::kMicrosecond);
 

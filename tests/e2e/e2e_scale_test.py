@@ -11,15 +11,13 @@ pixels, so every window coordinate of e2e_window is multiplied by the scale.
 Screenshots of the window land in DIR as <scenario>-*.png.
 """
 
-import argparse
-import os
 import re
 import shutil
 import subprocess
 import sys
 
 import e2e_session
-from e2e_session import Session, say
+from e2e_session import run_scenario, say, scenario_arguments
 from e2e_window import (
     BANNER, BARE_POINT, BLACK, COLOUR, DIGIT_HINT_HALF_WIDTH, Failure, HINT_CENTRE, RESULT_BOX,
     ROW, SLOTS_IN_PICTURE, PICTURE, START_SLOTS, STRIP, WHITE, WINDOW_SIZE, all_colour,
@@ -200,37 +198,8 @@ SCENARIOS = {
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--scenario", required=True, choices=sorted(SCENARIOS))
-    parser.add_argument("--out", required=True)
-    parser.add_argument("--xdotool", default="xdotool")
-    parser.add_argument("--import-tool", default="/usr/bin/import")
-    args = parser.parse_args()
-    if not os.environ.get("DISPLAY"):
-        print("FAIL: no X display (run under xvfb-run)", file=sys.stderr)
-        return 1
-    run = SCENARIOS[args.scenario]
-    print(f"{args.scenario}: {run.__doc__}", flush=True)
-    session = Session(args, args.scenario)
-    try:
-        session.launch()
-        run(session)
-        session.check_alive("during the scenario")
-    except Failure as failure:
-        print(f"FAIL {args.scenario}: {failure}", file=sys.stderr, flush=True)
-        if session.last is not None:
-            path = os.path.join(args.out, f"{args.scenario}-failure.png")
-            session.last.save_png(path)
-            print(f"  the window as last seen: {path}", file=sys.stderr)
-        output = session.program_output()
-        if output.strip():
-            print(f"  the program's output:\n{output}", file=sys.stderr)
-        return 1
-    finally:
-        session.close()
-    print(f"PASS {args.scenario}", flush=True)
-    return 0
+    args = scenario_arguments(__doc__.split("\n")[0], SCENARIOS)
+    return run_scenario(args, SCENARIOS[args.scenario])
 
 
 if __name__ == "__main__":

@@ -1,9 +1,11 @@
 """Driving the real program on an X display: start it, find its window,
 point and click with xdotool, take screenshots with ImageMagick's import."""
 
+import argparse
 import os
 import signal
 import subprocess
+import sys
 import tempfile
 import time
 
@@ -201,3 +203,46 @@ def start_up(s):
     s.move(BARE_POINT)
     return s.wait_for("the start-up picture",
                       every(lambda img: slots_are(img, START_SLOTS), frame_intact, strip_blank))
+
+
+def scenario_arguments(description, scenarios):
+    """The drivers' common command line: --program, --scenario (one of
+    `scenarios`), --out, --xdotool and --import-tool."""
+    parser = argparse.ArgumentParser(description=description)
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--scenario", required=True, choices=sorted(scenarios))
+    parser.add_argument("--out", required=True, help="folder for screenshots and the program's output")
+    parser.add_argument("--xdotool", default="xdotool")
+    parser.add_argument("--import-tool", default="/usr/bin/import")
+    return parser.parse_args()
+
+
+def run_scenario(args, run, program_args=()):
+    """Starts the program, runs one scenario on it and says PASS or FAIL;
+    on failure the window as last seen is saved as <scenario>-failure.png.
+    Returns the exit status."""
+    if not os.environ.get("DISPLAY"):
+        print("FAIL: no X display (run under xvfb-run)", file=sys.stderr)
+        return 1
+    failure_png = os.path.join(args.out, f"{args.scenario}-failure.png")
+    if os.path.exists(failure_png):
+        os.remove(failure_png)  # from an earlier run
+    print(f"{args.scenario}: {run.__doc__}", flush=True)
+    session = Session(args, args.scenario, program_args)
+    try:
+        session.launch()
+        run(session)
+        session.check_alive("during the scenario")
+    except Failure as failure:
+        print(f"FAIL {args.scenario}: {failure}", file=sys.stderr, flush=True)
+        if session.last is not None:
+            session.last.save_png(failure_png)
+            print(f"  the window as last seen: {failure_png}", file=sys.stderr)
+        output = session.program_output()
+        if output.strip():
+            print(f"  the program's output:\n{output}", file=sys.stderr)
+        return 1
+    finally:
+        session.close()
+    print(f"PASS {args.scenario}", flush=True)
+    return 0

@@ -18,12 +18,10 @@ All coordinates below are window client coordinates: without a window
 manager the window has no frame, so the client area starts at its origin.
 """
 
-import argparse
-import os
 import sys
 
 from e2e_keyboard import SCENARIOS as KEYBOARD_SCENARIOS
-from e2e_session import Session, centre_of, say, start_up
+from e2e_session import centre_of, run_scenario, say, scenario_arguments, start_up
 from e2e_window import (
     BANNER, BARE_POINT, BLACK, BODY, BUTTON_4_BANDS, BUTTON_5_BANDS, COLOUR,
     COLUMN_BAND, DIGIT_HINT_HALF_WIDTH, FOUR_BAND_SLOTS, Failure, LEGEND_POINT,
@@ -240,41 +238,9 @@ SCENARIOS.update(KEYBOARD_SCENARIOS)
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--scenario", required=True, choices=sorted(SCENARIOS))
-    parser.add_argument("--out", required=True, help="folder for screenshots and the program's output")
-    parser.add_argument("--xdotool", default="xdotool")
-    parser.add_argument("--import-tool", default="/usr/bin/import")
-    args = parser.parse_args()
-
-    if not os.environ.get("DISPLAY"):
-        print("FAIL: no X display (run under xvfb-run)", file=sys.stderr)
-        return 1
-
+    args = scenario_arguments(__doc__.split("\n")[0], SCENARIOS)
     run, program_args = SCENARIOS[args.scenario]
-    failure_png = os.path.join(args.out, f"{args.scenario}-failure.png")
-    if os.path.exists(failure_png):
-        os.remove(failure_png)  # from an earlier run
-    print(f"{args.scenario}: {run.__doc__}", flush=True)
-    session = Session(args, args.scenario, program_args)
-    try:
-        session.launch()
-        run(session)
-        session.check_alive("during the scenario")
-    except Failure as failure:
-        print(f"FAIL {args.scenario}: {failure}", file=sys.stderr, flush=True)
-        if session.last is not None:
-            session.last.save_png(failure_png)
-            print(f"  the window as last seen: {failure_png}", file=sys.stderr)
-        output = session.program_output()
-        if output.strip():
-            print(f"  the program's output:\n{output}", file=sys.stderr)
-        return 1
-    finally:
-        session.close()
-    print(f"PASS {args.scenario}", flush=True)
-    return 0
+    return run_scenario(args, run, program_args)
 
 
 if __name__ == "__main__":

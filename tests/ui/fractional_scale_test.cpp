@@ -15,6 +15,7 @@
 #include "platform/form.h"
 #include "platform/image_control.h"
 #include "platform/window_host.h"
+#include "tests/ui/host_fixture.h"
 #include "tests/ui/window_fixture.h"
 
 namespace vantorel::test {
@@ -77,27 +78,12 @@ TEST(FractionalScale, EveryOnePixelLineHasTheSameWeight) {
   }
 }
 
-class FractionalWindow : public WindowTest {
- protected:
-  void SetUp() override {
-    WindowTest::SetUp();
-    Form().OnInvalidate = nullptr;
-    m_host = std::make_unique<TWindowHost>(Form());
-    m_host->ShowForm();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_host.get()));
-    Settle();
-  }
-  void TearDown() override {
-    m_host.reset();
-    WindowTest::TearDown();
-  }
-  std::unique_ptr<TWindowHost> m_host;
-};
+using FractionalWindow = HostTest;
 
 TEST_F(FractionalWindow, DrawsAtTwoAndShowsAtOneAndAHalf) {
   EXPECT_EQ(Form().Scale(), 2);
-  const QImage frame = Grab(*m_host);
-  EXPECT_EQ(frame.width(), (m_host->width() * 3 + 1) / 2);
+  const QImage frame = Grab(Host());
+  EXPECT_EQ(frame.width(), (Host().width() * 3 + 1) / 2);
   // The middle of each painted slot shows its paint colour exactly.
   const TColor start[] = {Paint(rows::Brown), Paint(rows::Blue), Paint(rows::Red),
                           Paint(rows::Orange), Paint(rows::Brown)};
@@ -123,15 +109,15 @@ TEST_F(FractionalWindow, ThePointerPicksTheSwatchItIsOver) {
   for (const auto& [y, band] : {std::pair{214.99, 8.0}, std::pair{215.0, 9.0},
                                 std::pair{214.5, 8.0}, std::pair{229.99, 9.0}}) {
     const QPointF at(Form().Image3.Left() + 7, y);
-    QMouseEvent move(QEvent::MouseMove, at, m_host->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+    QMouseEvent move(QEvent::MouseMove, at, Host().mapToGlobal(at), Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);
-    QApplication::sendEvent(m_host.get(), &move);
-    QMouseEvent press(QEvent::MouseButtonPress, at, m_host->mapToGlobal(at), Qt::LeftButton,
+    QApplication::sendEvent(&Host(), &move);
+    QMouseEvent press(QEvent::MouseButtonPress, at, Host().mapToGlobal(at), Qt::LeftButton,
                       Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(m_host.get(), &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, m_host->mapToGlobal(at), Qt::LeftButton,
+    QApplication::sendEvent(&Host(), &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, Host().mapToGlobal(at), Qt::LeftButton,
                         Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(m_host.get(), &release);
+    QApplication::sendEvent(&Host(), &release);
     EXPECT_EQ(Band2, band) << y;
   }
 }

@@ -23,7 +23,8 @@ struct TPress {
   Qt::KeyboardModifiers modifiers = Qt::NoModifier;
 };
 
-class KeyHostTest : public WindowTest {
+// The window shown by a real window host on the offscreen desktop.
+class HostTest : public WindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
@@ -41,33 +42,40 @@ class KeyHostTest : public WindowTest {
   static void Settle() {
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
   }
+
+ private:
+  std::unique_ptr<TWindowHost> m_host;
+};
+
+class KeyHostTest : public HostTest {
+ protected:
   void Key(const TPress& press) {
     if (press.key == Qt::Key_Copy) {  // a key QTest cannot type: sent as the desktop would
       QKeyEvent down(QEvent::KeyPress, press.key, press.modifiers);
-      QApplication::sendEvent(m_host.get(), &down);
+      QApplication::sendEvent(&Host(), &down);
       QKeyEvent up(QEvent::KeyRelease, press.key, press.modifiers);
-      QApplication::sendEvent(m_host.get(), &up);
+      QApplication::sendEvent(&Host(), &up);
       return;
     }
-    QTest::keyClick(m_host.get(), static_cast<Qt::Key>(press.key), press.modifiers);
+    QTest::keyClick(&Host(), static_cast<Qt::Key>(press.key), press.modifiers);
   }
   void Keys(const std::vector<TPress>& presses) {
     for (const TPress& press : presses) Key(press);
   }
   // Types text as keys: each character its own key press.
-  void Type(const char* text) { QTest::keyClicks(m_host.get(), text); }
+  void Type(const char* text) { QTest::keyClicks(&Host(), text); }
   // A left click through Qt, in window coordinates.
   void QtClick(TPoint at) {
-    QTest::mouseClick(m_host.get(), Qt::LeftButton, {}, QPoint(at.X, at.Y));
+    QTest::mouseClick(&Host(), Qt::LeftButton, {}, QPoint(at.X, at.Y));
   }
   QImage Frame() {
     Settle();
-    return m_host->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return Host().grab().toImage().convertToFormat(QImage::Format_RGB32);
   }
   // What the frame must show: every visible control's picture over the
   // window's white, and the given rectangles in black above them.
   QImage ExpectedFrame(const std::vector<TRect>& blackMarks) {
-    QImage frame(m_host->size(), QImage::Format_RGB32);
+    QImage frame(Host().size(), QImage::Format_RGB32);
     frame.fill(TBitmap::ToNative(clWhite));
     for (const TImage* control : Form().Controls()) {
       if (!control->Visible() || !control->HasPicture()) continue;
@@ -92,8 +100,6 @@ class KeyHostTest : public WindowTest {
     return count;
   }
 
- private:
-  std::unique_ptr<TWindowHost> m_host;
 };
 
 }  // namespace vantorel::test

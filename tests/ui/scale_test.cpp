@@ -18,6 +18,7 @@
 #include "assets/swatch_column.h"
 #include "platform/window_host.h"
 #include "tests/support/block_scale.h"
+#include "tests/ui/host_fixture.h"
 #include "tests/ui/scale_fixture.h"
 
 namespace vantorel::test {
@@ -197,28 +198,13 @@ TEST_F(ScaleTwo, AChangeOfScaleKeepsStateAndPaintedBands) {
 
 // ------------------------------------------------------------------ on screen
 
-class HostAtTwo : public WindowTest {
- protected:
-  void SetUp() override {
-    WindowTest::SetUp();
-    Form().OnInvalidate = nullptr;
-    m_host = std::make_unique<TWindowHost>(Form());
-    m_host->ShowForm();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_host.get()));
-    for (int i = 0; i < 3; ++i) QApplication::processEvents();
-  }
-  void TearDown() override {
-    m_host.reset();
-    WindowTest::TearDown();
-  }
-  std::unique_ptr<TWindowHost> m_host;
-};
+using HostAtTwo = HostTest;
 
 TEST_F(HostAtTwo, ShowsDevicePixelsOneForOne) {
-  const QPixmap grabbed = m_host->grab();
+  const QPixmap grabbed = Host().grab();
   EXPECT_DOUBLE_EQ(grabbed.devicePixelRatio(), 2.0);
   const QImage frame = grabbed.toImage().convertToFormat(QImage::Format_RGB32);
-  ASSERT_EQ(frame.size(), m_host->size() * 2);
+  ASSERT_EQ(frame.size(), Host().size() * 2);
   for (const TImage* control : Form().Controls()) {
     if (!control->Visible() || !control->HasPicture()) continue;
     const TBitmap& picture = control->Picture();
@@ -233,23 +219,23 @@ TEST_F(HostAtTwo, ShowsDevicePixelsOneForOne) {
 TEST_F(HostAtTwo, FitsTheScreenAndPicksWithQtsPointer) {
   // The offscreen screen, 800 x 600 device pixels, is 400 x 300 logical: the
   // designed place (200, 108) would put the window off its right edge.
-  const QRect available = m_host->screen()->availableGeometry();
-  EXPECT_TRUE(available.contains(m_host->frameGeometry())) << m_host->frameGeometry().x();
+  const QRect available = Host().screen()->availableGeometry();
+  EXPECT_TRUE(available.contains(Host().frameGeometry())) << Host().frameGeometry().x();
   const QPoint row9(Form().Image3.Left() + 7, Form().Image3.Top() + 9 * 15 + 7);
-  QTest::mouseMove(m_host.get(), row9);
-  QTest::mouseClick(m_host.get(), Qt::LeftButton, {}, row9);
+  QTest::mouseMove(&Host(), row9);
+  QTest::mouseClick(&Host(), Qt::LeftButton, {}, row9);
   EXPECT_EQ(Band2, 9);
   EXPECT_TRUE(SlotIs(2, Paint(rows::White)));
 }
 
 TEST_F(HostAtTwo, AClickRepaintsOnlyWhatChanged) {
   const QPoint row9(Form().Image3.Left() + 7, Form().Image3.Top() + 9 * 15 + 7);
-  QTest::mouseMove(m_host.get(), row9);
+  QTest::mouseMove(&Host(), row9);
   QApplication::processEvents();
-  const std::uint64_t before = m_host->PaintedPixels();
-  QTest::mouseClick(m_host.get(), Qt::LeftButton, {}, row9);
+  const std::uint64_t before = Host().PaintedPixels();
+  QTest::mouseClick(&Host(), Qt::LeftButton, {}, row9);
   QApplication::processEvents();
-  const std::uint64_t painted = m_host->PaintedPixels() - before;
+  const std::uint64_t painted = Host().PaintedPixels() - before;
   // Logical pixels: the slot (5 x 36) and the result box (117 x 21).
   EXPECT_GT(painted, 0u);
   EXPECT_LE(painted, 5u * 36u + 117u * 21u);

@@ -17,6 +17,7 @@
 #include "assets/resistor_picture.h"
 #include "platform/window_host.h"
 #include "tests/support/block_scale.h"
+#include "tests/ui/host_fixture.h"
 #include "tests/ui/window_fixture.h"
 
 namespace vantorel::test {
@@ -36,31 +37,18 @@ const bool kScreensSet = [] {
   return setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + path).c_str(), 1) == 0;
 }();
 
-class ScreenChange : public WindowTest {
+class ScreenChange : public HostTest {
  protected:
   void SetUp() override {
     ASSERT_TRUE(kScreensSet);
     ASSERT_EQ(QGuiApplication::screens().size(), 2);
-    WindowTest::SetUp();
-    Form().OnInvalidate = nullptr;
-    m_host = std::make_unique<TWindowHost>(Form());
-    m_host->ShowForm();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_host.get()));
-    Settle();
-  }
-  void TearDown() override {
-    m_host.reset();
-    WindowTest::TearDown();
-  }
-  static void Settle() {
-    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    HostTest::SetUp();
   }
   QScreen* ScreenOfRatio(double ratio) const {
     for (QScreen* screen : QGuiApplication::screens())
       if (screen->devicePixelRatio() == ratio) return screen;
     return nullptr;
   }
-  std::unique_ptr<TWindowHost> m_host;
 };
 
 TEST_F(ScreenChange, TheWindowFollowsTheScreensScaleAndKeepsItsBands) {
@@ -76,17 +64,17 @@ TEST_F(ScreenChange, TheWindowFollowsTheScreensScaleAndKeepsItsBands) {
 
   QScreen* const sharp = ScreenOfRatio(2.0);
   ASSERT_NE(sharp, nullptr);
-  m_host->setScreen(sharp);
-  m_host->move(sharp->geometry().topLeft() + QPoint(100, 100));
+  Host().setScreen(sharp);
+  Host().move(sharp->geometry().topLeft() + QPoint(100, 100));
   Settle();
-  ASSERT_EQ(m_host->screen(), sharp);
+  ASSERT_EQ(Host().screen(), sharp);
   EXPECT_EQ(Form().Scale(), 2);
   EXPECT_TRUE(IsBlockScaled(Form().Image1.Picture(), expected));
   EXPECT_EQ(Band2, 5);
   EXPECT_EQ(ResultLine(), line);
   // What the screen shows is the new pictures, one device pixel for one.
-  const QImage frame = m_host->grab().toImage().convertToFormat(QImage::Format_RGB32);
-  ASSERT_EQ(frame.size(), m_host->size() * 2);
+  const QImage frame = Host().grab().toImage().convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(frame.size(), Host().size() * 2);
   const TBitmap& resistor = Form().Image1.Picture();
   for (int y = 0; y < resistor.DeviceHeight(); ++y)
     for (int x = 0; x < resistor.DeviceWidth(); ++x)
@@ -98,8 +86,8 @@ TEST_F(ScreenChange, TheWindowFollowsTheScreensScaleAndKeepsItsBands) {
   // And back.
   QScreen* const plain = ScreenOfRatio(1.0);
   ASSERT_NE(plain, nullptr);
-  m_host->setScreen(plain);
-  m_host->move(plain->geometry().topLeft() + QPoint(100, 100));
+  Host().setScreen(plain);
+  Host().move(plain->geometry().topLeft() + QPoint(100, 100));
   Settle();
   EXPECT_EQ(Form().Scale(), 1);
   EXPECT_TRUE(SamePixels(Form().Image1.Picture(), expected));
