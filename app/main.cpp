@@ -9,7 +9,7 @@ int main(int argc, char* argv[]) {
   vantorel::TApplication application(argc, argv);
   application.Initialize();
   application.SetTitle("Vantorel");
-  vantorel::SetApplicationIcon(vantorel::ApplicationIcon(), vantorel::kWindowIconSizes);
+  vantorel::SetApplicationIcon(vantorel::kWindowIconImages);
   application.CreateForm(vantorel::fmRes);
   return application.Run();
 }

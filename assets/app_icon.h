@@ -17,4 +17,9 @@ const TVectorIcon& ApplicationIcon();
 inline constexpr std::array<int, 5> kWindowIconSizes{16, 32, 48, 64, 128};
 inline constexpr std::array<int, 8> kThemeIconSizes{16, 22, 24, 32, 48, 64, 128, 256};
 
+// The window icon's sizes as the build drew them (render_icons --source), in
+// the order of kWindowIconSizes. Defined in a generated source that only the
+// program and its icon test compile.
+extern const std::array<TIconImage, kWindowIconSizes.size()> kWindowIconImages;
+
 }  // namespace vantorel

@@ -3,8 +3,6 @@
 #include <fontconfig/fontconfig.h>
 
 #include <QApplication>
-#include <QIcon>
-#include <QPixmap>
 
 #include "platform/command_line.h"
 #include "platform/display_failure.h"
@@ -59,10 +57,6 @@ void TApplication::Initialize() {
 
 void TApplication::SetTitle(const std::string& title) {
   QGuiApplication::setApplicationDisplayName(QString::fromStdString(title));
-}
-
-void TApplication::SetIcon(const char* const* xpm) {
-  QGuiApplication::setWindowIcon(QIcon(QPixmap(xpm)));
 }
 
 int TApplication::Run() {

@@ -34,8 +34,6 @@ class TApplication {
   void Initialize();
   // The name the task bar shows.
   void SetTitle(const std::string& title);
-  // The icon of the program and of its windows, as XPM image data.
-  void SetIcon(const char* const* xpm);
 
   // Creates the main window, which runs its create handler, and keeps it
   // until the program ends.

@@ -57,9 +57,25 @@ bool SaveIconPng(const TVectorIcon& icon, int size, const std::string& path) {
   return Render(icon, size).save(QString::fromStdString(path), "PNG");
 }
 
-void SetApplicationIcon(const TVectorIcon& icon, std::span<const int> sizes) {
+std::vector<std::uint32_t> IconPixels(const TVectorIcon& icon, int size) {
+  const QImage image = Render(icon, size);
+  std::vector<std::uint32_t> pixels;
+  pixels.reserve(static_cast<std::size_t>(size) * static_cast<std::size_t>(size));
+  for (int y = 0; y < size; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
+    pixels.insert(pixels.end(), row, row + size);
+  }
+  return pixels;
+}
+
+void SetApplicationIcon(std::span<const TIconImage> images) {
   QIcon qicon;
-  for (const int size : sizes) qicon.addPixmap(QPixmap::fromImage(Render(icon, size)));
+  for (const TIconImage& image : images) {
+    // The pixels stay where the build put them; the pixmap takes a copy.
+    const QImage shown(reinterpret_cast<const uchar*>(image.Pixels), image.Size, image.Size,
+                       image.Size * 4, QImage::Format_ARGB32_Premultiplied);
+    qicon.addPixmap(QPixmap::fromImage(shown));
+  }
   QGuiApplication::setWindowIcon(qicon);
 }
 

@@ -7,8 +7,10 @@
 // Rendered with smoothed edges onto a transparent square; nothing here
 // knows what the icon shows.
 
+#include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/graphics.h"
 
@@ -35,7 +37,18 @@ struct TVectorIcon {
 // could not be written.
 bool SaveIconPng(const TVectorIcon& icon, int size, const std::string& path);
 
-// Gives the program and its windows the icon, drawn at each of the sizes.
-void SetApplicationIcon(const TVectorIcon& icon, std::span<const int> sizes);
+// The icon drawn at size x size: premultiplied 0xAARRGGBB pixels, row by row.
+std::vector<std::uint32_t> IconPixels(const TVectorIcon& icon, int size);
+
+// An icon drawn ahead of time (the build draws the window icon's sizes, so
+// that starting the program draws none): Size x Size pixels as IconPixels
+// gives them.
+struct TIconImage {
+  int Size = 0;
+  const std::uint32_t* Pixels = nullptr;
+};
+
+// Gives the program and its windows the icon, from images drawn ahead of time.
+void SetApplicationIcon(std::span<const TIconImage> images);
 
 }  // namespace vantorel

@@ -71,8 +71,10 @@ TEST(ApplicationIconSizes, ThemePngsAreDrawnForEachSize) {
   }
 }
 
+// The program sets the images the build drew; they must be the theme's
+// pictures of the same sizes, drawn for each size.
 TEST(ApplicationIconSizes, TheWindowIconCarriesEachSizeDrawnForIt) {
-  SetApplicationIcon(ApplicationIcon(), kWindowIconSizes);
+  SetApplicationIcon(kWindowIconImages);
   const QIcon icon = QGuiApplication::windowIcon();
   const QList<QSize> sizes = icon.availableSizes();
   ASSERT_EQ(sizes.size(), static_cast<qsizetype>(kWindowIconSizes.size()));
