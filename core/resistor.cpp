@@ -144,13 +144,26 @@ int ToleranceRowOf(std::string_view text) {
 
 }  // namespace
 
+int SlotRow(int slot) {
+  switch (SlotRole(slot)) {
+    case TBandRole::FirstDigitBand:
+    case TBandRole::DigitBand: {
+      const double digit = slot == 1 ? Band1 : slot == 2 ? Band2 : Band3;
+      return static_cast<int>(digit);
+    }
+    case TBandRole::MultiplierBand: return MultiplierRowOf(slot == 3 ? Band3 : Multiplier);
+    case TBandRole::ToleranceBand: return ToleranceRowOf(ToleranceText);
+    case TBandRole::NoBand: break;
+  }
+  return -1;
+}
+
 TResistorCode CurrentCode() {
   TResistorCode code;
   code.BandCount = FourBand ? 4 : 5;
-  code.Digits = {static_cast<int>(Band1), static_cast<int>(Band2),
-                 FourBand ? 0 : static_cast<int>(Band3)};
-  code.MultiplierRow = MultiplierRowOf(FourBand ? Band3 : Multiplier);
-  code.ToleranceRow = ToleranceRowOf(ToleranceText);
+  code.Digits = {SlotRow(1), SlotRow(2), FourBand ? 0 : SlotRow(3)};
+  code.MultiplierRow = SlotRow(FourBand ? 3 : 4);
+  code.ToleranceRow = SlotRow(5);
   return code;
 }
 

@@ -60,6 +60,11 @@ std::optional<std::string_view> RowTolerance(int row);
 // The resistance in ohms of the current state.
 double ResistanceOhms();
 
+// The colour row band slot 1 to 5 holds now (the row of its digit, of its
+// multiplier value or of its tolerance text); -1 for no band (the fourth slot
+// of a 4-band resistor).
+int SlotRow(int slot);
+
 // The resistor on screen as a printed code of 4 or 5 bands: the rows whose
 // values the bands hold (the row of the multiplier value, the row of the
 // tolerance text), so CodeText(CurrentCode()) is ResultLine().

@@ -24,8 +24,9 @@ bool WriteSource(const char* path) {
   const std::unique_ptr<std::FILE, TFileCloser> out(std::fopen(path, "w"));
   if (!out) return false;
   std::FILE* const f = out.get();
-  std::fprintf(f, "// Drawn by tools/render_icons --source from the icon's geometry. Do not edit.\n"
-                  "#include \"assets/app_icon.h\"\n\nnamespace vantorel {\nnamespace {\n");
+  std::fprintf(f,
+               "// Drawn by tools/render_icons --source from the icon's geometry. Do not edit.\n"
+               "#include \"assets/app_icon.h\"\n\nnamespace vantorel {\nnamespace {\n");
   for (const int size : vantorel::kWindowIconSizes) {
     std::fprintf(f, "constexpr std::uint32_t kIcon%d[] = {", size);
     int column = 0;
@@ -34,9 +35,11 @@ bool WriteSource(const char* path) {
     }
     std::fprintf(f, "\n};\n");
   }
-  std::fprintf(f, "}  // namespace\n\nconst std::array<TIconImage, kWindowIconSizes.size()> "
-                  "kWindowIconImages{{\n");
-  for (const int size : vantorel::kWindowIconSizes) std::fprintf(f, "    {%d, kIcon%d},\n", size, size);
+  std::fprintf(f,
+               "}  // namespace\n\nconst std::array<TIconImage, kWindowIconSizes.size()> "
+               "kWindowIconImages{{\n");
+  for (const int size : vantorel::kWindowIconSizes)
+    std::fprintf(f, "    {%d, kIcon%d},\n", size, size);
   std::fprintf(f, "}};\n\n}  // namespace vantorel\n");
   return std::ferror(f) == 0;
 }

@@ -72,7 +72,7 @@ TAccessibleNode TfmResAccessible::Describe(TAccessibleId id) const {
     node.Bounds = {column.Left(), column.Top() + 15 * id.Item, column.BoundsRect().Right,
                    column.Top() + 15 * id.Item + 15};
     node.Focusable = node.Selectable = node.HasPress = true;
-    node.Selected = ShownRow(id.Element) == id.Item;
+    node.Selected = SlotRow(id.Element) == id.Item;
     node.Focused = focus == TKeyFocus{TFocusPlace::Swatch, id.Element, id.Item};
     return node;
   }
@@ -87,7 +87,7 @@ TAccessibleNode TfmResAccessible::Describe(TAccessibleId id) const {
       node.Role = TAccessibleRole::Graphic;
       for (int slot = 1; slot <= 5; ++slot) {
         if (SlotRole(slot) == TBandRole::NoBand) continue;
-        node.Name += (node.Name.empty() ? "" : ", ") + std::string(ColourName(ShownRow(slot)));
+        node.Name += (node.Name.empty() ? "" : ", ") + std::string(ColourName(SlotRow(slot)));
       }
       node.Bounds = m_form.Image1.BoundsRect();
       break;

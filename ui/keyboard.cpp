@@ -36,25 +36,6 @@ int LastOfferedRow(int slot) { return NextOfferedRow(slot, kColourRowCount, -1);
 
 }  // namespace
 
-int ShownRow(int slot) {
-  for (int row = 0; row < kColourRowCount; ++row) {
-    bool shown = false;
-    switch (SlotRole(slot)) {
-      case TBandRole::FirstDigitBand:
-      case TBandRole::DigitBand:
-        shown = (slot == 1 ? Band1 : slot == 2 ? Band2 : Band3) == row;
-        break;
-      case TBandRole::MultiplierBand:
-        shown = RowMultiplier(row) == (slot == 3 ? Band3 : Multiplier);
-        break;
-      case TBandRole::ToleranceBand: shown = RowTolerance(row) == ToleranceText; break;
-      case TBandRole::NoBand: return -1;
-    }
-    if (shown) return row;
-  }
-  return -1;
-}
-
 std::vector<TKeyFocus> TfmRes::FocusStops() const {
   std::vector<TKeyFocus> stops;
   for (int slot = 1; slot <= 5; ++slot) {
@@ -106,7 +87,7 @@ void TfmRes::TabFocus(int step) {
   // From nowhere, Tab goes to the first stop and Shift+Tab to the last.
   const int next = at < 0 ? (step > 0 ? 0 : count - 1) : (at + step + count) % count;
   TKeyFocus to = stops[static_cast<std::size_t>(next)];
-  if (to.Place == TFocusPlace::Swatch) to.Row = ShownRow(to.Slot);
+  if (to.Place == TFocusPlace::Swatch) to.Row = SlotRow(to.Slot);
   MoveFocus(to);
 }
 
@@ -128,7 +109,7 @@ void TfmRes::MoveInColumn(TKey key) {
       int slot = to.Slot + step;
       if (slot >= 1 && slot <= 5 && SlotRole(slot) == TBandRole::NoBand) slot += step;
       if (slot < 1 || slot > 5) return;  // no column beyond the ends
-      to = {TFocusPlace::Swatch, slot, ShownRow(slot)};
+      to = {TFocusPlace::Swatch, slot, SlotRow(slot)};
       break;
     }
     default: return;
@@ -156,7 +137,7 @@ void TfmRes::MoveFocus(const TKeyFocus& to) {
 void TfmRes::FocusAfterSwitch() {
   if (m_keyFocus.Place != TFocusPlace::Swatch) return;
   if (SlotRole(m_keyFocus.Slot) == TBandRole::NoBand) m_keyFocus.Slot = 3;
-  m_keyFocus.Row = ShownRow(m_keyFocus.Slot);
+  m_keyFocus.Row = SlotRow(m_keyFocus.Slot);
   ShowFocusMarks();
 }
 

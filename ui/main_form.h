@@ -163,10 +163,6 @@ class TfmRes : public TForm {
   bool m_focusShown = false;
 };
 
-// The colour row that band slot 1 to 5 shows now; -1 for no band (the
-// fourth slot of a 4-band resistor).
-int ShownRow(int slot);
-
 // The swatch column of each band slot, 1 to 5 at indices 0 to 4: the one
 // place that says which control paints which band.
 inline constexpr std::array<TImage TfmRes::*, 5> kSwatchColumnOfSlot{

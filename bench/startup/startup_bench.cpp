@@ -50,7 +50,7 @@ struct TProgram {
   std::string path;
   std::vector<std::string> environment;
   std::optional<TArea> inkArea;  // where to watch for the ink, in window pixels
-  TPixels ink;  // the area as it finally looks; recorded by the warm-up launch
+  TPixels ink;                   // the area as it finally looks; recorded by the warm-up launch
 };
 
 struct Options {
