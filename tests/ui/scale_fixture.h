@@ -13,29 +13,6 @@
 
 namespace vantorel::test {
 
-// The result box with `line`, drawn on a fresh picture of the scale: the
-// frame round a white inside and the text's cell at (10, 4).
-inline TBitmap ResultBoxAt(int scale, std::string_view line) {
-  TBitmap box(117, 21, scale);
-  box.Canvas().Pen.Color = clBlack;
-  box.Canvas().Rectangle(0, 0, 117, 21);
-  box.Canvas().TextOut(10, 4, line);
-  return box;
-}
-
-// The hint strip after drawing each (band slot, text), red at y 10,
-// centred on the band by logical pixels.
-inline TBitmap StripAt(int scale, const std::vector<std::pair<int, std::string>>& hints) {
-  TBitmap strip(180, 25, scale);
-  TCanvas& canvas = strip.Canvas();
-  canvas.Font.Color = clRed;
-  for (const auto& [slot, text] : hints) {
-    canvas.TextOut(kBandX[static_cast<std::size_t>(slot - 1)] - canvas.TextWidth(text) / 2, 10,
-                   text);
-  }
-  return strip;
-}
-
 inline bool SameDevicePixels(const TBitmap& a, const TBitmap& b) {
   if (a.Scale() != b.Scale() || a.Width() != b.Width() || a.Height() != b.Height()) return false;
   for (int y = 0; y < a.DeviceHeight(); ++y)

@@ -83,7 +83,7 @@ TEST_F(ScaleTwo, ResultTextIsSmoothAndReadsTheSameLine) {
   const std::string line = "162K Ohm   \xC2\xB1 1%";
   const TBitmap& box = Form().Image12.Picture();
   ASSERT_EQ(box.Scale(), 2);
-  EXPECT_TRUE(SameDevicePixels(box, ResultBoxAt(2, line)));
+  EXPECT_TRUE(SameDevicePixels(box, WindowTest::ExpectedResultBox(line, 2)));
   // The frame: whole 2 x 2 blocks on columns 0 and 116, rows 0 and 20.
   for (int x = 0; x < 234; ++x) {
     for (const int y : {0, 1, 40, 41}) ASSERT_EQ(box.DevicePixel(x, y), clBlack) << x << "," << y;
@@ -96,7 +96,7 @@ TEST_F(ScaleTwo, ResultTextIsSmoothAndReadsTheSameLine) {
   EXPECT_GT(MixedBlocks(box, inside), 40);
   // The same line in the same place as at scale 1: the ink's box, in
   // logical pixels, within a pixel of the scale-1 ink's.
-  const TBitmap one = ResultBoxAt(1, line);
+  const TBitmap one = WindowTest::ExpectedResultBox(line, 1);
   const TInkBox small = InkBox(one, {1, 1, 116, 20}, clWhite);
   const TInkBox large = InkBox(box, {2, 2, 232, 40}, clWhite);
   ASSERT_FALSE(small.Empty());
@@ -108,7 +108,8 @@ TEST_F(ScaleTwo, ResultTextIsSmoothAndReadsTheSameLine) {
 
   // A new line replaces the old one completely.
   ClickRow(Form().Image3, rows::White);
-  EXPECT_TRUE(SameDevicePixels(Form().Image12.Picture(), ResultBoxAt(2, ResultLine())));
+  EXPECT_TRUE(
+      SameDevicePixels(Form().Image12.Picture(), WindowTest::ExpectedResultBox(ResultLine(), 2)));
 }
 
 struct THintAt {
@@ -184,8 +185,9 @@ TEST_F(ScaleTwo, AChangeOfScaleKeepsStateAndPaintedBands) {
                               PaintBandCountIcon(TBandCount::FourBand, TIconStyle::Grey)));
     EXPECT_TRUE(IsBlockScaled(Form().Image9.Picture(),
                               PaintBandCountIcon(TBandCount::FiveBand, TIconStyle::Coloured)));
-    EXPECT_TRUE(SameDevicePixels(Form().Image12.Picture(), ResultBoxAt(scale, line)));
-    EXPECT_TRUE(SameDevicePixels(Form().Image10.Picture(), StripAt(scale, hint)));
+    EXPECT_TRUE(
+        SameDevicePixels(Form().Image12.Picture(), WindowTest::ExpectedResultBox(line, scale)));
+    EXPECT_TRUE(SameDevicePixels(Form().Image10.Picture(), WindowTest::ExpectedStrip(hint, scale)));
     EXPECT_TRUE(SameDevicePixels(Form().Image7.Picture(), PaintLegend(scale)));
   }
   // At scale 1 text is one colour per pixel again.

@@ -79,9 +79,10 @@ class WindowTest : public ::testing::Test {
   }
 
   // The result box as it must look with `line` in it: a one-pixel black
-  // frame round a white inside, the text's cell at (10, 4).
-  static TBitmap ExpectedResultBox(std::string_view line) {
-    TBitmap box(117, 21);
+  // frame round a white inside, the text's cell at (10, 4); drawn on a
+  // picture of the device scale.
+  static TBitmap ExpectedResultBox(std::string_view line, int scale = 1) {
+    TBitmap box(117, 21, scale);
     box.Canvas().Pen.Color = clBlack;
     box.Canvas().Rectangle(0, 0, 117, 21);
     box.Canvas().TextOut(10, 4, line);
@@ -90,8 +91,9 @@ class WindowTest : public ::testing::Test {
 
   // The hint strip after drawing each (band slot, text) in turn, red on an
   // opaque white cell at y 10, centred on the band by whole pixels.
-  static TBitmap ExpectedStrip(const std::vector<std::pair<int, std::string>>& hints) {
-    TBitmap strip(180, 25);
+  static TBitmap ExpectedStrip(const std::vector<std::pair<int, std::string>>& hints,
+                               int scale = 1) {
+    TBitmap strip(180, 25, scale);
     TCanvas& canvas = strip.Canvas();
     canvas.Font.Color = clRed;
     for (const auto& [slot, text] : hints) {
