@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "assets/swatch_column.h"
 #include "core/colour_code.h"
 #include "ui/main_form.h"
 
@@ -69,8 +70,8 @@ TAccessibleNode TfmResAccessible::Describe(TAccessibleId id) const {
     const TImage& column = m_form.SwatchColumn(id.Element);
     node.Role = TAccessibleRole::ListItem;
     node.Name = std::string(ColourName(id.Item)) + ", " + Meaning(id.Element, id.Item);
-    node.Bounds = {column.Left(), column.Top() + 15 * id.Item, column.BoundsRect().Right,
-                   column.Top() + 15 * id.Item + 15};
+    const int top = column.Top() + kSwatchRowHeight * id.Item;
+    node.Bounds = {column.Left(), top, column.BoundsRect().Right, top + kSwatchRowHeight};
     node.Focusable = node.Selectable = node.HasPress = true;
     node.Selected = SlotRow(id.Element) == id.Item;
     node.Focused = focus == TKeyFocus{TFocusPlace::Swatch, id.Element, id.Item};
@@ -128,31 +129,37 @@ void TfmResAccessible::Press(TAccessibleId id) {
 
 void TfmResAccessible::Focus(TAccessibleId id) {
   if (IsColumn(id.Element) && id.Item >= 0 && AcceptsRow(id.Element, id.Item)) {
-    m_form.FocusSwatch(id.Element, id.Item);
+    m_form.FocusPlace({TFocusPlace::Swatch, id.Element, id.Item});
+  } else if (id.Element == accessible::FourBandButton) {
+    m_form.FocusPlace({TFocusPlace::FourBandButton, 0, 0});
+  } else if (id.Element == accessible::FiveBandButton) {
+    m_form.FocusPlace({TFocusPlace::FiveBandButton, 0, 0});
   }
 }
 
-void TfmRes::AnnounceResult() const {
-  NotifyAccessible({accessible::ResultBox, -1}, TAccessibleChange::Name);
-  NotifyAccessible({accessible::Resistor, -1}, TAccessibleChange::Name);
+// One notification per thing that changed, in the order it was drawn.
+void TfmRes::Announce(const TChanges& changes) const {
+  if (changes.BandCount) {
+    NotifyAccessible({}, TAccessibleChange::Children);  // the fourth column came or went
+    NotifyAccessible({3, -1}, TAccessibleChange::Children);
+    NotifyAccessible({3, -1}, TAccessibleChange::Name);
+    NotifyAccessible({accessible::FourBandButton, -1}, TAccessibleChange::Checked);
+    NotifyAccessible({accessible::FiveBandButton, -1}, TAccessibleChange::Checked);
+  }
+  bool bands = false;
   for (int slot = 1; slot <= 5; ++slot) {
-    if (SlotRole(slot) != TBandRole::NoBand)
-      NotifyAccessible({slot, -1}, TAccessibleChange::Selection);
+    if (!changes.Slots[static_cast<std::size_t>(slot - 1)]) continue;
+    bands = true;
+    NotifyAccessible({slot, -1}, TAccessibleChange::Selection);
   }
-}
-
-void TfmRes::AnnounceSwitch() const {
-  NotifyAccessible({}, TAccessibleChange::Children);  // the fourth column came or went
-  NotifyAccessible({3, -1}, TAccessibleChange::Children);
-  NotifyAccessible({3, -1}, TAccessibleChange::Name);
-  NotifyAccessible({accessible::FourBandButton, -1}, TAccessibleChange::Checked);
-  NotifyAccessible({accessible::FiveBandButton, -1}, TAccessibleChange::Checked);
-}
-
-void TfmRes::AnnounceFocus() const {
-  switch (m_keyFocus.Place) {
+  if (bands || changes.BandCount) NotifyAccessible({accessible::Resistor, -1}, TAccessibleChange::Name);
+  if (changes.Result) NotifyAccessible({accessible::ResultBox, -1}, TAccessibleChange::Name);
+  if (changes.Strip) NotifyAccessible({accessible::HintStrip, -1}, TAccessibleChange::Name);
+  if (!changes.Focus) return;
+  const TKeyFocus& focus = m_state.Focus;
+  switch (focus.Place) {
     case TFocusPlace::Swatch:
-      NotifyAccessible({m_keyFocus.Slot, m_keyFocus.Row}, TAccessibleChange::Focus);
+      NotifyAccessible({focus.Slot, focus.Row}, TAccessibleChange::Focus);
       break;
     case TFocusPlace::FourBandButton:
       NotifyAccessible({accessible::FourBandButton, -1}, TAccessibleChange::Focus);
@@ -162,10 +169,6 @@ void TfmRes::AnnounceFocus() const {
       break;
     case TFocusPlace::Nowhere: break;
   }
-}
-
-void TfmRes::AnnounceStrip() const {
-  NotifyAccessible({accessible::HintStrip, -1}, TAccessibleChange::Name);
 }
 
 }  // namespace vantorel

@@ -1,37 +1,30 @@
-// The band-count switch: a fresh resistor template, the third column's
-// swatches, the fourth column's visibility, the button icons and the core's
-// starting state change together. Every picture is an independent copy, so
-// painting the resistor never alters a template.
+// The band-count switch: the other count's starting resistor. The refresh
+// then shows its fresh template, the third column's swatches, the fourth
+// column's visibility and the button icons together. A click on the button
+// of the count already shown changes nothing.
 
 #include "core/colour_code.h"
 #include "ui/main_form.h"
 
 namespace vantorel {
 
+void TfmRes::SwitchBandCount(bool fourBand) {
+  if (FourBand == fourBand) return;
+  if (fourBand)
+    SetFourBandStart();
+  else
+    SetFiveBandStart();
+  FocusFollowsBands();
+}
+
 void TfmRes::Image8Click() {
-  if (FourBand) return;
-  Image8.AssignPicture(Image13);  // grey 4-band: now shown
-  Image9.AssignPicture(Image16);  // coloured 5-band: now selectable
-  Image4.AssignPicture(Image5);   // the third band is the multiplier
-  Image1.AssignPicture(Image17);
-  Image5.SetVisible(false);
-  SetFourBandStart();
-  ShowResult();
-  FocusAfterSwitch();
-  AnnounceSwitch();
+  SwitchBandCount(true);
+  Refresh();
 }
 
 void TfmRes::Image9Click() {
-  if (!FourBand) return;
-  Image8.AssignPicture(Image14);  // coloured 4-band
-  Image9.AssignPicture(Image15);  // grey 5-band
-  Image1.AssignPicture(Image18);
-  Image5.SetVisible(true);
-  Image4.AssignPicture(Image3);  // the third band is a digit again
-  SetFiveBandStart();
-  ShowResult();
-  FocusAfterSwitch();
-  AnnounceSwitch();
+  SwitchBandCount(false);
+  Refresh();
 }
 
 }  // namespace vantorel

@@ -1,9 +1,7 @@
-// Band picking: a click on a swatch paints its band on the resistor, stores
-// the value and redraws the result. A row the band does not take changes
-// nothing at all.
+// Band picking: a click on a swatch stores the value of its band; the
+// refresh paints the band on the resistor and redraws the result. A row the
+// band does not take changes nothing at all.
 
-#include "assets/picture_colours.h"
-#include "assets/resistor_picture.h"
 #include "core/colour_code.h"
 #include "ui/main_form.h"
 
@@ -11,14 +9,9 @@ namespace vantorel {
 
 bool TfmRes::PickSwatch(int slot, int row) {
   // The pick answers for itself: a refused row (any row outside 0 to 11
-  // included) stores nothing, and nothing is painted.
+  // included) stores nothing, and nothing is drawn.
   if (!PickBand(slot, row)) return false;
-  TCanvas& resistor = Image1.Canvas();
-  resistor.Brush.Color = BandColors[static_cast<std::size_t>(row)];
-  // Bounded by the outline and not by the slot's colour, so a slot can be
-  // repainted any number of times in any colour.
-  resistor.FloodFill(BandX[static_cast<std::size_t>(slot - 1)], Image1.Height() / 2, kOutline);
-  ShowResult();
+  Refresh();
   return true;
 }
 

@@ -1,56 +1,28 @@
 // A change of scale: the window moved to a screen with another device pixel
-// ratio. Pictures are drawn afresh from their geometry at the new scale,
-// never stretched, so they stay sharp; the resistor keeps the bands the user
-// painted, and the hint, the banner and the result line are written again.
+// ratio. Every picture is drawn afresh from its geometry at the new scale,
+// never stretched, so it stays sharp; the banner is written again, and the
+// refresh then draws the band count, the bands, the result line, the strip
+// and the focus marks from the state, as on any other change.
 
-#include <array>
-
-#include "assets/picture_colours.h"
-#include "assets/resistor_picture.h"
-#include "core/colour_code.h"
 #include "platform/command_line.h"
 #include "ui/main_form.h"
 
 namespace vantorel {
 
 void TfmRes::FormScaleChange() {
-  // The bands as painted now, read from the picture the user sees.
-  std::array<TColor, BandX.size()> painted{};
-  const int middle = Image1.Height() / 2;
-  for (std::size_t i = 0; i < BandX.size(); ++i)
-    painted[i] = Image1.Picture().Pixel(BandX[i], middle);
-
   LoadPictures();
-  if (FourBand) {
-    // As the band-count switch left them.
-    Image8.AssignPicture(Image13);
-    Image9.AssignPicture(Image16);
-    Image4.AssignPicture(Image5);
-    Image1.AssignPicture(Image17);
-  }
-  TCanvas& resistor = Image1.Canvas();
-  const TColor brush = resistor.Brush.Color;
-  for (std::size_t i = 0; i < BandX.size(); ++i) {
-    if (FourBand && i == 3) continue;  // no fourth slot: plain body there
-    resistor.Brush.Color = painted[i];
-    resistor.FloodFill(BandX[i], middle, kOutline);
-  }
-  resistor.Brush.Color = brush;
-
-  // The strip's last text: a hint above its band, or a typed entry or
-  // message at the strip's left.
-  const int hintSlot = m_hintSlot;
-  const std::string stripText = m_stripText;
   Blank(Image10);
-  if (hintSlot != 0) {
-    ShowHint(hintSlot, stripText);
-  } else if (!stripText.empty()) {
-    ShowStripMessage(stripText);
-  }
   Blank(Image11);
   if (ParamCount() == 0) DrawBanner();
   Blank(Image12);
-  ShowResult();
+  FrameResultBox();
+  // The fresh pictures show the 5-band template, a blank strip and an empty
+  // box; what the state adds to them is drawn as on any change. Screen
+  // readers hear of nothing: only the pixels changed.
+  const TKeyFocus focus = m_shown.Focus;
+  ForgetShown();
+  m_shown.Focus = focus;
+  Draw();
 }
 
 void TfmRes::Blank(TImage& control) {

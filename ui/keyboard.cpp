@@ -3,12 +3,15 @@
 // between columns; Enter or Space picks the focused swatch or presses the
 // focused button; Ctrl+C, Ctrl+Insert and the Copy key copy the result line.
 //
-// Every move onto a swatch points at it through the same path as the
-// pointer, so the strip shows the same hint. The focus indicator, two black
-// bars beside the focused swatch (or a frame round the focused button),
-// lies on the window's white and never over a swatch, so it shows next to
-// every colour and hides none. It appears once a key moved the focus and
-// hides at the next pointer press.
+// Every move onto a swatch points at it as the pointer does, so CurrentRow
+// and the hint are the same; the strip then shows that swatch's hint alone,
+// and nothing while a button has the focus. The focus indicator (two black
+// bars beside the focused swatch, a frame round the focused button) appears
+// once a key moved the focus and hides at the next pointer press.
+//
+// Keys change state only; one Refresh() after each key draws and announces
+// what changed, so a key that moves nothing (Down at a column's end) draws
+// and announces nothing.
 
 #include "assets/swatch_column.h"
 #include "core/colour_code.h"
@@ -18,9 +21,6 @@
 namespace vantorel {
 
 namespace {
-
-constexpr int kMarkWidth = 2;
-constexpr int kMarkGap = 1;  // white between a mark and what it marks
 
 // The first (step 1) or last (step -1) row the slot's band takes, counting
 // from `from` onwards in the step's direction; `from` itself if none.
@@ -53,26 +53,32 @@ void TfmRes::FormKeyDown(const TKeyEvent& key) {
     SetClipboardText(ResultLine());
     return;
   }
-  if (TypeKey(key)) return;
-  switch (key.Key) {
-    case TKey::Tab: TabFocus(Holds(key.Modifiers, TShift::Shift) ? -1 : 1); break;
-    case TKey::Backtab: TabFocus(-1); break;
-    case TKey::Left:
-    case TKey::Right:
-    case TKey::Up:
-    case TKey::Down:
-    case TKey::Home:
-    case TKey::End: MoveInColumn(key.Key); break;
-    case TKey::Enter:
-    case TKey::Space: PressFocused(); break;
-    default: break;
+  if (!TypeKey(key)) {
+    switch (key.Key) {
+      case TKey::Tab: TabFocus(Holds(key.Modifiers, TShift::Shift) ? -1 : 1); break;
+      case TKey::Backtab: TabFocus(-1); break;
+      case TKey::Left:
+      case TKey::Right:
+      case TKey::Up:
+      case TKey::Down:
+      case TKey::Home:
+      case TKey::End: MoveInColumn(key.Key); break;
+      case TKey::Enter:
+      case TKey::Space: PressFocused(); break;
+      default: break;
+    }
   }
+  Refresh();
 }
 
 void TfmRes::FormPointerDown() {
-  if (!m_focusShown) return;
-  m_focusShown = false;
-  ShowFocusMarks();
+  m_state.FocusShown = false;
+  Refresh();
+}
+
+void TfmRes::FocusPlace(const TKeyFocus& to) {
+  MoveFocus(to);
+  Refresh();
 }
 
 // A column reached by Tab starts on the swatch of its band's colour.
@@ -82,7 +88,7 @@ void TfmRes::TabFocus(int step) {
   int at = -1;
   for (int i = 0; i < count; ++i) {
     const TKeyFocus& stop = stops[static_cast<std::size_t>(i)];
-    if (stop.Place == m_keyFocus.Place && stop.Slot == m_keyFocus.Slot) at = i;
+    if (stop.Place == m_state.Focus.Place && stop.Slot == m_state.Focus.Slot) at = i;
   }
   // From nowhere, Tab goes to the first stop and Shift+Tab to the last.
   const int next = at < 0 ? (step > 0 ? 0 : count - 1) : (at + step + count) % count;
@@ -92,12 +98,12 @@ void TfmRes::TabFocus(int step) {
 }
 
 void TfmRes::MoveInColumn(TKey key) {
-  if (m_keyFocus.Place == TFocusPlace::Nowhere) {
+  if (m_state.Focus.Place == TFocusPlace::Nowhere) {
     TabFocus(1);  // any move key starts where Tab does
     return;
   }
-  if (m_keyFocus.Place != TFocusPlace::Swatch) return;
-  TKeyFocus to = m_keyFocus;
+  if (m_state.Focus.Place != TFocusPlace::Swatch) return;
+  TKeyFocus to = m_state.Focus;
   switch (key) {
     case TKey::Up: to.Row = NextOfferedRow(to.Slot, to.Row, -1); break;
     case TKey::Down: to.Row = NextOfferedRow(to.Slot, to.Row, 1); break;
@@ -118,51 +124,32 @@ void TfmRes::MoveInColumn(TKey key) {
 }
 
 void TfmRes::PressFocused() {
-  switch (m_keyFocus.Place) {
-    case TFocusPlace::Swatch: PickSwatch(m_keyFocus.Slot, m_keyFocus.Row); break;
-    case TFocusPlace::FourBandButton: Image8Click(); break;
-    case TFocusPlace::FiveBandButton: Image9Click(); break;
+  switch (m_state.Focus.Place) {
+    case TFocusPlace::Swatch: PickBand(m_state.Focus.Slot, m_state.Focus.Row); break;
+    case TFocusPlace::FourBandButton: SwitchBandCount(true); break;
+    case TFocusPlace::FiveBandButton: SwitchBandCount(false); break;
     case TFocusPlace::Nowhere: break;
   }
 }
 
 void TfmRes::MoveFocus(const TKeyFocus& to) {
-  m_keyFocus = to;
-  m_focusShown = true;
-  if (to.Place == TFocusPlace::Swatch) PointAtSwatch(to.Slot, to.Row);
-  ShowFocusMarks();
-  AnnounceFocus();
-}
-
-void TfmRes::FocusAfterSwitch() {
-  if (m_keyFocus.Place != TFocusPlace::Swatch) return;
-  if (SlotRole(m_keyFocus.Slot) == TBandRole::NoBand) m_keyFocus.Slot = 3;
-  m_keyFocus.Row = SlotRow(m_keyFocus.Slot);
-  ShowFocusMarks();
-}
-
-// Beside a swatch: a bar left and right of its row, outside the column's
-// frame. Round a button: a frame outside it.
-void TfmRes::ShowFocusMarks() {
-  std::vector<TRect> marks;
-  const int away = kMarkGap + kMarkWidth;
-  if (m_focusShown && m_keyFocus.Place == TFocusPlace::Swatch) {
-    const TImage& column = SwatchColumn(m_keyFocus.Slot);
-    const int top = column.Top() + m_keyFocus.Row * kSwatchRowHeight;
-    const int bottom = top + kSwatchRowHeight;
-    marks.push_back({column.Left() - away, top, column.Left() - kMarkGap, bottom});
-    const int right = column.BoundsRect().Right;
-    marks.push_back({right + kMarkGap, top, right + away, bottom});
-  } else if (m_focusShown && m_keyFocus.Place != TFocusPlace::Nowhere) {
-    const TImage& button = m_keyFocus.Place == TFocusPlace::FourBandButton ? Image8 : Image9;
-    const TRect outer{button.Left() - away, button.Top() - away, button.BoundsRect().Right + away,
-                      button.BoundsRect().Bottom + away};
-    marks.push_back({outer.Left, outer.Top, outer.Right, outer.Top + kMarkWidth});
-    marks.push_back({outer.Left, outer.Bottom - kMarkWidth, outer.Right, outer.Bottom});
-    marks.push_back({outer.Left, outer.Top, outer.Left + kMarkWidth, outer.Bottom});
-    marks.push_back({outer.Right - kMarkWidth, outer.Top, outer.Right, outer.Bottom});
+  m_state.Focus = to;
+  m_state.FocusShown = true;
+  if (to.Place == TFocusPlace::Swatch) {
+    Point(to.Slot, to.Row);
+    // The focused swatch's hint alone: a digit hint of another column
+    // would otherwise stay beside it.
+    if (!m_state.Strip.Empty()) m_state.Strip.Show(m_state.Strip.Texts().back());
+  } else {
+    m_state.Strip.Clear();
   }
-  SetFocusMarks(std::move(marks));
+}
+
+void TfmRes::FocusFollowsBands() {
+  if (m_state.Focus.Place != TFocusPlace::Swatch) return;
+  if (SlotRole(m_state.Focus.Slot) == TBandRole::NoBand) m_state.Focus.Slot = 3;
+  m_state.Focus.Row = SlotRow(m_state.Focus.Slot);
+  m_focusFollowed = true;
 }
 
 }  // namespace vantorel

@@ -23,10 +23,6 @@ TRect Bounds(int left, int top, int width, int height) {
 
 constexpr TVisibility kHidden = TVisibility::Hidden;
 
-// The result line's cell starts here in the result box.
-constexpr int kResultLeft = 10;
-constexpr int kResultTop = 4;
-
 }  // namespace
 
 std::string ChooseBannerFont(const std::vector<std::string>& installed) {
@@ -117,14 +113,19 @@ void TfmRes::BindHandlers() {
 void TfmRes::FormCreate() {
   InitColorTable();
   SetFiveBandStart();
+  ForgetShown();
   BannerFontName = ChooseBannerFont(InstalledFontFamilies());
   if (ParamCount() == 0) DrawBanner();
+  FrameResultBox();
+}
+
+void TfmRes::FormShow() { Refresh(); }
+
+void TfmRes::FrameResultBox() {
   TCanvas& box = Image12.Canvas();
   box.Pen.Color = clBlack;
   box.Rectangle(0, 0, Image12.Width(), Image12.Height());
 }
-
-void TfmRes::FormShow() { ShowResult(); }
 
 TImage& TfmRes::SwatchColumn(int slot) {
   return this->*kSwatchColumnOfSlot[static_cast<std::size_t>(slot - 1)];
@@ -135,22 +136,6 @@ int TfmRes::SlotOfColumn(const TImage& control) const {
     if (&(this->*kSwatchColumnOfSlot[i]) == &control) return static_cast<int>(i) + 1;
   }
   return 0;
-}
-
-void TfmRes::ShowResult() {
-  const std::string line = ResultLine();
-  TCanvas& box = Image12.Canvas();
-  // The frame's brush fills the inside white, wiping the previous line.
-  box.Rectangle(0, 0, Image12.Width(), Image12.Height());
-  // The window font's stand-ins fit every line; a desktop with none of them
-  // gets the line in a smaller size rather than cut by the frame, whose
-  // right column the opaque text cell would otherwise wipe.
-  const int room = Image12.Width() - 1 - kResultLeft;
-  const int size = box.Font.Size;
-  while (box.Font.Size > 1 && box.TextWidth(line) > room) --box.Font.Size;
-  box.TextOut(kResultLeft, kResultTop, line);
-  box.Font.Size = size;
-  AnnounceResult();
 }
 
 void TfmRes::DrawBanner() {

@@ -3,8 +3,11 @@
 // of swatches under each band, a legend, a hint strip above the resistor,
 // the result box, the maker's banner and the two band-count buttons.
 //
-// Every handler is event -> ask the core -> paint and store -> ShowResult().
-// The resistor state lives in the core; the window only shows it.
+// Every handler changes state, then calls Refresh(): the resistor state
+// lives in the core, the strip, the key focus and the typed entry in the
+// window's state (ui/window_state.h). Refresh() compares what the window
+// shows with that state and draws, and tells screen readers, only what
+// differs. No picture is ever read back as state.
 
 #include <array>
 #include <string>
@@ -15,18 +18,9 @@
 #include "platform/image_control.h"
 #include "platform/key_event.h"
 #include "ui/accessible_form.h"
+#include "ui/window_state.h"
 
 namespace vantorel {
-
-// Where the keyboard focus is: nowhere (at start), on a swatch (band slot
-// 1 to 5, colour row), or on one of the band-count buttons.
-enum class TFocusPlace { Nowhere, Swatch, FourBandButton, FiveBandButton };
-struct TKeyFocus {
-  TFocusPlace Place = TFocusPlace::Nowhere;
-  int Slot = 0;
-  int Row = 0;
-  bool operator==(const TKeyFocus&) const = default;
-};
 
 class TfmRes : public TForm {
  public:
@@ -57,10 +51,15 @@ class TfmRes : public TForm {
   void FormShow();
   void FormMouseMove(int x, int y);
   // The window moved to a screen of another scale: every picture is drawn
-  // afresh at the new scale, keeping the painted bands and the state.
+  // afresh at the new scale, then refreshed from the state.
   void FormScaleChange();
   // Redraws the result box with the current resistance and tolerance.
   void ShowResult();
+  // The one render step: draws what differs between the state and what the
+  // window shows (band count, bands, result box, strip, focus marks) and
+  // sends one screen-reader notification per thing that changed; nothing
+  // when nothing did.
+  void Refresh();
 
   // One path for every input: the pointer, the keyboard and the screen
   // reader all point and pick through these two.
@@ -69,9 +68,9 @@ class TfmRes : public TForm {
   // CurrentRow and shows the swatch's hint above its band, or clears the
   // strip for a row the band does not take.
   void PointAtSwatch(int slot, int row);
-  // Picks the row for the band: paints its slot, stores the value and
-  // redraws the result. A row the band does not take changes nothing; the
-  // answer says whether the pick was taken.
+  // Picks the row for the band: stores the value, and the refresh paints
+  // the slot and redraws the result. A row the band does not take changes
+  // nothing; the answer says whether the pick was taken.
   bool PickSwatch(int slot, int row);
   // The swatch column of band slot 1 to 5.
   TImage& SwatchColumn(int slot);
@@ -103,64 +102,93 @@ class TfmRes : public TForm {
   void FormKeyDown(const TKeyEvent& key);
   // Any pointer press hides the focus indicator: mouse users never see it.
   void FormPointerDown();
-  const TKeyFocus& KeyFocus() const { return m_keyFocus; }
+  const TKeyFocus& KeyFocus() const { return m_state.Focus; }
   // Whether the focus indicator shows; only after a key moved the focus.
-  bool FocusShown() const { return m_focusShown; }
-  // Focuses a swatch as the keys would (a screen reader's focus action).
-  void FocusSwatch(int slot, int row) { MoveFocus({TFocusPlace::Swatch, slot, row}); }
-  // The text the hint strip shows now; empty when it is blank.
-  const std::string& StripText() const { return m_stripText; }
+  bool FocusShown() const { return m_state.FocusShown; }
+  // Focuses a swatch or a button as the keys would (a screen reader's focus
+  // action).
+  void FocusPlace(const TKeyFocus& to);
+  // The text the hint strip shows last; empty when it is blank.
+  std::string StripText() const { return m_state.Strip.LastText(); }
   // The value being typed, shown in the hint strip until Enter or Escape.
-  const std::string& TypedEntry() const { return m_entry; }
+  const std::string& TypedEntry() const { return m_state.Entry; }
 
  private:
   void LoadPictures();
   void BindHandlers();
   void DrawBanner();
+  // Frames the empty result box.
+  void FrameResultBox();
   // A pointer move over a swatch column, y in the column's coordinates.
   void SwatchMouseMove(const TImage& column, int y);
-  void ShowHint(int slot, std::string_view text);
-  void ClearHint();
+  // A click on a swatch column picks the row the pointer last reported.
+  void SwatchClick(const TImage& column);
   // Gives a control that has a picture a fresh white one at the scale.
   void Blank(TImage& control);
 
-  // The band the strip's text is centred on (0: none, or a typed entry at
-  // the strip's left), to write it again after a change of scale.
-  int m_hintSlot = 0;
-  // A click on a swatch column picks the row the pointer last reported.
-  void SwatchClick(const TImage& column);
+  // State changes, each drawn by the Refresh() that follows.
+  //
+  // Pointing: CurrentRow and the swatch's hint, as the pointer shows it.
+  void Point(int slot, int row);
+  // The band-count switch: the other count's starting resistor.
+  void SwitchBandCount(bool fourBand);
+  // After a band-count switch or a typed value: a focused column shows its
+  // band's colour. The focus follows the band; the user did not move it,
+  // so it is not announced as a move.
+  void FocusFollowsBands();
 
-  // The stops of Tab, left to right: the visible columns, then the buttons.
+  // The keyboard (ui/keyboard.cpp). The stops of Tab, left to right: the
+  // visible columns, then the buttons.
   std::vector<TKeyFocus> FocusStops() const;
   void TabFocus(int step);
   void MoveInColumn(TKey key);
   void PressFocused();
-  // Focuses a place and shows the indicator; on a swatch, points at it.
+  // Focuses a place and shows the indicator; on a swatch, its hint alone
+  // shows in the strip, on a button the strip is blank.
   void MoveFocus(const TKeyFocus& to);
-  void ShowFocusMarks();
-  // After a band-count switch or a typed value: the focused column shows
-  // its band's colour.
-  void FocusAfterSwitch();
 
   // Typed values (ui/typed_entry.cpp). Whether the key was an entry key.
   bool TypeKey(const TKeyEvent& key);
-  void ShowEntry();
-  void ShowStripMessage(std::string_view text);
   void ApplyEntry();
-  std::string m_entry;
 
-  // Screen readers (ui/accessible_form.cpp): what changed, announced only
-  // while one listens.
-  void AnnounceResult() const;
-  void AnnounceSwitch() const;
-  void AnnounceFocus() const;
-  void AnnounceStrip() const;
-  // What the hint strip shows now, empty when it is clear.
-  std::string m_stripText;
+  // The render step's parts (ui/refresh.cpp). What one step changed:
+  struct TChanges {
+    bool BandCount = false;
+    std::array<bool, 5> Slots{};  // band slot 1 to 5 changed its colour
+    bool Result = false;
+    bool Strip = false;
+    bool Focus = false;  // the user moved the key focus
+  };
+  // Draws what differs and says what that was.
+  TChanges Draw();
+  void ShowBandCount(TChanges& changes);
+  void PaintBands(TChanges& changes);
+  void DrawStrip(const TStrip& from, const TStrip& to);
+  void ShowFocusMarks();
+  // Screen readers (ui/accessible_form.cpp): one notification per change,
+  // sent only while one listens.
+  void Announce(const TChanges& changes) const;
+
+  TWindowState m_state;
+  // Set when the focus followed the bands rather than moved.
+  bool m_focusFollowed = false;
+
+  // What the window shows now, as Refresh() last drew it.
+  struct TShown {
+    bool FourBand = false;
+    // The colour row each band slot is painted in; -1 for no band.
+    std::array<int, 5> Rows{};
+    // The result line in the box; empty while the box is blank.
+    std::string Result;
+    TStrip Strip;
+    TKeyFocus Focus;
+  };
+  TShown m_shown;
+  // What the pictures show once they are drawn afresh: the 5-band template,
+  // a blank strip and an empty result box.
+  void ForgetShown();
+
   TfmResAccessible m_accessible{*this};
-
-  TKeyFocus m_keyFocus;
-  bool m_focusShown = false;
 };
 
 // The swatch column of each band slot, 1 to 5 at indices 0 to 4: the one

@@ -1,14 +1,17 @@
 // Typing a value: digits, ".", and the letters R, K (or k), M and G build an
 // entry shown in the hint strip; Backspace edits it, Escape drops it, Enter
 // sets the resistor to it. The core reads the text and finds the bands; the
-// window paints them through the pick path, switching the band count through
-// its button when only the other count can show the value exactly.
+// window stores them through the picks, after switching the band count as
+// its button does when only the other count can show the value exactly. The
+// whole value is one change of state: the refresh after the key draws and
+// announces the new resistor once.
 //
 // Any other key while an entry is shown drops the entry first (a focus move
 // draws its own hint in the strip).
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "core/code_search.h"
 #include "core/colour_code.h"
@@ -44,59 +47,47 @@ std::string FitMessage(const std::string& typed, const TFit& fit) {
 }  // namespace
 
 bool TfmRes::TypeKey(const TKeyEvent& key) {
+  std::string& entry = m_state.Entry;
   const bool plain = !Holds(key.Modifiers, TShift::Ctrl) && !Holds(key.Modifiers, TShift::Alt);
   if (plain && key.Key == TKey::Character && key.Text == "m") {
     // Lower-case m would mean milli: say so, and keep the entry as it was.
-    ShowStripMessage("m is milli: type M for mega");
+    m_state.Strip.Show({0, "m is milli: type M for mega"});
     return true;
   }
   if (plain && key.Key == TKey::Character && IsEntryCharacter(key.Text)) {
-    if (m_entry.size() < kLongestEntry) m_entry += key.Text;
-    ShowEntry();
+    if (entry.size() < kLongestEntry) entry += key.Text;
+    m_state.Strip.Show({0, entry});
     return true;
   }
-  if (m_entry.empty()) return false;
+  if (entry.empty()) return false;
   switch (key.Key) {
     case TKey::Backspace:
-      m_entry.pop_back();
-      if (m_entry.empty())
-        ClearHint();
+      entry.pop_back();
+      if (entry.empty())
+        m_state.Strip.Clear();
       else
-        ShowEntry();
+        m_state.Strip.Show({0, entry});
       return true;
     case TKey::Escape:
-      m_entry.clear();
-      ClearHint();
+      entry.clear();
+      m_state.Strip.Clear();
       return true;
     case TKey::Enter: ApplyEntry(); return true;
     case TKey::Insert:
     case TKey::Copy:
     case TKey::Character: return false;  // copying keeps the entry
     default:
-      m_entry.clear();
-      ClearHint();
+      entry.clear();
+      m_state.Strip.Clear();
       return false;  // and the key does what it does
   }
 }
 
-void TfmRes::ShowEntry() { ShowStripMessage(m_entry); }
-
-// Red, in the strip's font, on a cleared strip.
-void TfmRes::ShowStripMessage(std::string_view text) {
-  ClearHint();
-  TCanvas& strip = Image10.Canvas();
-  strip.Font.Color = clRed;
-  strip.TextOut(kEntryLeft, kEntryTop, text);
-  m_stripText = text;
-  AnnounceStrip();
-}
-
 void TfmRes::ApplyEntry() {
-  const std::string typed = m_entry;
-  m_entry.clear();
+  const std::string typed = std::exchange(m_state.Entry, {});
   const TValueReading reading = ReadValue(typed);
   if (!reading.Value) {
-    ShowStripMessage(reading.Error);
+    m_state.Strip.Show({0, reading.Error});
     return;
   }
   const int digitsHere = FourBand ? 2 : 3;
@@ -107,23 +98,19 @@ void TfmRes::ApplyEntry() {
     if (!there.Rows) {
       // The 3-digit answer says most: too many digits, too large; a value
       // too fine for 3 digits may still be too fine for 2.
-      ShowStripMessage(FitMessage(typed, digitsThere == 3 ? there : fit));
+      m_state.Strip.Show({0, FitMessage(typed, digitsThere == 3 ? there : fit)});
       return;
     }
-    // The band-count button's own path: fresh template, starting tolerance.
-    if (FourBand)
-      Image9Click();
-    else
-      Image8Click();
+    // As the band-count button does: the other count's starting resistor,
+    // whose tolerance the value keeps.
+    SwitchBandCount(!FourBand);
     fit = there;
   }
   const TBandRows& rows = *fit.Rows;
-  for (int i = 0; i < rows.DigitCount; ++i) {
-    PickSwatch(i + 1, rows.Digits[static_cast<std::size_t>(i)]);
-  }
-  PickSwatch(rows.DigitCount + 1, rows.MultiplierRow);
-  ClearHint();
-  FocusAfterSwitch();
+  for (int i = 0; i < rows.DigitCount; ++i) PickBand(i + 1, rows.Digits[static_cast<std::size_t>(i)]);
+  PickBand(rows.DigitCount + 1, rows.MultiplierRow);
+  m_state.Strip.Clear();
+  FocusFollowsBands();
 }
 
 }  // namespace vantorel

@@ -115,13 +115,16 @@ const std::string kDiv = "\xC3\xB7";
 
 // clang-format off
 const TStripCase kStripCases[] = {
-    // Digits are drawn over the strip without clearing it.
-    {"DigitsAccumulate", false, {kTab, kTab, kDown}, {{1, "1"}, {2, "6"}, {2, "7"}}},
+    // The focused swatch's hint alone: the digit of the column left behind
+    // does not stay beside it.
+    {"FocusedDigitAlone", false, {kTab, kTab, kDown}, {{2, "7"}}},
+    {"BackToTheFirstColumn", false, {kTab, kRight, kLeft}, {{1, "1"}}},
     {"MultiplierClearsFirst", false, {kTab, kRight, kRight, kRight}, {{4, "X 1000"}}},
     {"ToleranceAfterDigits", false, {kTab, kBacktab, kBacktab, kBacktab, kEnd}, {{5, kPm + " 10%"}}},
     {"FourBandGoldMultiplier", true, {kTab, kTab, kTab, kEnd, kUp}, {{3, kDiv + " 10"}}},
-    // A button takes the focus and leaves the strip as it was.
-    {"ButtonsLeaveTheStrip", false, {kBacktab, kBacktab, kBacktab, kTab}, {{5, kPm + " 1%"}}},
+    // Nothing shows while a button has the focus.
+    {"ButtonsBlankTheStrip", false, {kBacktab, kBacktab, kBacktab, kTab}, {}},
+    {"BacktabOntoAButton", false, {kTab, kRight, kLeft, kBacktab}, {}},
 };
 // clang-format on
 

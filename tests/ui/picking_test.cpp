@@ -74,6 +74,7 @@ TEST_P(ColumnPicks, AcceptedRowsPaintAndStoreRefusedRowsChangeNothing) {
     const TBitmap before(Form().Image1.Picture());
     const double values[] = {Band1, Band2, Band3, Multiplier};
     const std::string tolerance = ToleranceText;
+    const int held = SlotRow(c.slot);
     ForgetRedraws();
 
     ClickRow(Column(c.slot), row);
@@ -82,7 +83,8 @@ TEST_P(ColumnPicks, AcceptedRowsPaintAndStoreRefusedRowsChangeNothing) {
       ExpectStored(c.slot, row);
       EXPECT_TRUE(SlotIs(c.slot, Paint(row)));
       EXPECT_TRUE(SamePixels(Form().Image12.Picture(), ExpectedResultBox(ResultLine())));
-      EXPECT_TRUE(ResultBoxRedrawn());
+      // The colour the band already has changes nothing, so nothing is drawn.
+      EXPECT_EQ(ResultBoxRedrawn(), row != held);
     } else {
       EXPECT_TRUE(SamePixels(Form().Image1.Picture(), before));
       EXPECT_EQ((std::vector<double>{Band1, Band2, Band3, Multiplier}),
