@@ -124,6 +124,7 @@ void TfmRes::FormShow() { Refresh(); }
 void TfmRes::FrameResultBox() {
   TCanvas& box = Image12.Canvas();
   box.Pen.Color = clBlack;
+  box.Brush.Color = clWhite;
   box.Rectangle(0, 0, Image12.Width(), Image12.Height());
 }
 

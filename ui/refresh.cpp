@@ -120,6 +120,7 @@ void TfmRes::ShowResult() {
   TCanvas& box = Image12.Canvas();
   // The frame's brush fills the inside white, wiping the previous line.
   box.Pen.Color = clBlack;
+  box.Brush.Color = clWhite;
   box.Rectangle(0, 0, Image12.Width(), Image12.Height());
   // The window font's stand-ins fit every line; a desktop with none of them
   // gets the line in a smaller size rather than cut by the frame, whose
@@ -149,6 +150,7 @@ void TfmRes::DrawStrip(const TStrip& from, const TStrip& to) {
     onlyLast = overlaid == to && (hidden == shown.end() ||
                                   strip.TextWidth(hidden->Text) == strip.TextWidth(last.Text));
   }
+  strip.Brush.Color = clWhite;
   if (!onlyLast) strip.FillRect({0, 0, Image10.Width(), Image10.Height()});
   strip.Font.Color = clRed;
   const auto& texts = to.Texts();
