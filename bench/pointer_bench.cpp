@@ -1,7 +1,9 @@
-// The cost of the pointer path inside the running window (offscreen): one
-// move over a swatch column, and one accepted click (pick, fill, result
-// redraw and the repaint of what changed), each from Qt's event to the end
-// of the repaint. Also counts the pixels a click repaints.
+// The cost of the pointer and key paths inside the running window
+// (offscreen): one move over a swatch column, one accepted click (pick,
+// fill, result redraw and the repaint of what changed), key moves, key
+// picks, typed values and a held key, each from Qt's event to the end of the
+// repaint. Also counts, per action, the pixels repainted and the changes
+// told to screen readers (a listener stands in for one).
 
 #include <benchmark/benchmark.h>
 
@@ -26,6 +28,7 @@ struct TRunningWindow {
   TRunningWindow() : host(form) {
     host.ShowForm();
     Settle();
+    form.OnAccessibleChange = [this](TAccessibleId, TAccessibleChange) { ++accessibleEvents; };
   }
   // On the first screen of the device pixel ratio, when there is one.
   explicit TRunningWindow(double ratio) : TRunningWindow() {
@@ -60,9 +63,30 @@ struct TRunningWindow {
     return {column.Left() + 7, column.Top() + row * 15 + 7};
   }
 
+  void Type(const char* text) {
+    for (const char* c = text; *c != 0; ++c) {
+      // Qt's key code of a letter or digit is its upper-case character.
+      const QChar character(*c);
+      QKeyEvent press(QEvent::KeyPress, character.toUpper().unicode(), Qt::NoModifier,
+                      QString(character));
+      QApplication::sendEvent(&host, &press);
+    }
+  }
+
   TfmRes form;
   TWindowHost host;
+  std::uint64_t accessibleEvents = 0;
 };
+
+// Per timed action: the changes told to screen readers and the pixels
+// repainted since `events` and `pixels` were read.
+void CountPerAction(benchmark::State& state, const TRunningWindow& window, std::uint64_t events,
+                    std::uint64_t pixels) {
+  state.counters["accessible_events"] = benchmark::Counter(
+      static_cast<double>(window.accessibleEvents - events), benchmark::Counter::kAvgIterations);
+  state.counters["repainted_pixels"] = benchmark::Counter(
+      static_cast<double>(window.host.PaintedPixels() - pixels), benchmark::Counter::kAvgIterations);
+}
 
 // Tolerance hints: the strip is cleared and the text drawn on every move.
 void BM_PointerMoveOverColumn(benchmark::State& state) {
@@ -84,6 +108,7 @@ void AcceptedClicks(benchmark::State& state, TRunningWindow& window) {
   const QPoint rows[] = {TRunningWindow::Row(window.form.Image3, rows::White),
                          TRunningWindow::Row(window.form.Image3, rows::Blue)};
   std::uint64_t clickPixels = 0;
+  std::uint64_t clickEvents = 0;
   int i = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -91,14 +116,18 @@ void AcceptedClicks(benchmark::State& state, TRunningWindow& window) {
     window.Move(at);
     TRunningWindow::Settle();
     const std::uint64_t before = window.host.PaintedPixels();
+    const std::uint64_t eventsBefore = window.accessibleEvents;
     state.ResumeTiming();
     window.Send(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
     window.Send(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
     TRunningWindow::Settle();
     clickPixels += window.host.PaintedPixels() - before;
+    clickEvents += window.accessibleEvents - eventsBefore;
   }
   state.counters["repainted_pixels"] =
       benchmark::Counter(static_cast<double>(clickPixels), benchmark::Counter::kAvgIterations);
+  state.counters["accessible_events"] =
+      benchmark::Counter(static_cast<double>(clickEvents), benchmark::Counter::kAvgIterations);
 }
 
 void BM_AcceptedClick(benchmark::State& state) {
@@ -143,11 +172,14 @@ void BM_KeyFocusMove(benchmark::State& state) {
   window.Key(Qt::Key_Backtab);
   window.Key(Qt::Key_Backtab);
   TRunningWindow::Settle();
+  const std::uint64_t events = window.accessibleEvents;
+  const std::uint64_t pixels = window.host.PaintedPixels();
   int i = 0;
   for (auto _ : state) {
     window.Key((i++ & 1) != 0 ? Qt::Key_Up : Qt::Key_Down);
     TRunningWindow::Settle();
   }
+  CountPerAction(state, window, events, pixels);
 }
 BENCHMARK(BM_KeyFocusMove)->Unit(benchmark::kMicrosecond);
 
@@ -171,6 +203,49 @@ void BM_KeyPick(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_KeyPick)->Unit(benchmark::kMicrosecond);
+
+// A held Down at the end of a column: the key moves nothing, so it should
+// cost next to nothing and draw and tell nothing.
+void BM_HeldKeyAtColumnEnd(benchmark::State& state) {
+  TRunningWindow window;
+  window.Key(Qt::Key_Tab);
+  window.Key(Qt::Key_End);  // the first band on white, its last row
+  TRunningWindow::Settle();
+  const std::uint64_t events = window.accessibleEvents;
+  const std::uint64_t pixels = window.host.PaintedPixels();
+  for (auto _ : state) {
+    window.Key(Qt::Key_Down);
+    TRunningWindow::Settle();
+  }
+  CountPerAction(state, window, events, pixels);
+}
+BENCHMARK(BM_HeldKeyAtColumnEnd)->Unit(benchmark::kMicrosecond);
+
+// Enter on a typed value, 4k7 and 1M5 in turn (both 5-band); the typing is
+// not timed.
+void BM_TypedValue(benchmark::State& state) {
+  TRunningWindow window;
+  std::uint64_t events = 0;
+  std::uint64_t pixels = 0;
+  int i = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    window.Type((i++ & 1) != 0 ? "1M5" : "4k7");
+    TRunningWindow::Settle();
+    const std::uint64_t eventsBefore = window.accessibleEvents;
+    const std::uint64_t pixelsBefore = window.host.PaintedPixels();
+    state.ResumeTiming();
+    window.Key(Qt::Key_Return);
+    TRunningWindow::Settle();
+    events += window.accessibleEvents - eventsBefore;
+    pixels += window.host.PaintedPixels() - pixelsBefore;
+  }
+  state.counters["accessible_events"] =
+      benchmark::Counter(static_cast<double>(events), benchmark::Counter::kAvgIterations);
+  state.counters["repainted_pixels"] =
+      benchmark::Counter(static_cast<double>(pixels), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_TypedValue)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace vantorel
