@@ -24,7 +24,8 @@ enum class TKey {
   Escape,
   Backspace,
   Insert,
-  Copy,  // the keyboard's own Copy key
+  Copy,      // the keyboard's own Copy key
+  Modifier,  // Shift, Ctrl, Alt, AltGr, Super, Caps Lock or Num Lock alone
 };
 
 // The modifiers held, as bits.

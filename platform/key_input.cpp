@@ -31,6 +31,18 @@ TKey ToKey(int key) {
     case Qt::Key_Backspace: return TKey::Backspace;
     case Qt::Key_Insert: return TKey::Insert;
     case Qt::Key_Copy: return TKey::Copy;
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+    case Qt::Key_Mode_switch:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock: return TKey::Modifier;
     default: break;
   }
   // Qt's codes for printable keys are their Latin-1 characters, letters in

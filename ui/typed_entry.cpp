@@ -28,7 +28,7 @@ constexpr std::size_t kLongestEntry = 16;
 
 bool IsEntryCharacter(const std::string& text) {
   return text.size() == 1 &&
-         std::string_view("0123456789.RKkMG").find(text[0]) != std::string_view::npos;
+         std::string_view("0123456789.,RrKkMG").find(text[0]) != std::string_view::npos;
 }
 
 // Why no band count can show the value, in a few words that fit the strip.
@@ -61,6 +61,7 @@ bool TfmRes::TypeKey(const TKeyEvent& key) {
   }
   if (entry.empty()) return false;
   switch (key.Key) {
+    case TKey::Modifier: return true;  // pressed on its own it types nothing
     case TKey::Backspace:
       entry.pop_back();
       if (entry.empty())

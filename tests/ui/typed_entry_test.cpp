@@ -16,13 +16,20 @@ namespace {
 
 const std::string kPm = "\xC2\xB1";
 
-// A step of typing: text typed character by character, or one key.
+// A step of typing: text typed character by character, or one key with
+// the modifiers held (QTest presses and releases each modifier key around
+// it, as a person does).
 struct TTyping {
   const char* text = nullptr;
   int key = 0;
+  Qt::KeyboardModifiers modifiers = Qt::NoModifier;
 };
 TTyping Text(const char* text) { return {text, 0}; }
-TTyping KeyPress(int key) { return {nullptr, key}; }
+TTyping KeyPress(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  return {nullptr, key, modifiers};
+}
+TTyping Shifted(int key) { return KeyPress(key, Qt::ShiftModifier); }
+TTyping Keypad(int key) { return KeyPress(key, Qt::KeypadModifier); }
 const TTyping kEnter = KeyPress(Qt::Key_Return);
 
 struct TEntryCase {
@@ -41,6 +48,8 @@ const std::map<int, int> kStart4{
     {1, rows::Brown}, {2, rows::Black}, {3, rows::Red}, {5, rows::Gold}};
 const std::map<int, int> k4k7In5{
     {1, rows::Yellow}, {2, rows::Violet}, {3, rows::Black}, {4, rows::Brown}, {5, rows::Brown}};
+const std::map<int, int> k1M5In5{
+    {1, rows::Brown}, {2, rows::Green}, {3, rows::Black}, {4, rows::Yellow}, {5, rows::Brown}};
 
 // clang-format off
 const TEntryCase kEntryCases[] = {
@@ -49,9 +58,37 @@ const TEntryCase kEntryCases[] = {
     {"UpperKAsPoint", false, {Text("4K7"), kEnter}, false, k4k7In5, "4.7K Ohm   " + kPm + " 1%", ""},
     {"DecimalWithUnit", false, {Text("4.7k"), kEnter}, false, k4k7In5, "4.7K Ohm   " + kPm + " 1%", ""},
     {"PlainOhms", false, {Text("4700"), kEnter}, false, k4k7In5, "4.7K Ohm   " + kPm + " 1%", ""},
-    {"Megohms", false, {Text("1M5"), kEnter}, false,
-     {{1, rows::Brown}, {2, rows::Green}, {3, rows::Black}, {4, rows::Yellow}, {5, rows::Brown}},
+    {"Megohms", false, {Text("1M5"), kEnter}, false, k1M5In5, "1.5M Ohm   " + kPm + " 1%", ""},
+    // Keys as people press them: Shift goes down on its own before the
+    // letter, and a modifier alone never touches the entry.
+    {"ShiftedK", false, {Text("4"), Shifted(Qt::Key_K), Text("7"), kEnter}, false, k4k7In5,
+     "4.7K Ohm   " + kPm + " 1%", ""},
+    {"ShiftedM", false, {Text("1"), Shifted(Qt::Key_M), Text("5"), kEnter}, false, k1M5In5,
      "1.5M Ohm   " + kPm + " 1%", ""},
+    {"ShiftedRAfterDigits", false, {Text("470"), Shifted(Qt::Key_R), kEnter}, false,
+     {{1, rows::Yellow}, {2, rows::Violet}, {3, rows::Black}, {4, rows::Black}, {5, rows::Brown}},
+     "470 Ohm   " + kPm + " 1%", ""},
+    {"ShiftedKAfterAPoint", false, {Text("4.7"), Shifted(Qt::Key_K), kEnter}, false, k4k7In5,
+     "4.7K Ohm   " + kPm + " 1%", ""},
+    {"ModifiersAlone", false,
+     {Text("4"), KeyPress(Qt::Key_Shift), KeyPress(Qt::Key_Control), KeyPress(Qt::Key_Alt),
+      KeyPress(Qt::Key_AltGr), KeyPress(Qt::Key_CapsLock), KeyPress(Qt::Key_Super_L),
+      KeyPress(Qt::Key_Meta), KeyPress(Qt::Key_NumLock), Text("k7"), kEnter},
+     false, k4k7In5, "4.7K Ohm   " + kPm + " 1%", ""},
+    // Ctrl+C copies the result line and keeps the entry: 47 is 4, 7, 0 x 0.1.
+    {"CopyKeepsTheEntry", false, {Text("47"), KeyPress(Qt::Key_C, Qt::ControlModifier), kEnter},
+     false, {{1, rows::Yellow}, {2, rows::Violet}, {3, rows::Black}, {4, rows::Gold}},
+     "47 Ohm   " + kPm + " 1%", ""},
+    {"KeypadDigitsPointAndEnter", false,
+     {Keypad(Qt::Key_4), Keypad(Qt::Key_Period), Keypad(Qt::Key_7), Text("k"),
+      Keypad(Qt::Key_Enter)},
+     false, k4k7In5, "4.7K Ohm   " + kPm + " 1%", ""},
+    // 4.7 ohms: 4, 7, 0 x 0.01.
+    {"LowerRAsPoint", false, {Text("4r7"), kEnter}, false,
+     {{1, rows::Yellow}, {2, rows::Violet}, {3, rows::Black}, {4, rows::Silver}},
+     "4.7 Ohm   " + kPm + " 1%", ""},
+    {"DecimalComma", false, {Text("4,7k"), kEnter}, false, k4k7In5, "4.7K Ohm   " + kPm + " 1%",
+     ""},
     // 470R = 4, 7, 0 x 1.
     {"RAsUnit", false, {Text("470R"), kEnter}, false,
      {{1, rows::Yellow}, {2, rows::Violet}, {3, rows::Black}, {4, rows::Black}, {5, rows::Brown}},
@@ -101,6 +138,26 @@ const TEntryCase kEntryCases[] = {
 
 class TypedEntry : public KeyHostTest, public ::testing::WithParamInterface<TEntryCase> {
  protected:
+  void Send(QEvent::Type type, int key, Qt::KeyboardModifiers held, const QString& text = {}) {
+    QKeyEvent event(type, key, held, text);
+    QApplication::sendEvent(&Host(), &event);
+  }
+  // A modifier key pressed and released on its own (QTest cannot type
+  // AltGr, Super and the like).
+  void ModifierAlone(int key) {
+    Send(QEvent::KeyPress, key, Qt::NoModifier);
+    Send(QEvent::KeyRelease, key, Qt::NoModifier);
+  }
+  // Shift pressed on its own, then the letter, which types its capital (as
+  // the desktop reports it; QTest would type the small letter), then both
+  // released.
+  void ShiftedKey(int key) {
+    const QString capital(QChar(key).toUpper());
+    Send(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
+    Send(QEvent::KeyPress, key, Qt::ShiftModifier, capital);
+    Send(QEvent::KeyRelease, key, Qt::ShiftModifier, capital);
+    Send(QEvent::KeyRelease, Qt::Key_Shift, Qt::NoModifier);
+  }
   static TBitmap StripWith(const std::string& text) {
     TBitmap strip(180, 25);
     if (text.empty()) return strip;
@@ -117,8 +174,12 @@ TEST_P(TypedEntry, SetsTheResistorOrSaysWhy) {
   for (const TTyping& step : c.typing) {
     if (step.text != nullptr)
       Type(step.text);
+    else if (step.modifiers == Qt::ShiftModifier)
+      ShiftedKey(step.key);
+    else if ((step.key >= Qt::Key_Shift && step.key <= Qt::Key_Hyper_R) || step.key == Qt::Key_AltGr)
+      ModifierAlone(step.key);
     else
-      Key({step.key});
+      Key({step.key, step.modifiers});
   }
   EXPECT_EQ(FourBand, c.fourBandAfter);
   EXPECT_EQ(Form().Image5.Visible(), !c.fourBandAfter);
