@@ -103,7 +103,54 @@ def scenario_typed(s):
     say(f"4k7 Enter painted yellow, violet, black, brown; the result line is {line!r}")
 
 
+def result_after(s, what, *steps):
+    """Runs xdotool steps as given (no modifier is cleared: a held Shift
+    stays held), waits for the new result, then copies the result line and
+    returns it. Every value here changes the result."""
+    before = s.shot()
+    for step in steps:
+        s.check_alive(f"while typing {what}")
+        s.xdotool(*step)
+    s.wait_for(f"{what}: a new result and a blank strip",
+               every(lambda img: differs(img, before, RESULT_BOX, "the result box"), strip_blank))
+    keys(s, "ctrl+c")
+    return clipboard(s)
+
+
+def scenario_typed_keys(s):
+    """Values typed as people press the keys: a real Shift held down before the
+    letter, the keypad with Num Lock on, Ctrl+C in the middle of an entry."""
+    start_up(s)
+    focus_window(s)
+    pm = "\u00b1"
+    cases = [
+        ("4, Shift+K, 7", "4.7K Ohm   " + pm + " 1%",
+         [("key", "4"), ("keydown", "Shift_L"), ("key", "k"), ("keyup", "Shift_L"),
+          ("key", "7"), ("key", "Return")]),
+        ("1, Shift+M, 5", "1.5M Ohm   " + pm + " 1%",
+         [("key", "1"), ("keydown", "Shift_R"), ("key", "m"), ("keyup", "Shift_R"),
+          ("key", "5"), ("key", "Return")]),
+        ("470, Shift+R", "470 Ohm   " + pm + " 1%",
+         [("key", "4", "7", "0"), ("keydown", "Shift_L"), ("key", "r"), ("keyup", "Shift_L"),
+          ("key", "Return")]),
+        # Ctrl goes down alone first; the copy keeps the entry: 47 ohms.
+        ("4, 7, Ctrl+C, Enter", "47 Ohm   " + pm + " 1%",
+         [("key", "4", "7"), ("keydown", "Control_L"), ("key", "c"), ("keyup", "Control_L"),
+          ("key", "Return")]),
+        ("keypad 2 . 2 k, keypad Enter", "2.2K Ohm   " + pm + " 1%",
+         [("key", "Num_Lock"), ("key", "KP_2", "KP_Decimal", "KP_2", "k", "KP_Enter"),
+          ("key", "Num_Lock")]),
+    ]
+    for what, expected, steps in cases:
+        line = result_after(s, what, *steps)
+        if line != expected:
+            s.save(s.shot(), "typed-keys-failure.png")
+            raise Failure(f"typing {what} then Enter gives {line!r}, expected {expected!r}")
+        say(f"typing {what} gives {line!r}")
+
+
 SCENARIOS = {
     "keys": (scenario_keys, []),
     "typed": (scenario_typed, []),
+    "typed-keys": (scenario_typed_keys, []),
 }
