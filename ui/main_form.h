@@ -196,6 +196,11 @@ class TfmRes : public TForm {
 inline constexpr std::array<TImage TfmRes::*, 5> kSwatchColumnOfSlot{
     &TfmRes::Image2, &TfmRes::Image3, &TfmRes::Image4, &TfmRes::Image5, &TfmRes::Image6};
 
+// The hint strip's texts stand this far down; typed entries and messages
+// start this far from its left edge.
+inline constexpr int kStripTextTop = 10;
+inline constexpr int kStripTextLeft = 4;
+
 // The one window, made by the program entry.
 extern TfmRes* fmRes;
 

@@ -29,11 +29,6 @@ namespace {
 constexpr int kResultLeft = 10;
 constexpr int kResultTop = 4;
 
-// Hints stand at this height in the strip; typed entries and messages also
-// start this far from its left edge.
-constexpr int kStripTextTop = 10;
-constexpr int kStripTextLeft = 4;
-
 constexpr int kMarkWidth = 2;
 constexpr int kMarkGap = 1;  // white between a mark and what it marks
 
@@ -155,11 +150,18 @@ void TfmRes::DrawStrip(const TStrip& from, const TStrip& to) {
   strip.Font.Color = clRed;
   const auto& texts = to.Texts();
   for (auto text = onlyLast ? texts.end() - 1 : texts.begin(); text != texts.end(); ++text) {
-    const int left =
-        text->Slot == 0
-            ? kStripTextLeft
-            : BandX[static_cast<std::size_t>(text->Slot - 1)] - strip.TextWidth(text->Text) / 2;
-    strip.TextOut(left, kStripTextTop, text->Text);
+    if (text->Slot != 0) {
+      const int centre = BandX[static_cast<std::size_t>(text->Slot - 1)];
+      strip.TextOut(centre - strip.TextWidth(text->Text) / 2, kStripTextTop, text->Text);
+      continue;
+    }
+    // Messages are written to fit; on a desktop whose face is wider, the
+    // text is drawn smaller rather than cut at the strip's edge.
+    const int room = Image10.Width() - kStripTextLeft;
+    const int size = strip.Font.Size;
+    while (strip.Font.Size > 1 && strip.TextWidth(text->Text) > room) --strip.Font.Size;
+    strip.TextOut(kStripTextLeft, kStripTextTop, text->Text);
+    strip.Font.Size = size;
   }
 }
 

@@ -22,8 +22,6 @@ namespace vantorel {
 
 namespace {
 
-constexpr int kEntryLeft = 4;
-constexpr int kEntryTop = 10;
 constexpr std::size_t kLongestEntry = 16;
 
 bool IsEntryCharacter(const std::string& text) {
@@ -31,17 +29,36 @@ bool IsEntryCharacter(const std::string& text) {
          std::string_view("0123456789.,RrKkMG").find(text[0]) != std::string_view::npos;
 }
 
-// Why no band count can show the value, in a few words that fit the strip.
-std::string FitMessage(const std::string& typed, const TFit& fit) {
+// Why no band count can show the value: the entry as typed, then what is
+// wrong with it.
+struct TFitMessage {
+  std::string Typed;
+  std::string Problem;
+};
+
+TFitMessage FitMessage(const std::string& typed, const TFit& fit) {
   switch (fit.Failure) {
-    case TFitFailure::Zero: return typed + " Ohm has no colour code";
+    case TFitFailure::Zero: return {"", "A zero-ohm link is one black band"};
     case TFitFailure::TooManyDigits:
-      return typed + " needs " + std::to_string(fit.DigitsNeeded) + " digits (3 at most)";
-    case TFitFailure::TooLarge: return typed + " is beyond 999M";
-    case TFitFailure::TooSmall: return typed + " needs a multiplier below " + "\xC3\xB7 100";
+      return {typed, " needs " + std::to_string(fit.DigitsNeeded) + " digits (3 at most)"};
+    case TFitFailure::TooLarge: return {typed, " is beyond 999M"};
+    case TFitFailure::TooSmall: return {typed, " needs a multiplier below \xC3\xB7 100"};
     case TFitFailure::None: break;
   }
   return {};
+}
+
+// The message whole inside `room` pixels of the strip: a long entry is cut
+// short with an ellipsis rather than the message cut at the strip's edge.
+std::string StripMessage(const TCanvas& strip, int room, const TFitMessage& message) {
+  constexpr std::string_view kEllipsis = "\xE2\x80\xA6";
+  std::string typed = message.Typed;
+  std::string suffix = message.Problem;
+  while (!typed.empty() && strip.TextWidth(typed + suffix) > room) {
+    typed.pop_back();  // entries are ASCII
+    suffix = std::string(kEllipsis) + message.Problem;
+  }
+  return typed + suffix;
 }
 
 }  // namespace
@@ -99,7 +116,9 @@ void TfmRes::ApplyEntry() {
     if (!there.Rows) {
       // The 3-digit answer says most: too many digits, too large; a value
       // too fine for 3 digits may still be too fine for 2.
-      m_state.Strip.Show({0, FitMessage(typed, digitsThere == 3 ? there : fit)});
+      const TFitMessage message = FitMessage(typed, digitsThere == 3 ? there : fit);
+      m_state.Strip.Show(
+          {0, StripMessage(Image10.Canvas(), Image10.Width() - kStripTextLeft, message)});
       return;
     }
     // As the band-count button does: the other count's starting resistor,

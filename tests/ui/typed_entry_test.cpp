@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/support/named_param.h"
+#include "tests/ui/refused_entries.h"
 #include "tests/ui/host_fixture.h"
 
 namespace vantorel::test {
@@ -115,7 +116,7 @@ const TEntryCase kEntryCases[] = {
     {"FourBandBeyondTheLargest", true, {Text("1G"), kEnter}, true, kStart4,
      "1K Ohm   " + kPm + " 5%", "1G is beyond 999M"},
     {"Zero", false, {Text("0"), kEnter}, false, kStart5,
-     "162K Ohm   " + kPm + " 1%", "0 Ohm has no colour code"},
+     "162K Ohm   " + kPm + " 1%", "A zero-ohm link is one black band"},
     {"TooFine", false, {Text("0.005"), kEnter}, false, kStart5,
      "162K Ohm   " + kPm + " 1%", "0.005 needs a multiplier below \xC3\xB7 100"},
     // Lower-case m is refused with a message and not added to the entry.
@@ -193,6 +194,24 @@ TEST_P(TypedEntry, SetsTheResistorOrSaysWhy) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Typing, TypedEntry, ::testing::ValuesIn(kEntryCases), ByName());
+
+// Every message lies whole inside the strip, in the window's face: its cell
+// ends within the strip and no ink touches the strip's right edge.
+TEST_F(KeyHostTest, EveryStripMessageFitsTheStrip) {
+  const TBitmap& strip = Form().Image10.Picture();
+  TBitmap probe(1, 1);
+  for (const std::string entry : kRefusedEntries) {
+    SCOPED_TRACE(entry);
+    Key({Qt::Key_Escape});
+    Type(entry.c_str());
+    if (entry.back() != 'm') Key({Qt::Key_Return});  // m is refused as it is typed
+    const std::string message = Form().StripText();
+    ASSERT_FALSE(message.empty());
+    EXPECT_NE(message, entry);  // a message, not the entry
+    EXPECT_LE(probe.Canvas().TextWidth(message), 180 - 4) << message;
+    for (int y = 0; y < 25; ++y) EXPECT_NE(strip.Pixel(179, y), clRed) << message;
+  }
+}
 
 // A focus move drops the entry; the focused column follows a typed value.
 TEST_F(KeyHostTest, TypedValuesAndTheFocusAgree) {
