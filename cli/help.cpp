@@ -94,7 +94,7 @@ Examples:
   vantorel-code encode 4.75K --bands 6 --tempco 50
       yellow violet green brown brown red
   vantorel-code encode '2.2 Mohm' --tolerance 1
-      red red black yellow brown
+      red red green brown
   vantorel-code encode 0
       black
   vantorel-code encode --smd 10K
