@@ -370,16 +370,21 @@ def check_install(program, build_dir, check):
                                "vantorel-code"], capture_output=True, text=True, env=env, timeout=60)
         check.expect(page.returncode == 0, f"man: {page.returncode} {page.stderr}")
         check.expect(page.stderr.strip() == "", f"man warnings: {page.stderr}")
-        for word in ["NAME", "SYNOPSIS", "decode", "encode", "series", "--json", "EXIT STATUS",
-                     "EXAMPLES", "4.7K Ohm"]:
+        for word in ["NAME", "SYNOPSIS", "decode", "encode", "series", "smd", "--smd", "--json",
+                     "EXIT STATUS", "EXAMPLES", "4.7K Ohm", "SMD MARKINGS", "EIA-96", "zero-ohm link",
+                     "2.2 Mohm"]:
             check.expect(word in page.stdout, f"man page lacks {word!r}")
         # The completion offers colours after decode and the verbs first.
         script = (f"source {completion}; COMP_WORDS=(vantorel-code decode bl); COMP_CWORD=2; "
                   "_vantorel_code; echo \"${COMPREPLY[@]}\"; "
-                  "COMP_WORDS=(vantorel-code e); COMP_CWORD=1; _vantorel_code; echo \"${COMPREPLY[@]}\"")
+                  "COMP_WORDS=(vantorel-code e); COMP_CWORD=1; _vantorel_code; echo \"${COMPREPLY[@]}\"; "
+                  "COMP_WORDS=(vantorel-code --json s); COMP_CWORD=2; _vantorel_code; echo \"${COMPREPLY[@]}\"; "
+                  "COMP_WORDS=(vantorel-code --bands 5 ENCODE --s); COMP_CWORD=4; _vantorel_code; "
+                  "echo \"${COMPREPLY[@]}\"")
         words = subprocess.run(["bash", "-c", script], capture_output=True, text=True, timeout=20)
         lines = words.stdout.splitlines()
-        check.expect(lines[:2] == ["black blue", "encode"], f"completion: {words.stdout!r} {words.stderr!r}")
+        check.expect(lines[:4] == ["black blue", "encode", "series smd", "--smd"],
+                     f"completion: {words.stdout!r} {words.stderr!r}")
 
 
 def read_table(path):
