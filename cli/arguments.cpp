@@ -80,8 +80,8 @@ std::string VerbList(std::string_view last) {
   const std::string start = "unknown verb '" + ShownWord(word) + "'";
   const std::string_view nearest = Nearest(word, kVerbs);
   if (NearMiss(word, nearest)) {
-    throw TUsageError(start + "; did you mean '" + std::string(nearest) + "'? (verbs: " +
-                      VerbList(", ") + ")");
+    throw TUsageError(start + "; did you mean '" + std::string(nearest) +
+                      "'? (verbs: " + VerbList(", ") + ")");
   }
   throw TUsageError(start + "; the verbs are " + VerbList(" and ") + " (see vantorel-code --help)");
 }
@@ -94,8 +94,10 @@ std::string VerbList(std::string_view last) {
   const std::string_view name = word.substr(0, word.find('='));
   const std::string start = "unknown option '" + ShownWord(name) + "'";
   const std::string_view nearest = Nearest(name, names);
-  if (NearMiss(name, nearest)) throw TUsageError(start + "; did you mean '" + std::string(nearest) + "'?");
-  const std::string help = verb.empty() ? "vantorel-code --help" : "vantorel-code " + std::string(verb) + " --help";
+  if (NearMiss(name, nearest))
+    throw TUsageError(start + "; did you mean '" + std::string(nearest) + "'?");
+  const std::string help =
+      verb.empty() ? "vantorel-code --help" : "vantorel-code " + std::string(verb) + " --help";
   throw TUsageError(start + " (see " + help + ")");
 }
 

@@ -61,7 +61,8 @@ TDecimal ReadTolerance(std::string text) {
   if (!text.empty() && text.back() == '%') text.pop_back();
   const auto percent = ParseDecimal(text);
   if (!percent) {
-    throw TUsageError("--tolerance: '" + ShownWord(given) + "' is not a percentage such as 5 or 0.25");
+    throw TUsageError("--tolerance: '" + ShownWord(given) +
+                      "' is not a percentage such as 5 or 0.25");
   }
   return *percent;
 }
@@ -84,7 +85,8 @@ int ReadBands(const std::string& text) {
 int ReadTempco(const std::string& text) {
   const auto ppm = WholeNumber(text);
   if (!ppm)
-    throw TUsageError("--tempco: '" + ShownWord(text) + "' is not a whole number of ppm/K such as 100");
+    throw TUsageError("--tempco: '" + ShownWord(text) +
+                      "' is not a whole number of ppm/K such as 100");
   return *ppm;
 }
 
@@ -119,7 +121,8 @@ std::string SmdMarkings(const TDecimal& value, TOutput output) {
   if (found.empty()) throw TUsageError(NoSmdMarking(value));
   if (output == TOutput::Json) {
     TJson markings = TJson::object();
-    for (const TSmdMarkings& kind : found) markings[std::string(SmdKindName(kind.Kind))] = kind.Markings;
+    for (const TSmdMarkings& kind : found)
+      markings[std::string(SmdKindName(kind.Kind))] = kind.Markings;
     return TJson{{"ohms", Number(value)}, {"markings", markings}}.dump() + "\n";
   }
   std::string text;
@@ -231,7 +234,8 @@ namespace vantorel::cli {
 std::string Smd(const TSmdArguments& arguments) {
   const TSmdReading reading = ReadSmdMarking(arguments.Marking);
   if (!reading.Ohms) {
-    throw TUsageError("cannot read marking '" + ShownWord(arguments.Marking) + "': " + reading.Error);
+    throw TUsageError("cannot read marking '" + ShownWord(arguments.Marking) +
+                      "': " + reading.Error);
   }
   std::string marking = arguments.Marking;
   std::erase_if(marking, [](char c) { return c == ' ' || c == '\t'; });

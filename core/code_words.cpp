@@ -35,7 +35,8 @@ bool NearMiss(std::string_view word, std::string_view name) {
 }
 
 std::string UnknownColour(const std::string& name, std::size_t band) {
-  const std::string start = "unknown colour '" + ShownWord(name) + "' in band " + std::to_string(band);
+  const std::string start =
+      "unknown colour '" + ShownWord(name) + "' in band " + std::to_string(band);
   const std::string_view nearest = NearestColourName(name);
   if (NearMiss(name, nearest)) return start + "; did you mean '" + std::string(nearest) + "'?";
   std::string list;
@@ -54,10 +55,11 @@ struct TCharacter {
 };
 TCharacter FirstCharacter(std::string_view text) {
   const auto lead = static_cast<unsigned char>(text[0]);
-  const std::size_t n = lead < 0x80 ? 1 : lead >= 0xC2 && lead < 0xE0 ? 2
-                                        : lead >= 0xE0 && lead < 0xF0 ? 3
-                                        : lead >= 0xF0 && lead < 0xF5 ? 4
-                                                                      : 0;
+  const std::size_t n = lead < 0x80                   ? 1
+                        : lead >= 0xC2 && lead < 0xE0 ? 2
+                        : lead >= 0xE0 && lead < 0xF0 ? 3
+                        : lead >= 0xF0 && lead < 0xF5 ? 4
+                                                      : 0;
   if (n == 0 || n > text.size()) return {0, 0};
   std::uint32_t point = n == 1 ? lead : lead & (0x7Fu >> n);
   for (std::size_t i = 1; i < n; ++i) {

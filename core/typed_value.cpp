@@ -74,10 +74,11 @@ std::optional<int> LetterPower(char c) {
 // The bytes of the UTF-8 character at `at`, or 0 when they are not one.
 std::size_t CharacterLength(std::string_view text, std::size_t at) {
   const auto lead = static_cast<unsigned char>(text[at]);
-  const std::size_t n = lead < 0x80 ? 1 : lead >= 0xC2 && lead < 0xE0 ? 2
-                                        : lead >= 0xE0 && lead < 0xF0 ? 3
-                                        : lead >= 0xF0 && lead < 0xF5 ? 4
-                                                                      : 0;
+  const std::size_t n = lead < 0x80                   ? 1
+                        : lead >= 0xC2 && lead < 0xE0 ? 2
+                        : lead >= 0xE0 && lead < 0xF0 ? 3
+                        : lead >= 0xF0 && lead < 0xF5 ? 4
+                                                      : 0;
   if (n == 0 || at + n > text.size()) return 0;
   for (std::size_t i = 1; i < n; ++i) {
     if ((static_cast<unsigned char>(text[at + i]) & 0xC0) != 0x80) return 0;
@@ -123,7 +124,9 @@ class TReader {
  private:
   char At() const { return m_at < m_text.size() ? m_text[m_at] : '\0'; }
   char Next() const { return m_at + 1 < m_text.size() ? m_text[m_at + 1] : '\0'; }
-  bool LetterSeparator() const { return m_separator != 0 && m_separator != '.' && m_separator != ','; }
+  bool LetterSeparator() const {
+    return m_separator != 0 && m_separator != '.' && m_separator != ',';
+  }
 
   void SkipSpaces() {
     while (const std::size_t n = SpaceAt(m_text, m_at)) {
@@ -199,7 +202,8 @@ class TReader {
     if (m_negative) return Refuse("A resistance cannot be negative.");
     const std::size_t whole = m_digits.size() - m_decimals;
     if (m_separator == ',' && m_decimals == 3 && first < whole) {
-      return Refuse("A comma before three digits could be a thousands separator; write 4.7 or 4700.");
+      return Refuse(
+          "A comma before three digits could be a thousands separator; write 4.7 or 4700.");
     }
     const std::size_t last = m_digits.find_last_not_of('0');
     const std::size_t significant = last - first + 1;

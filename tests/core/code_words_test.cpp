@@ -161,7 +161,11 @@ TEST(EncodeValue, RefusesNamingWhatWouldWork) {
       {"0.47", {}, {}, 100, "0.47 is below the smallest 6-band value, 1; it needs 3 or 4 bands"},
       {"0.01", {}, {}, {}, "0.01 is below the smallest value of any colour code, 0.1"},
       {"0", 4, {}, {}, "0 ohms is a zero-ohm link, one black band; no 4-band code shows it"},
-      {"0", {}, TDecimal{5, 0}, {}, "a zero-ohm link is one black band, without tolerance or coefficient"},
+      {"0",
+       {},
+       TDecimal{5, 0},
+       {},
+       "a zero-ohm link is one black band, without tolerance or coefficient"},
       {"0", {}, {}, 100, "a zero-ohm link is one black band, without tolerance or coefficient"},
       {"4K7", 1, {}, {}, "a colour code has 3 to 6 bands, not 1"},
       {"4K7",
@@ -205,14 +209,17 @@ TEST(ShownWord, EscapesWhatWouldBreakTheLineAndCutsLongWords) {
       {"a\tb\rc", "a\\tb\\rc"},
       {"\x1b[31mred", "\\x1b[31mred"},
       {"\x7f", "\\x7f"},
-      {"4.7 kΩ", "4.7 kΩ"},                      // printable UTF-8 stays
-      {"\xC2\x85", "\\u0085"},                   // a C1 control
-      {"ab\xE2\x80\xAE" "cd", "ab\\u202ecd"},  // right-to-left override
-      {"\xFF\xC3", "\\xff\\xc3"},                 // broken UTF-8, byte by byte
+      {"4.7 kΩ", "4.7 kΩ"},     // printable UTF-8 stays
+      {"\xC2\x85", "\\u0085"},  // a C1 control
+      {"ab\xE2\x80\xAE"
+       "cd",
+       "ab\\u202ecd"},             // right-to-left override
+      {"\xFF\xC3", "\\xff\\xc3"},  // broken UTF-8, byte by byte
       {std::string(32, 'x'), std::string(32, 'x')},
       {std::string(33, 'x'), std::string(32, 'x') + "…"},
       {std::string(100000, '1'), std::string(32, '1') + "…"},
-      {std::string(40, '\n'), [] {
+      {std::string(40, '\n'),
+       [] {
          std::string s;
          for (int i = 0; i < 32; ++i) s += "\\n";
          return s + "…";

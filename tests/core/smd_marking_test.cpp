@@ -60,15 +60,24 @@ TEST(SmdMarking, DigitMarkingsAndZero) {
     TDecimal ohms;
     TSmdKind kind;
   } cases[] = {
-      {"472", {4700, 0}, TSmdKind::ThreeDigit},     {"100", {10, 0}, TSmdKind::ThreeDigit},
-      {"101", {100, 0}, TSmdKind::ThreeDigit},      {"109", {1, 10}, TSmdKind::ThreeDigit},
-      {"4R7", {47, -1}, TSmdKind::ThreeDigit},      {"R47", {47, -2}, TSmdKind::ThreeDigit},
-      {"r10", {1, -1}, TSmdKind::ThreeDigit},       {"4701", {4700, 0}, TSmdKind::FourDigit},
-      {"1002", {10000, 0}, TSmdKind::FourDigit},    {"10R0", {10, 0}, TSmdKind::FourDigit},
-      {"4R75", {475, -2}, TSmdKind::FourDigit},     {"R047", {47, -3}, TSmdKind::FourDigit},
-      {"9999", {999, 9}, TSmdKind::FourDigit},      {" 472 ", {4700, 0}, TSmdKind::ThreeDigit},
-      {"0", {0, 0}, TSmdKind::ZeroOhm},             {"000", {0, 0}, TSmdKind::ZeroOhm},
-      {"0000", {0, 0}, TSmdKind::ZeroOhm},          {"0R0", {0, 0}, TSmdKind::ZeroOhm},
+      {"472", {4700, 0}, TSmdKind::ThreeDigit},
+      {"100", {10, 0}, TSmdKind::ThreeDigit},
+      {"101", {100, 0}, TSmdKind::ThreeDigit},
+      {"109", {1, 10}, TSmdKind::ThreeDigit},
+      {"4R7", {47, -1}, TSmdKind::ThreeDigit},
+      {"R47", {47, -2}, TSmdKind::ThreeDigit},
+      {"r10", {1, -1}, TSmdKind::ThreeDigit},
+      {"4701", {4700, 0}, TSmdKind::FourDigit},
+      {"1002", {10000, 0}, TSmdKind::FourDigit},
+      {"10R0", {10, 0}, TSmdKind::FourDigit},
+      {"4R75", {475, -2}, TSmdKind::FourDigit},
+      {"R047", {47, -3}, TSmdKind::FourDigit},
+      {"9999", {999, 9}, TSmdKind::FourDigit},
+      {" 472 ", {4700, 0}, TSmdKind::ThreeDigit},
+      {"0", {0, 0}, TSmdKind::ZeroOhm},
+      {"000", {0, 0}, TSmdKind::ZeroOhm},
+      {"0000", {0, 0}, TSmdKind::ZeroOhm},
+      {"0R0", {0, 0}, TSmdKind::ZeroOhm},
       // Three characters ending in a letter are EIA-96: 47 is 301, R is x 0.01.
       {"47R", {301, -2}, TSmdKind::Eia96},
   };
@@ -93,8 +102,9 @@ TEST(SmdMarking, RefusesNamingTheTrouble) {
       {"47011", "a marking has 3 or 4 characters (472, 4R7, 01C, 4701, 10R0), not 5"},
       {"", "a marking has 3 or 4 characters (472, 4R7, 01C, 4701, 10R0), not 0"},
       {"RR1", "a marking takes one R at most"},
-      {"4K7", "'K' is out of place; only R marks the point, and an EIA-96 letter ends a code of "
-              "two digits"},
+      {"4K7",
+       "'K' is out of place; only R marks the point, and an EIA-96 letter ends a code of "
+       "two digits"},
       {"4.7", "'.' is not part of a marking"},
       {"4\n7", "a marking holds digits and letters only"},
   };
@@ -126,8 +136,9 @@ TEST(SmdMarking, MarkingsOfAValue) {
   for (const auto& c : cases) {
     std::vector<std::string> three, four, eia;
     for (const TSmdMarkings& kind : SmdMarkingsFor(c.value)) {
-      (kind.Kind == TSmdKind::ThreeDigit ? three : kind.Kind == TSmdKind::FourDigit ? four : eia) =
-          kind.Markings;
+      (kind.Kind == TSmdKind::ThreeDigit  ? three
+       : kind.Kind == TSmdKind::FourDigit ? four
+                                          : eia) = kind.Markings;
       // Each reads back to the value, as that kind.
       for (const std::string& marking : kind.Markings) {
         const TSmdReading reading = ReadSmdMarking(marking);

@@ -31,13 +31,17 @@ std::string Unescaped(const std::string& quoted) {
       continue;
     }
     const char c = quoted[++i];
-    if (c == 't') text += '\t';
-    else if (c == 'n') text += '\n';
-    else if (c == 'r') text += '\r';
+    if (c == 't')
+      text += '\t';
+    else if (c == 'n')
+      text += '\n';
+    else if (c == 'r')
+      text += '\r';
     else if (c == 'x') {
       text += static_cast<char>(std::stoi(quoted.substr(i + 1, 2), nullptr, 16));
       i += 2;
-    } else text += c;
+    } else
+      text += c;
   }
   return text;
 }
@@ -77,7 +81,8 @@ TEST(TypedValue, TableOfWrittenValues) {
       continue;
     }
     EXPECT_FALSE(reading.Value.has_value()) << where;
-    EXPECT_NE(reading.Error.find(row.word), std::string::npos) << where << " gave: " << reading.Error;
+    EXPECT_NE(reading.Error.find(row.word), std::string::npos)
+        << where << " gave: " << reading.Error;
     // One sentence on one line, echoing nothing of a control character.
     ASSERT_FALSE(reading.Error.empty()) << where;
     EXPECT_EQ(reading.Error.back(), '.') << where;
@@ -104,9 +109,8 @@ TEST(TypedValue, LongTextsAreReadInOnePassAndNotEchoed) {
   EXPECT_EQ(*small.Value, (TDecimal{47, -7}));
   EXPECT_EQ(ReadValue("0." + std::string(40, '0') + "47").Value, std::nullopt);
   EXPECT_EQ(*ReadValue(std::string(100000, '0') + "4K7").Value, (TDecimal{47, 2}));
-  for (const std::string& text :
-       {"1" + std::string(309, '0'), "0." + std::string(5000, '0') + "1", std::string(100000, '1'),
-        std::string(100000, '1') + "x"}) {
+  for (const std::string& text : {"1" + std::string(309, '0'), "0." + std::string(5000, '0') + "1",
+                                  std::string(100000, '1'), std::string(100000, '1') + "x"}) {
     const TValueReading reading = ReadValue(text);
     EXPECT_FALSE(reading.Value) << text.size();
     EXPECT_LT(reading.Error.size(), 100u) << reading.Error;
