@@ -9,6 +9,7 @@
 #include "core/colour_names.h"
 #include "core/e_series.h"
 #include "core/resistor_code.h"
+#include "core/smd_marking.h"
 #include "core/typed_value.h"
 
 namespace vantorel::cli {
@@ -21,7 +22,8 @@ using TJson = nlohmann::ordered_json;
 // An exact decimal as the shortest JSON number that names it: whole values
 // as integers (4700, 999000000000), others through the nearest double, whose
 // shortest form is the decimal itself for up to 15 significant digits (4.7,
-// 0.22), which is all a typed value may have.
+// 0.22), which is all a typed value may have; and as every value read lies
+// from 10^-6 to 10^15 ohms, no value comes out as 0 or in a long exponent.
 TJson Number(const TDecimal& value) {
   const TDecimal v = Normalised(value);
   if (v.Exponent >= 0 && v.Exponent <= 18) {
@@ -48,7 +50,9 @@ std::string AsClause(std::string sentence) {
 
 TDecimal ReadValueArgument(const std::string& text) {
   const TValueReading reading = ReadValue(text);
-  if (!reading.Value) throw TUsageError("cannot read '" + text + "': " + AsClause(reading.Error));
+  if (!reading.Value) {
+    throw TUsageError("cannot read '" + ShownWord(text) + "': " + AsClause(reading.Error));
+  }
   return *reading.Value;
 }
 
@@ -57,7 +61,8 @@ TDecimal ReadTolerance(std::string text) {
   if (!text.empty() && text.back() == '%') text.pop_back();
   const auto percent = ParseDecimal(text);
   if (!percent) {
-    throw TUsageError("--tolerance: '" + given + "' is not a percentage such as 5 or 0.25");
+    throw TUsageError("--tolerance: '" + ShownWord(given) +
+                      "' is not a percentage such as 5 or 0.25");
   }
   return *percent;
 }
@@ -73,18 +78,27 @@ std::optional<int> WholeNumber(const std::string& text) {
 
 int ReadBands(const std::string& text) {
   const auto bands = WholeNumber(text);
-  if (!bands) throw TUsageError("--bands: '" + text + "' is not 3, 4, 5 or 6");
+  if (!bands) throw TUsageError("--bands: '" + ShownWord(text) + "' is not 3, 4, 5 or 6");
   return *bands;
 }
 
 int ReadTempco(const std::string& text) {
   const auto ppm = WholeNumber(text);
   if (!ppm)
-    throw TUsageError("--tempco: '" + text + "' is not a whole number of ppm/K such as 100");
+    throw TUsageError("--tempco: '" + ShownWord(text) +
+                      "' is not a whole number of ppm/K such as 100");
   return *ppm;
 }
 
-TJson CodeJson(const TResistorCode& code) {
+TJson AnswerJson(const TCodeAnswer& answer) {
+  if (answer.ZeroOhmLink) {
+    return TJson{{"bands", TJson::array({AnswerColourWords(answer)})},
+                 {"ohms", 0},
+                 {"tolerance_percent", nullptr},
+                 {"tempco_ppm_per_k", nullptr},
+                 {"text", kZeroOhmLinkText}};
+  }
+  const TResistorCode& code = *answer.Code;
   TJson names = TJson::array();
   for (const int row : CodeRows(code)) names.push_back(std::string(ColourName(row)));
   const auto tempco = CodeTempco(code);
@@ -101,25 +115,54 @@ std::string SignedPercent(const TDecimal& percent) {
   return sign + DecimalText(percent) + "%";
 }
 
+// encode --smd: "three-digit  472", one line per kind; EIA-96 twins joined with "or".
+std::string SmdMarkings(const TDecimal& value, TOutput output) {
+  const std::vector<TSmdMarkings> found = SmdMarkingsFor(value);
+  if (found.empty()) throw TUsageError(NoSmdMarking(value));
+  if (output == TOutput::Json) {
+    TJson markings = TJson::object();
+    for (const TSmdMarkings& kind : found)
+      markings[std::string(SmdKindName(kind.Kind))] = kind.Markings;
+    return TJson{{"ohms", Number(value)}, {"markings", markings}}.dump() + "\n";
+  }
+  std::string text;
+  for (const TSmdMarkings& kind : found) {
+    std::string line(SmdKindName(kind.Kind));
+    line.resize(13, ' ');
+    for (std::size_t i = 0; i < kind.Markings.size(); ++i) {
+      const bool last = i + 1 == kind.Markings.size();
+      line += (i == 0 ? "" : last ? " or " : ", ") + kind.Markings[i];
+    }
+    text += line + "\n";
+  }
+  return text;
+}
+
 }  // namespace
 
 std::string Decode(const TDecodeArguments& arguments) {
   const TCodeAnswer answer = DecodeColourNames(arguments.Colours);
-  if (!answer.Code) throw TUsageError(answer.Error);
-  if (arguments.Output == TOutput::Json) return CodeJson(*answer.Code).dump() + "\n";
-  return CodeText(*answer.Code) + "\n";
+  if (!answer.Error.empty()) throw TUsageError(answer.Error);
+  if (arguments.Output == TOutput::Json) return AnswerJson(answer).dump() + "\n";
+  return AnswerText(answer) + "\n";
 }
 
 std::string Encode(const TEncodeArguments& arguments) {
   TEncodeRequest request;
   request.Value = ReadValueArgument(arguments.Value);
+  if (arguments.Smd) {
+    if (arguments.Bands || arguments.Tolerance || arguments.Tempco) {
+      throw TUsageError("--smd gives markings, which have no --bands, --tolerance or --tempco");
+    }
+    return SmdMarkings(request.Value, arguments.Output);
+  }
   if (arguments.Bands) request.BandCount = ReadBands(*arguments.Bands);
   if (arguments.Tolerance) request.TolerancePercent = ReadTolerance(*arguments.Tolerance);
   if (arguments.Tempco) request.TempcoPpm = ReadTempco(*arguments.Tempco);
   const TCodeAnswer answer = EncodeValue(request);
-  if (!answer.Code) throw TUsageError(answer.Error);
-  if (arguments.Output == TOutput::Json) return CodeJson(*answer.Code).dump() + "\n";
-  return CodeColourWords(*answer.Code) + "\n";
+  if (!answer.Error.empty()) throw TUsageError(answer.Error);
+  if (arguments.Output == TOutput::Json) return AnswerJson(answer).dump() + "\n";
+  return AnswerColourWords(answer) + "\n";
 }
 
 std::string Series(const TSeriesArguments& arguments) {
@@ -182,6 +225,33 @@ std::string Series(const TSeriesArguments& arguments) {
     text += '\n';
   }
   return text;
+}
+
+}  // namespace vantorel::cli
+
+namespace vantorel::cli {
+
+std::string Smd(const TSmdArguments& arguments) {
+  const TSmdReading reading = ReadSmdMarking(arguments.Marking);
+  if (!reading.Ohms) {
+    throw TUsageError("cannot read marking '" + ShownWord(arguments.Marking) +
+                      "': " + reading.Error);
+  }
+  std::string marking = arguments.Marking;
+  std::erase_if(marking, [](char c) { return c == ' ' || c == '\t'; });
+  for (char& c : marking) c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+  const bool zero = reading.Kind == TSmdKind::ZeroOhm;
+  const std::string text = zero ? std::string(kZeroOhmLinkText) : OhmsText(*reading.Ohms) + " Ohm";
+  if (arguments.Output == TOutput::Json) {
+    return TJson{{"marking", marking},
+                 {"kind", SmdKindName(reading.Kind)},
+                 {"ohms", Number(*reading.Ohms)},
+                 {"text", text}}
+               .dump() +
+           "\n";
+  }
+  if (zero) return text + "\n";
+  return text + "   " + std::string(SmdKindName(reading.Kind)) + ": " + reading.Explanation + "\n";
 }
 
 }  // namespace vantorel::cli

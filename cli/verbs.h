@@ -1,5 +1,5 @@
 #pragma once
-// The three verbs of vantorel-code, each from its parsed arguments to the
+// The four verbs of vantorel-code, each from its parsed arguments to the
 // text it prints. A verb that cannot answer throws TUsageError with the one
 // line that names the trouble; it prints nothing then.
 
@@ -30,6 +30,7 @@ struct TEncodeArguments {
   std::optional<std::string> Tolerance;  // "5", "0.25%"
   std::optional<std::string> Tempco;     // "100"
   TOutput Output = TOutput::Text;
+  bool Smd = false;  // the SMD markings instead of the colours
 };
 
 struct TSeriesArguments {
@@ -41,5 +42,12 @@ struct TSeriesArguments {
 std::string Decode(const TDecodeArguments& arguments);
 std::string Encode(const TEncodeArguments& arguments);
 std::string Series(const TSeriesArguments& arguments);
+
+struct TSmdArguments {
+  std::string Marking;
+  TOutput Output = TOutput::Text;
+};
+
+std::string Smd(const TSmdArguments& arguments);
 
 }  // namespace vantorel::cli

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <cstdio>
 #include <vector>
 
 #include "core/code_search.h"
@@ -13,7 +15,90 @@ namespace vantorel {
 
 namespace {
 
-TCodeAnswer Refuse(std::string error) { return {std::nullopt, std::move(error)}; }
+TCodeAnswer Refuse(std::string error) { return {std::nullopt, false, std::move(error)}; }
+
+TCodeAnswer ZeroOhmLink() { return {std::nullopt, true, {}}; }
+
+// A name without the spaces around it, as a value is read: "red " is red.
+std::string_view WithoutSpaces(std::string_view name) {
+  constexpr std::string_view kSpaces = " \t\n\r\v\f";
+  const std::size_t first = name.find_first_not_of(kSpaces);
+  if (first == std::string_view::npos) return {};
+  return name.substr(first, name.find_last_not_of(kSpaces) - first + 1);
+}
+
+// A suggestion helps only when the word is one or two letters off the
+// name, and not more than half of it: "bleu" is blue, "pink" is nothing.
+bool NearMiss(std::string_view word, std::string_view name) {
+  const std::size_t distance = EditDistance(word, name);
+  return distance <= 2 && 2 * distance <= word.size() + 1;
+}
+
+std::string UnknownColour(const std::string& name, std::size_t band) {
+  const std::string start =
+      "unknown colour '" + ShownWord(name) + "' in band " + std::to_string(band);
+  const std::string_view nearest = NearestColourName(name);
+  if (NearMiss(name, nearest)) return start + "; did you mean '" + std::string(nearest) + "'?";
+  std::string list;
+  for (int row = 0; row < kColourRowCount; ++row) {
+    list += row == 0 ? "" : row + 1 == kColourRowCount ? " and " : ", ";
+    list += ColourName(row);
+  }
+  return start + "; the colours are " + list;
+}
+
+// The bytes of the UTF-8 character at the start of `text`, and its code
+// point; a length of 0 for a broken sequence.
+struct TCharacter {
+  std::size_t Length;
+  std::uint32_t Point;
+};
+TCharacter FirstCharacter(std::string_view text) {
+  const auto lead = static_cast<unsigned char>(text[0]);
+  const std::size_t n = lead < 0x80                   ? 1
+                        : lead >= 0xC2 && lead < 0xE0 ? 2
+                        : lead >= 0xE0 && lead < 0xF0 ? 3
+                        : lead >= 0xF0 && lead < 0xF5 ? 4
+                                                      : 0;
+  if (n == 0 || n > text.size()) return {0, 0};
+  std::uint32_t point = n == 1 ? lead : lead & (0x7Fu >> n);
+  for (std::size_t i = 1; i < n; ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if ((byte & 0xC0) != 0x80) return {0, 0};
+    point = (point << 6) | (byte & 0x3Fu);
+  }
+  return {n, point};
+}
+
+// Control characters (C0, DEL, C1) and the marks that reorder or hide text.
+bool MustEscape(std::uint32_t point) {
+  return point < 0x20 || (point >= 0x7F && point < 0xA0) || (point >= 0x200B && point <= 0x200F) ||
+         (point >= 0x202A && point <= 0x202E) || (point >= 0x2066 && point <= 0x2069) ||
+         point == 0xFEFF;
+}
+
+std::string Escape(std::uint32_t point) {
+  switch (point) {
+    case '\n': return "\\n";
+    case '\t': return "\\t";
+    case '\r': return "\\r";
+    default: break;
+  }
+  char text[12];
+  if (point < 0x80) {
+    std::snprintf(text, sizeof text, "\\x%02x", static_cast<unsigned>(point));
+  } else {
+    std::snprintf(text, sizeof text, "\\u%04x", static_cast<unsigned>(point));
+  }
+  return text;
+}
+
+// A byte that starts no UTF-8 character.
+std::string EscapeByte(unsigned char byte) {
+  char text[8];
+  std::snprintf(text, sizeof text, "\\x%02x", static_cast<unsigned>(byte));
+  return text;
+}
 
 // The band counts with two and with three digit bands.
 std::string CountsWithDigits(int digits) { return digits == 2 ? "3 or 4" : "5 or 6"; }
@@ -100,24 +185,38 @@ int DefaultBandCount(const TEncodeRequest& request) {
 
 TCodeAnswer DecodeColourNames(std::span<const std::string> names) {
   const auto count = static_cast<int>(names.size());
+  if (count == 1) {
+    const auto row = ColourRowByName(WithoutSpaces(names[0]));
+    if (!row) return Refuse(UnknownColour(names[0], 1));
+    if (*row == rows::Black) return ZeroOhmLink();
+    return Refuse("one band alone marks a zero-ohm link and is black, not " +
+                  std::string(ColourName(*row)));
+  }
   if (count < kFewestBands || count > kMostBands) {
     return Refuse("a colour code has 3 to 6 bands, not " + std::to_string(count));
   }
   std::vector<int> rows;
   for (std::size_t i = 0; i < names.size(); ++i) {
-    const auto row = ColourRowByName(names[i]);
-    if (!row) {
-      return Refuse("unknown colour '" + names[i] + "' in band " + std::to_string(i + 1) +
-                    "; did you mean '" + std::string(NearestColourName(names[i])) + "'?");
-    }
+    const auto row = ColourRowByName(WithoutSpaces(names[i]));
+    if (!row) return Refuse(UnknownColour(names[i], i + 1));
     rows.push_back(*row);
   }
   const auto code = CodeFromRows(rows);
   if (const auto problem = CodeProblem(*code)) return Refuse(*problem);
-  return {code, {}};
+  return {code, false, {}};
 }
 
 TCodeAnswer EncodeValue(const TEncodeRequest& request) {
+  if (request.Value == TDecimal{}) {
+    if (request.BandCount && *request.BandCount != 1) {
+      return Refuse("0 ohms is a zero-ohm link, one black band; no " +
+                    std::to_string(*request.BandCount) + "-band code shows it");
+    }
+    if (request.TolerancePercent || request.TempcoPpm) {
+      return Refuse("a zero-ohm link is one black band, without tolerance or coefficient");
+    }
+    return ZeroOhmLink();
+  }
   const int bandCount = request.BandCount.value_or(DefaultBandCount(request));
   if (bandCount < kFewestBands || bandCount > kMostBands) {
     return Refuse("a colour code has 3 to 6 bands, not " + std::to_string(bandCount));
@@ -159,7 +258,7 @@ TCodeAnswer EncodeValue(const TEncodeRequest& request) {
   }
   code.Digits = fit.Rows->Digits;
   code.MultiplierRow = fit.Rows->MultiplierRow;
-  return {code, {}};
+  return {code, false, {}};
 }
 
 std::string CodeColourWords(const TResistorCode& code) {
@@ -169,6 +268,38 @@ std::string CodeColourWords(const TResistorCode& code) {
     words += ColourName(row);
   }
   return words;
+}
+
+}  // namespace vantorel
+
+namespace vantorel {
+
+std::string AnswerColourWords(const TCodeAnswer& answer) {
+  if (answer.ZeroOhmLink) return std::string(ColourName(rows::Black));
+  return answer.Code ? CodeColourWords(*answer.Code) : std::string();
+}
+
+std::string AnswerText(const TCodeAnswer& answer) {
+  if (answer.ZeroOhmLink) return std::string(kZeroOhmLinkText);
+  return answer.Code ? CodeText(*answer.Code) : std::string();
+}
+
+std::string ShownWord(std::string_view word, std::size_t most) {
+  std::string shown;
+  std::size_t characters = 0;
+  while (!word.empty()) {
+    if (characters == most) return shown + "\xE2\x80\xA6";  // …
+    const TCharacter c = FirstCharacter(word);
+    if (c.Length == 0) {
+      shown += EscapeByte(static_cast<unsigned char>(word[0]));
+      word.remove_prefix(1);
+    } else {
+      shown += MustEscape(c.Point) ? Escape(c.Point) : std::string(word.substr(0, c.Length));
+      word.remove_prefix(c.Length);
+    }
+    ++characters;
+  }
+  return shown;
 }
 
 }  // namespace vantorel

@@ -5,22 +5,32 @@
 // one lower-case phrase naming the bad word or the trouble, for a message
 // such as "vantorel-code: unknown colour 'bleu' in band 2; did you mean 'blue'?".
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "core/decimal.h"
 #include "core/resistor_code.h"
 
 namespace vantorel {
 
+// A code of 3 to 6 bands, or a zero-ohm link: one black band, 0 ohms, no
+// tolerance. Error is empty when there is either.
 struct TCodeAnswer {
   std::optional<TResistorCode> Code;
-  std::string Error;  // empty when there is a code
+  bool ZeroOhmLink = false;
+  std::string Error;
 };
 
+// The text of a zero-ohm link, as a code's text stands beside it.
+inline constexpr std::string_view kZeroOhmLinkText = "0 Ohm   zero-ohm link";
+
 // Colour names, first band first, read without regard to case (purple and
-// gray too): 3 to 6 of them, each one its band takes.
+// gray too): 3 to 6 of them, each one its band takes, or one black band for
+// a zero-ohm link. An unknown name is named with the nearest known one when
+// it is a near miss (one or two letters off), else with the list of colours.
 TCodeAnswer DecodeColourNames(std::span<const std::string> names);
 
 struct TEncodeRequest {
@@ -36,11 +46,23 @@ struct TEncodeRequest {
 };
 
 // The code that shows the value exactly, or why none does; a value the
-// chosen count cannot show names the count it would need.
+// chosen count cannot show names the count it would need. Zero is a
+// zero-ohm link (with no count, or a count of 1, and no tolerance or
+// coefficient).
 TCodeAnswer EncodeValue(const TEncodeRequest& request);
 
 // The canonical names of a code's bands separated by single spaces:
 // "yellow violet red gold".
 std::string CodeColourWords(const TResistorCode& code);
+// The same for an answer that has a code or a zero-ohm link ("black").
+std::string AnswerColourWords(const TCodeAnswer& answer);
+// The result text of such an answer: CodeText, or kZeroOhmLinkText.
+std::string AnswerText(const TCodeAnswer& answer);
+
+// A word as typed, made safe to echo in a one-line message: control
+// characters, broken UTF-8 and the characters that reorder a line written as
+// escapes (\n, \x1b, \u202e), and cut after `most` characters with "…".
+inline constexpr std::size_t kMostShownCharacters = 32;
+std::string ShownWord(std::string_view word, std::size_t most = kMostShownCharacters);
 
 }  // namespace vantorel

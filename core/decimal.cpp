@@ -99,11 +99,12 @@ std::string OhmsText(const TDecimal& value) {
 }
 
 double ToDouble(const TDecimal& value) {
-  // "<significand>e<exponent>" read back by from_chars, which rounds correctly.
+  // "<significand>e<exponent>" read back by strtod, which rounds correctly
+  // and, unlike from_chars, answers outside the normal range too: a
+  // subnormal, or infinity and zero beyond. The text has no decimal point,
+  // so the locale's does not matter.
   const std::string text = std::to_string(value.Significand) + "e" + std::to_string(value.Exponent);
-  double result = 0;
-  std::from_chars(text.data(), text.data() + text.size(), result);
-  return result;
+  return std::strtod(text.c_str(), nullptr);
 }
 
 std::optional<TDecimal> ParseDecimal(std::string_view text) {

@@ -48,7 +48,8 @@ std::string DecimalText(const TDecimal& value);
 std::string OhmsText(const TDecimal& value);
 
 // The double nearest to the value (correctly rounded), as the window's
-// formatter and a JSON number take it.
+// formatter and a JSON number take it: a subnormal below 2.2 x 10^-308,
+// zero below half the smallest subnormal, infinity above the largest double.
 double ToDouble(const TDecimal& value);
 
 // Reads a plain decimal number: digits with at most one point ("0.25", "5",

@@ -69,14 +69,28 @@ TPlaced Place(const TDecimal& v, int n, int places) {
   return {scaled, Power10(decimals), v.Exponent + n - 1 - decimals};
 }
 
+// (member - value) / value x 100 in percent, rounded half away from zero to
+// hundredths; where that would give 0 for a member that is not the value, to
+// two significant digits instead, so a near miss never reads as a match (3.3
+// for 3.299939 is +0.0018%).
 TDecimal Deviation(std::int64_t member, std::int64_t value) {
-  // (member - value) / value x 100 in hundredths of a percent, rounded half away from zero.
-  const i128 numerator = static_cast<i128>(member - value) * 10000;
-  const i128 magnitude = numerator < 0 ? -numerator : numerator;
-  const i128 twice = static_cast<i128>(value) * 2;
-  i128 hundredths = (2 * magnitude + value) / twice;
-  if (numerator < 0) hundredths = -hundredths;
-  return Normalised({static_cast<std::int64_t>(hundredths), -2});
+  const i128 difference = static_cast<i128>(member) - value;
+  if (difference == 0) return {};
+  const i128 magnitude = difference < 0 ? -difference : difference;
+  const i128 whole = value;
+  int places = 2;
+  i128 scale = 100 * 100;  // percent, then hundredths
+  if (2 * magnitude * scale < whole) {
+    // The quotient magnitude x scale / value would round to 0: widen the
+    // scale until it has two digits. magnitude x scale stays below 100 x value.
+    while (magnitude * scale < 10 * whole) {
+      scale *= 10;
+      ++places;
+    }
+  }
+  const i128 rounded = (2 * magnitude * scale + whole) / (2 * whole);
+  const auto signedRounded = static_cast<std::int64_t>(difference < 0 ? -rounded : rounded);
+  return Normalised({signedRounded, -places});
 }
 
 }  // namespace

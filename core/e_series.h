@@ -30,7 +30,9 @@ const TESeries* ESeriesByName(std::string_view name);
 bool InSeries(const TESeries& series, const TDecimal& value);
 
 // A member nearest to a value and how far it lies from it, in percent of
-// the value, rounded to hundredths of a percent, halves away from zero.
+// the value, rounded to hundredths of a percent, halves away from zero; a
+// deviation that would round to 0 keeps two significant digits instead, so
+// only a member of the series is 0 percent from the value.
 struct TNearMember {
   TDecimal Ohms;
   TDecimal DeviationPercent;  // (member - value) / value x 100: 4.7 for 4.75 is -1.05

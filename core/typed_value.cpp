@@ -1,106 +1,248 @@
 #include "core/typed_value.h"
 
 #include <array>
+#include <charconv>
 #include <cstddef>
+#include <cstdint>
 
 namespace vantorel {
 
 namespace {
 
-constexpr std::string_view kSpaces = " \t";
+// Spaces as they come from a terminal or a pasted text: ASCII whitespace and
+// the no-break (U+00A0), thin (U+2009) and narrow no-break (U+202F) spaces
+// that typeset values carry between number and unit.
+constexpr std::array<std::string_view, 9> kSpaces{
+    " ", "\t", "\n", "\r", "\v", "\f", "\xC2\xA0", "\xE2\x80\x89", "\xE2\x80\xAF"};
+// The ohm sign as the Greek capital omega (U+03A9) and as the ohm sign (U+2126).
+constexpr std::array<std::string_view, 2> kOhmSigns{"\xCE\xA9", "\xE2\x84\xA6"};
 
-// The words that may follow a value, longest first so "ohms" is not read
-// as "ohm" followed by an "s".
-constexpr std::array<std::string_view, 5> kOhmWords{"Ohms", "ohms", "Ohm", "ohm", "\xCE\xA9"};
+constexpr const char* kMilli = "A lower-case m would mean milli; write M for megohms.";
+constexpr const char* kOneLetter = "A value takes only one of the letters R, K, M and G.";
+constexpr const char* kNotBoth = "Write either a decimal point or a letter in its place, not both.";
 
-std::string_view Trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(kSpaces);
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(kSpaces) - first + 1);
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// The length of the space that starts at `at`, or 0.
+std::size_t SpaceAt(std::string_view text, std::size_t at) {
+  for (const std::string_view space : kSpaces) {
+    if (text.substr(at).starts_with(space)) return space.size();
+  }
+  return 0;
 }
 
-std::string_view WithoutOhmWord(std::string_view text) {
-  for (const std::string_view word : kOhmWords) {
-    if (text.size() >= word.size() && text.substr(text.size() - word.size()) == word) {
-      return Trimmed(text.substr(0, text.size() - word.size()));
+std::string_view Trimmed(std::string_view text) {
+  while (const std::size_t n = SpaceAt(text, 0)) text.remove_prefix(n);
+  for (bool trimmed = true; trimmed && !text.empty();) {
+    trimmed = false;
+    for (const std::string_view space : kSpaces) {
+      if (text.ends_with(space)) {
+        text.remove_suffix(space.size());
+        trimmed = true;
+      }
     }
   }
   return text;
 }
 
-// The power of ten a unit letter stands for, or none.
+// The length of an ohm word (ohm, ohms in any case, an ohm sign) at `at`, or 0.
+std::size_t OhmWordAt(std::string_view text, std::size_t at) {
+  const std::string_view rest = text.substr(at);
+  for (const std::string_view sign : kOhmSigns) {
+    if (rest.starts_with(sign)) return sign.size();
+  }
+  if (rest.size() < 3 || Lower(rest[0]) != 'o' || Lower(rest[1]) != 'h' || Lower(rest[2]) != 'm')
+    return 0;
+  return rest.size() > 3 && Lower(rest[3]) == 's' ? 4 : 3;
+}
+
+// The power of ten a letter stands for, or none. Lower-case m is milli, never mega.
 std::optional<int> LetterPower(char c) {
   switch (c) {
-    case 'R': return 0;
+    case 'R':
+    case 'r': return 0;
     case 'K':
     case 'k': return 3;
     case 'M': return 6;
-    case 'G': return 9;
+    case 'G':
+    case 'g': return 9;
     default: return std::nullopt;
   }
 }
 
+// The bytes of the UTF-8 character at `at`, or 0 when they are not one.
+std::size_t CharacterLength(std::string_view text, std::size_t at) {
+  const auto lead = static_cast<unsigned char>(text[at]);
+  const std::size_t n = lead < 0x80                   ? 1
+                        : lead >= 0xC2 && lead < 0xE0 ? 2
+                        : lead >= 0xE0 && lead < 0xF0 ? 3
+                        : lead >= 0xF0 && lead < 0xF5 ? 4
+                                                      : 0;
+  if (n == 0 || at + n > text.size()) return 0;
+  for (std::size_t i = 1; i < n; ++i) {
+    if ((static_cast<unsigned char>(text[at + i]) & 0xC0) != 0x80) return 0;
+  }
+  return n;
+}
+
+// Why the character at `at` cannot be part of a value, naming it when it is
+// printable (a control character or a broken byte is not echoed).
+std::string UnknownCharacter(std::string_view text, std::size_t at) {
+  const auto lead = static_cast<unsigned char>(text[at]);
+  if (lead < 0x20 || lead == 0x7F) return "A value holds no control characters.";
+  const std::size_t n = CharacterLength(text, at);
+  // C1 controls (U+0080 to U+009F) are two bytes, C2 80 to C2 9F.
+  if (n == 0 || (n == 2 && lead == 0xC2 && static_cast<unsigned char>(text[at + 1]) < 0xA0)) {
+    return "The value holds a character that is not part of a value.";
+  }
+  return "\"" + std::string(text.substr(at, n)) +
+         "\" is not part of a value; the letters are R, K, M and G.";
+}
+
 TValueReading Refuse(std::string message) { return {std::nullopt, std::move(message)}; }
 
-// Why a character cannot be part of a value, in one sentence.
-std::string UnknownCharacter(char c) {
-  if (c == 'm') return "A lower-case m would mean milli; write M for megohms.";
-  if (c == '-') return "A resistance cannot be negative.";
-  if (c == ' ' || c == '\t') return "A value has no spaces inside it.";
-  if (c > ' ' && c < 127) {
-    return std::string("\"") + c + "\" is not part of a value; the letters are R, K, M and G.";
+// One pass over a trimmed text: a sign, the number (digits with a point,
+// comma or letter among them), spaces, a prefix letter, spaces, an ohm word.
+class TReader {
+ public:
+  explicit TReader(std::string_view text) : m_text(text) {}
+
+  TValueReading Read() {
+    m_negative = At() == '-';
+    if (m_negative) ++m_at;
+    if (auto problem = ReadNumber()) return Refuse(std::move(*problem));
+    if (auto problem = ReadUnit()) return Refuse(std::move(*problem));
+    if (m_at < m_text.size()) return Refuse(Leftover());
+    if (m_digits.empty()) {
+      return Refuse(m_separator || m_prefix ? "The value has no digits."
+                                            : "Type a value such as 4700, 4.7K or 4K7.");
+    }
+    return Value();
   }
-  return "The value holds a character that is not part of a value.";
-}
+
+ private:
+  char At() const { return m_at < m_text.size() ? m_text[m_at] : '\0'; }
+  char Next() const { return m_at + 1 < m_text.size() ? m_text[m_at + 1] : '\0'; }
+  bool LetterSeparator() const {
+    return m_separator != 0 && m_separator != '.' && m_separator != ',';
+  }
+
+  void SkipSpaces() {
+    while (const std::size_t n = SpaceAt(m_text, m_at)) {
+      m_at += n;
+      m_spaced = true;
+    }
+  }
+
+  std::optional<std::string> ReadNumber() {
+    for (; m_at < m_text.size(); ++m_at) {
+      const char c = At();
+      if (IsDigit(c)) {
+        m_digits += c;
+        if (m_separator) ++m_decimals;
+      } else if (c == '.' || c == ',') {
+        if (m_separator == ',' || (m_separator == '.' && c == ',')) {
+          return "A value takes one decimal point or comma, and no thousands separators.";
+        }
+        if (m_separator == '.') return "A value takes only one decimal point.";
+        if (m_separator) return kNotBoth;
+        m_separator = c;
+      } else if (c == 'm' && IsDigit(Next())) {
+        return kMilli;
+      } else if (LetterPower(c) && IsDigit(Next())) {
+        // A letter among the digits stands for the point: 4K7, R47.
+        if (LetterSeparator()) return kOneLetter;
+        if (m_separator) return kNotBoth;
+        m_separator = c;
+        m_power = *LetterPower(c);
+      } else {
+        break;
+      }
+    }
+    return std::nullopt;
+  }
+
+  std::optional<std::string> ReadUnit() {
+    SkipSpaces();
+    if (const auto power = LetterPower(At())) {
+      if (LetterSeparator()) return kOneLetter;
+      m_power = *power;
+      m_prefix = true;
+      ++m_at;
+      SkipSpaces();
+    }
+    if (const std::size_t n = OhmWordAt(m_text, m_at)) {
+      m_at += n;
+      SkipSpaces();
+    }
+    return std::nullopt;
+  }
+
+  // Why the text goes on after the value had ended.
+  std::string Leftover() const {
+    const char c = At();
+    if (c == 'm') return kMilli;
+    if ((c == '.' || c == ',') && m_prefix && !m_spaced) return kNotBoth;
+    if (IsDigit(c) || c == '.' || c == ',') {
+      return m_spaced ? "A value has no spaces inside it." : "A value ends with its unit.";
+    }
+    if (LetterPower(c)) {
+      return LetterSeparator() || m_prefix ? kOneLetter
+                                           : "Write the letter before the ohm word, as in 4.7kΩ.";
+    }
+    if (c == '-' && m_at == 0) return "A resistance cannot be negative.";
+    if (OhmWordAt(m_text, m_at)) return "A value takes one ohm word.";
+    return UnknownCharacter(m_text, m_at);
+  }
+
+  TValueReading Value() const {
+    const std::size_t first = m_digits.find_first_not_of('0');
+    if (first == std::string::npos) return {TDecimal{}, {}};  // zero, -0 too
+    if (m_negative) return Refuse("A resistance cannot be negative.");
+    const std::size_t whole = m_digits.size() - m_decimals;
+    if (m_separator == ',' && m_decimals == 3 && first < whole) {
+      return Refuse(
+          "A comma before three digits could be a thousands separator; write 4.7 or 4700.");
+    }
+    const std::size_t last = m_digits.find_last_not_of('0');
+    const std::size_t significant = last - first + 1;
+    if (significant > static_cast<std::size_t>(kMostTypedDigits)) {
+      return Refuse("A value has at most " + std::to_string(kMostTypedDigits) +
+                    " significant digits.");
+    }
+    const long long exponent = static_cast<long long>(m_power) +
+                               static_cast<long long>(m_digits.size() - 1 - last) -
+                               static_cast<long long>(m_decimals);
+    const long long order = exponent + static_cast<long long>(significant) - 1;
+    std::int64_t significand = 0;
+    std::from_chars(m_digits.data() + first, m_digits.data() + last + 1, significand);
+    if (order < kSmallestReadPower || order > kLargestReadPower ||
+        (order == kLargestReadPower && significand != 1)) {
+      return Refuse("The value is far outside any resistor; values from 10^" +
+                    std::to_string(kSmallestReadPower) + " to 10^" +
+                    std::to_string(kLargestReadPower) + " ohms are read.");
+    }
+    return {TDecimal{significand, static_cast<int>(exponent)}, {}};
+  }
+
+  std::string_view m_text;
+  std::size_t m_at = 0;
+  bool m_negative = false;
+  std::string m_digits;
+  std::size_t m_decimals = 0;  // digits after the separator
+  char m_separator = 0;        // '.', ',', or the letter that stands for the point
+  int m_power = 0;
+  bool m_prefix = false;  // a letter after the number: 4.7K, 470 R
+  bool m_spaced = false;  // a space stood somewhere after the number
+};
 
 }  // namespace
 
 TValueReading ReadValue(std::string_view text) {
-  const std::string_view body = WithoutOhmWord(Trimmed(text));
+  const std::string_view body = Trimmed(text);
   if (body.empty()) return Refuse("Type a value such as 4700, 4.7K or 4K7.");
-
-  // One pass: the digits, where the point or letter stands, the letter's power.
-  std::string digits;
-  std::size_t decimals = 0;  // digits after the point or the letter that stands for it
-  bool afterSeparator = false;
-  std::optional<int> power;
-  int points = 0;
-  for (std::size_t i = 0; i < body.size(); ++i) {
-    const char c = body[i];
-    if (c >= '0' && c <= '9') {
-      digits += c;
-      if (afterSeparator) ++decimals;
-    } else if (c == '.') {
-      if (++points > 1) return Refuse("A value takes only one decimal point.");
-      if (power) return Refuse("Write either a decimal point or a letter in its place, not both.");
-      afterSeparator = true;
-    } else if (const auto letterPower = LetterPower(c)) {
-      if (power) return Refuse("A value takes only one of the letters R, K, M and G.");
-      // A letter after a point must end the value: "4.7K", not "4.7K7".
-      if (points == 1 && i + 1 != body.size()) {
-        return Refuse("Write either a decimal point or a letter in its place, not both.");
-      }
-      power = letterPower;
-      afterSeparator = true;
-    } else {
-      return Refuse(UnknownCharacter(c));
-    }
-  }
-  if (digits.empty()) return Refuse("The value has no digits.");
-
-  const std::size_t first = digits.find_first_not_of('0');
-  if (first == std::string::npos) return {TDecimal{}, {}};
-  const std::size_t last = digits.find_last_not_of('0');
-  if (last - first + 1 > kMostTypedDigits) {
-    return Refuse("A value has at most " + std::to_string(kMostTypedDigits) +
-                  " significant digits.");
-  }
-  if (decimals > 1000000) return Refuse("The value is out of range.");
-  const auto parsed = ParseDecimal(std::string_view(digits).substr(first));
-  if (!parsed) return Refuse("The value is out of range.");
-  TDecimal value = *parsed;
-  value.Exponent += power.value_or(0) - static_cast<int>(decimals);
-  return {Normalised(value), {}};
+  return TReader(body).Read();
 }
 
 }  // namespace vantorel

@@ -1,5 +1,5 @@
 #pragma once
-// The reader of a resistance as a user types it, in the window or on the
+// The reader of a resistance as people write it, in the window or on the
 // command line. It reads; it does not decide whether a colour code can show
 // the value (see core/code_search.h).
 
@@ -11,27 +11,37 @@
 
 namespace vantorel {
 
-// The most significant digits a typed value may carry. A double holds 15
+// The most significant digits a written value may carry. A double holds 15
 // decimal digits exactly, so every accepted value survives the trip to the
 // window's formatter and to a JSON number.
 inline constexpr int kMostTypedDigits = 15;
 
-// Reads a resistance as a user types it: "4700", "4.7k", "4.7K", "4K7", "0R22", "R47", "1M5",
-// "470R", "2G2", optional "Ohm"/"ohm"/"ohms"/"Ω" after it with or without a space.
-// Lower-case "m" is refused (it would mean milli). Error: one short English sentence, empty on
-// success.
+// The range of values read, as powers of ten: from 10^-6 to 10^15 ohms (and
+// zero). Far beyond any resistor either way, and inside it every value's
+// text and JSON number stay short and exact.
+inline constexpr int kSmallestReadPower = -6;
+inline constexpr int kLargestReadPower = 15;
+
+// Error: one short English sentence ending in a full stop, empty on success.
 struct TValueReading {
   std::optional<TDecimal> Value;
   std::string Error;
 };
 
-// The letters R, K (or k), M and G scale by 1, 1000, 10^6 and 10^9. Written
-// after the digits ("4.7K", "470R") a letter is the unit; written among them
-// it stands for the decimal point too ("4K7" is 4.7K, "R47" is 0.47). Spaces
-// are allowed around the whole and before the ohm word, nowhere else. The
-// value comes back without trailing zeros in its significand ("4.7K" is
-// {47, 2}); zero is read (a colour code cannot show it, but that is not the
-// reader's business).
+// Reads a resistance in the forms people write:
+// - RKM, a letter in place of the decimal point, in either case: 4k7, 4K7,
+//   4r7, 4R7, R47, 0R22, 1M5, 2G2;
+// - SI, a number with an optional prefix letter and an optional ohm word
+//   (ohm, ohms in any case, Ω), with or without a space before them: 4.7k,
+//   4.7 k, 4.7 kΩ, 4.7kohm, 2.2 Mohm, 10 OHM, 470 Ω, 470 R;
+// - a decimal comma as well as a point: 4,7k (a comma before exactly three
+//   digits is refused: 4,700 could be either);
+// - whitespace around the whole is ignored; -0 is zero.
+// R, K, M and G scale by 1, 1000, 10^6 and 10^9; a lower-case m is refused
+// (it would mean milli). The value comes back without trailing zeros in its
+// significand ("4.7K" is {47, 2}); zero is read (a colour code cannot show
+// it, but that is not the reader's business). Every refusal names the
+// trouble and echoes at most one character of the text.
 TValueReading ReadValue(std::string_view text);
 
 }  // namespace vantorel

@@ -6,8 +6,10 @@ and completion. Every expected text is worked out by hand.
 """
 
 import argparse
+import decimal
 import json
 import os
+import shlex
 import subprocess
 import sys
 import tempfile
@@ -69,13 +71,36 @@ SUCCESSES = [
     ("encode 4K7 --tolerance 10%", "yellow violet red silver\n"),
     ("encode 4K7 --tolerance 20", "yellow violet red\n"),
     ("encode 47 --bands 5 --tolerance 0.05", "yellow violet black gold grey\n"),
+    # Zero ohms: a zero-ohm link is one black band, both ways.
+    ("decode black", "0 Ohm   zero-ohm link\n"),
+    ("decode BLACK", "0 Ohm   zero-ohm link\n"),
+    ("encode 0", "black\n"),
+    ("encode 0R", "black\n"),
+    ("encode 0Ω", "black\n"),
+    ("encode -0", "black\n"),
+    ("encode 0 --bands 1", "black\n"),
+    # A value written with a space and not quoted arrives as two words.
+    ("encode 4.7 kΩ", "yellow violet red gold\n"),
+    ("encode 2.2 Mohm", "red red green gold\n"),
+    ("encode 1 MΩ", "brown black green gold\n"),
+    ("encode 470 R", "yellow violet brown gold\n"),
+    ("encode 10 OHM", "brown black black gold\n"),
+    ("encode 4,7k", "yellow violet red gold\n"),
+    # Verbs in any case, options before or after the verb.
+    ("DECODE yellow violet red gold", f"4.7K Ohm   {PLUS_MINUS} 5%\n"),
+    ("Encode 4K7", "yellow violet red gold\n"),
+    ("--bands 5 encode 4K7", "yellow violet black brown brown\n"),
+    ("encode --bands=5 4K7", "yellow violet black brown brown\n"),
+    ("encode -- -0", "black\n"),
 ]
+
+COLOURS = "black, brown, red, orange, yellow, green, blue, violet, grey, white, gold and silver"
 
 # (arguments, exact standard error line); exit status 2 and nothing on stdout.
 ERRORS = [
-    ("", "a verb is required: decode, encode or series (see vantorel-code --help)"),
-    ("decod red red red", "unknown verb 'decod'; did you mean 'decode'? (verbs: decode, encode, series)"),
-    ("serie 4k7", "unknown verb 'serie'; did you mean 'series'? (verbs: decode, encode, series)"),
+    ("", "a verb is required: decode, encode, series or smd (see vantorel-code --help)"),
+    ("decod red red red", "unknown verb 'decod'; did you mean 'decode'? (verbs: decode, encode, series, smd)"),
+    ("serie 4k7", "unknown verb 'serie'; did you mean 'series'? (verbs: decode, encode, series, smd)"),
     ("decode bleu violet red", "unknown colour 'bleu' in band 1; did you mean 'blue'?"),
     ("decode yellow violet red goold", "unknown colour 'goold' in band 4; did you mean 'gold'?"),
     ("decode yellow purpel red", "unknown colour 'purpel' in band 2; did you mean 'purple'?"),
@@ -84,9 +109,12 @@ ERRORS = [
     ("decode yellow violet red orange", "band 4 (tolerance) cannot be orange"),
     ("decode yellow violet black red brown gold", "band 6 (temperature coefficient) cannot be gold"),
     ("decode yellow violet", "a colour code has 3 to 6 bands, not 2"),
-    ("decode", "a colour code has 3 to 6 bands, not 0"),
+    ("decode", "decode needs colours, first band first, such as: vantorel-code decode yellow violet red gold"),
     ("decode red red red red red red red", "a colour code has 3 to 6 bands, not 7"),
     ("encode 4m7", "cannot read '4m7': a lower-case m would mean milli; write M for megohms"),
+    ("encode 1 mΩ", "cannot read '1 mΩ': a lower-case m would mean milli; write M for megohms"),
+    ("encode 10 OHMZ", "cannot read '10 OHMZ': \"Z\" is not part of a value; the letters are R, K, M and G"),
+    ("encode -4k7", "cannot read '-4k7': a resistance cannot be negative"),
     ("encode 4x7", "cannot read '4x7': \"x\" is not part of a value; the letters are R, K, M and G"),
     ("encode ohm", "cannot read 'ohm': type a value such as 4700, 4.7K or 4K7"),
     ("encode 1.234K", "1.234K has 4 significant digits; no colour code shows more than 3"),
@@ -96,7 +124,9 @@ ERRORS = [
     ("encode 1000G", "1000G is above the largest value of any colour code, 999G"),
     ("encode 0.47 --bands 5", "0.47 is below the smallest 5-band value, 1; it needs 3 or 4 bands"),
     ("encode 0.01", "0.01 is below the smallest value of any colour code, 0.1"),
-    ("encode 0", "a colour code cannot show 0 ohms"),
+    ("encode 0 --bands 4", "0 ohms is a zero-ohm link, one black band; no 4-band code shows it"),
+    ("encode 0 --tolerance 5", "a zero-ohm link is one black band, without tolerance or coefficient"),
+    ("decode red", "one band alone marks a zero-ohm link and is black, not red"),
     ("encode 4k7 --bands 7", "a colour code has 3 to 6 bands, not 7"),
     ("encode 4k7 --bands four", "--bands: 'four' is not 3, 4, 5 or 6"),
     ("encode 4k7 --tolerance 3",
@@ -110,13 +140,38 @@ ERRORS = [
      "no band shows 30 ppm/K; the bands show 1, 5, 10, 15, 20, 25, 50, 100, 250 ppm/K"),
     ("encode 4k7 --tempco hot", "--tempco: 'hot' is not a whole number of ppm/K such as 100"),
     ("series 0", "the E-series hold no value of 0"),
-    ("series 4,7k", "cannot read '4,7k': \",\" is not part of a value; the letters are R, K, M and G"),
+    ("series 4,700",
+     "cannot read '4,700': a comma before three digits could be a thousands separator; write 4.7 or 4700"),
     ("decode --json bleu red red", "unknown colour 'bleu' in band 1; did you mean 'blue'?"),
     ("encode --json 4m7", "cannot read '4m7': a lower-case m would mean milli; write M for megohms"),
 ]
 
-# Usage errors that CLI11 words: only the status, the one line and the program's name are ours.
-USAGE_ERRORS = ["encode", "series", "encode 4k7 5k", "decode --bands 4 red red red", "--frobnicate"]
+# The command line's own errors, worded like the rest.
+USAGE_ERRORS = [
+    ("encode", "encode needs a value, such as: vantorel-code encode 4k7"),
+    ("series", "series needs a value, such as: vantorel-code series 4.75K"),
+    ("smd", "smd needs a marking, such as: vantorel-code smd 472"),
+    ("encode 4k7 5k", "encode takes one value; this is one too many: '5k'"),
+    ("encode 4k7 5k 6k 7k", "encode takes one value; these are too many: '5k', '6k', '7k'"),
+    ("smd 472 473", "smd takes one marking; this is one too many: '473'"),
+    ("decode --bands 4 red red red", "--bands is an option of encode, not of decode"),
+    ("series --smd 4k7", "--smd is an option of encode, not of series"),
+    ("--frobnicate", "unknown option '--frobnicate' (see vantorel-code --help)"),
+    ("encode --frobnicate 4k7", "unknown option '--frobnicate' (see vantorel-code encode --help)"),
+    ("encode --jsn 4k7", "unknown option '--jsn'; did you mean '--json'?"),
+    ("encode 4k7 --bands", "--bands needs a value, such as --bands 5"),
+    ("encode 4k7 --bands 4 --bands 5", "--bands is given twice"),
+    ("decode --json=yes red red red", "--json takes no value"),
+    ("encode 4k7 --smd --bands 4", "--smd gives markings, which have no --bands, --tolerance or --tempco"),
+    # Suggestions only for near misses.
+    ("help", "unknown verb 'help'; the verbs are decode, encode, series and smd (see vantorel-code --help)"),
+    ("version",
+     "unknown verb 'version'; the verbs are decode, encode, series and smd (see vantorel-code --help)"),
+    ("decode 4 red red", f"unknown colour '4' in band 1; the colours are {COLOURS}"),
+    ("decode pink red red", f"unknown colour 'pink' in band 1; the colours are {COLOURS}"),
+    ("decode none", f"unknown colour 'none' in band 1; the colours are {COLOURS}"),
+    ("decode re red red", "unknown colour 're' in band 1; did you mean 'red'?"),
+]
 
 
 def check_successes(program, check):
@@ -133,12 +188,11 @@ def check_errors(program, check):
         check.expect(status == 2, f"{args}: exit {status}")
         check.expect(out == "", f"{args}: stdout {out!r}")
         check.expect(err == f"vantorel-code: {line}\n", f"{args}: stderr {err!r}, expected {line!r}")
-    for args in USAGE_ERRORS:
+    for args, line in USAGE_ERRORS:
         status, out, err = run(program, args.split())
         check.expect(status == 2, f"{args}: exit {status}")
         check.expect(out == "", f"{args}: stdout {out!r}")
-        check.expect(err.startswith("vantorel-code: ") and err.count("\n") == 1 and err.endswith("\n"),
-                     f"{args}: stderr {err!r}")
+        check.expect(err == f"vantorel-code: {line}\n", f"{args}: stderr {err!r}, expected {line!r}")
 
 
 def check_series(program, check):
@@ -202,6 +256,29 @@ def check_json(program, check):
         status, out, err = run(program, args.split())
         check.expect(ohms in out, f"{args}: {out!r} lacks {ohms}")
 
+    # Zero-ohm link and --json before the verb.
+    for args in ["decode --json black", "--json encode 0", "encode 0 --json"]:
+        status, out, err = run(program, args.split())
+        check.expect(status == 0 and json.loads(out) == {
+            "bands": ["black"], "ohms": 0, "tolerance_percent": None, "tempco_ppm_per_k": None,
+            "text": "0 Ohm   zero-ohm link"}, f"{args}: {out!r} {err!r}")
+    # The range's edges stay exact, never 0; beyond them the value is refused.
+    for text, ohms in [("0.000001", "0.000001"), ("1000000000000000", "1000000000000000"),
+                       ("0.00000123456789012345", "0.00000123456789012345"),
+                       ("999999999999999", "999999999999999")]:
+        status, out, err = run(program, ["series", "--json", text])
+        answer = json.loads(out, parse_float=decimal.Decimal, parse_int=decimal.Decimal)
+        check.expect(answer["ohms"] == decimal.Decimal(ohms), f"series --json {text}: {out!r}")
+        for members in answer["nearest"].values():
+            for member in members:
+                check.expect(member["ohms"] != 0 and member["deviation_percent"] != 0 and
+                             (member["deviation_percent"] > 0) == (member["ohms"] > answer["ohms"]),
+                             f"series --json {text}: {member}")
+    for text in ["0.00000099", "1" + "0" * 309, "0." + "0" * 329 + "47", "1100000000000000"]:
+        status, out, err = run(program, ["series", "--json", text])
+        check.expect(status == 2 and out == "" and "far outside any resistor" in err and len(err) < 200,
+                     f"series --json {text[:20]}...: {status} {err!r}")
+
     status, out, err = run(program, ["series", "--json", "4.75K"])
     check.expect(status == 0, f"series --json: exit {status}")
     answer = json.loads(out)
@@ -226,19 +303,46 @@ def check_json(program, check):
                             "nearest": {}}, f"10K {out!r}")
 
 
+def help_examples(page):
+    """(arguments, expected output) of each example after "Examples:"."""
+    examples = []
+    lines = page.split("Examples:\n", 1)[-1].splitlines()
+    for line in lines:
+        if line.startswith("  vantorel-code "):
+            examples.append((shlex.split(line)[1:], ""))
+        elif line.startswith("      ") and examples:
+            examples[-1] = (examples[-1][0], examples[-1][1] + line[6:] + "\n")
+        else:
+            break
+    return examples
+
+
 def check_help(program, check):
     status, out, err = run(program, ["--help"])
     check.expect(status == 0 and err == "", f"--help: exit {status}, stderr {err!r}")
     for word in ["decode", "encode", "series", "Examples:", "vantorel-code encode 4k7", "--version"]:
         check.expect(word in out, f"--help lacks {word!r}")
-    for verb, words in [("decode", ["--json", "colours"]),
-                        ("encode", ["--bands", "--tolerance", "--tempco", "--json"]),
-                        ("series", ["--json", "value"])]:
+    for verb, usage in [("decode", "Usage: vantorel-code decode [--json] COLOUR...\n"),
+                        ("encode", "Usage: vantorel-code encode [--bands N] [--tolerance PERCENT] "
+                                   "[--tempco PPM] [--json] VALUE\n"),
+                        ("series", "Usage: vantorel-code series [--json] VALUE\n"),
+                        ("smd", "Usage: vantorel-code smd [--json] MARKING\n")]:
         status, out, err = run(program, [verb, "--help"])
         check.expect(status == 0 and err == "", f"{verb} --help: exit {status}")
-        check.expect(f"vantorel-code {verb}" in out, f"{verb} --help lacks its usage: {out[:200]!r}")
-        for word in words:
-            check.expect(word in out, f"{verb} --help lacks {word!r}")
+        check.expect(out.startswith(usage), f"{verb} --help usage: {out[:200]!r}")
+        # Its own examples only: every one is of this verb.
+        examples = help_examples(out)
+        check.expect(len(examples) >= 2, f"{verb} --help has {len(examples)} examples")
+        for args, _ in examples:
+            check.expect(verb in [a.lower() for a in args], f"{verb} --help shows another verb: {args}")
+        check.expect(run(program, [verb.upper(), "-h"])[1] == out, f"{verb.upper()} -h differs")
+    # Every example of every help page prints what the page says.
+    for page in [[], ["decode"], ["encode"], ["series"], ["smd"]]:
+        out = run(program, page + ["--help"])[1]
+        for args, expected in help_examples(out):
+            status, printed, err = run(program, args)
+            check.expect((status, printed, err) == (0, expected, ""),
+                         f"example {args}: {status} {printed!r} {err!r}, page says {expected!r}")
     status, out, err = run(program, ["--version"])
     check.expect(status == 0 and out.startswith("vantorel-code ") and err == "", f"--version {out!r}")
     version = out.split()[1] if out.split()[1:] else ""
@@ -266,16 +370,21 @@ def check_install(program, build_dir, check):
                                "vantorel-code"], capture_output=True, text=True, env=env, timeout=60)
         check.expect(page.returncode == 0, f"man: {page.returncode} {page.stderr}")
         check.expect(page.stderr.strip() == "", f"man warnings: {page.stderr}")
-        for word in ["NAME", "SYNOPSIS", "decode", "encode", "series", "--json", "EXIT STATUS",
-                     "EXAMPLES", "4.7K Ohm"]:
+        for word in ["NAME", "SYNOPSIS", "decode", "encode", "series", "smd", "--smd", "--json",
+                     "EXIT STATUS", "EXAMPLES", "4.7K Ohm", "SMD MARKINGS", "EIA-96", "zero-ohm link",
+                     "2.2 Mohm"]:
             check.expect(word in page.stdout, f"man page lacks {word!r}")
         # The completion offers colours after decode and the verbs first.
         script = (f"source {completion}; COMP_WORDS=(vantorel-code decode bl); COMP_CWORD=2; "
                   "_vantorel_code; echo \"${COMPREPLY[@]}\"; "
-                  "COMP_WORDS=(vantorel-code e); COMP_CWORD=1; _vantorel_code; echo \"${COMPREPLY[@]}\"")
+                  "COMP_WORDS=(vantorel-code e); COMP_CWORD=1; _vantorel_code; echo \"${COMPREPLY[@]}\"; "
+                  "COMP_WORDS=(vantorel-code --json s); COMP_CWORD=2; _vantorel_code; echo \"${COMPREPLY[@]}\"; "
+                  "COMP_WORDS=(vantorel-code --bands 5 ENCODE --s); COMP_CWORD=4; _vantorel_code; "
+                  "echo \"${COMPREPLY[@]}\"")
         words = subprocess.run(["bash", "-c", script], capture_output=True, text=True, timeout=20)
         lines = words.stdout.splitlines()
-        check.expect(lines[:2] == ["black blue", "encode"], f"completion: {words.stdout!r} {words.stderr!r}")
+        check.expect(lines[:4] == ["black blue", "encode", "series smd", "--smd"],
+                     f"completion: {words.stdout!r} {words.stderr!r}")
 
 
 def main():
@@ -296,6 +405,7 @@ def main():
         check_json(options.program, check)
     elif options.group == "help":
         check_help(options.program, check)
+
     else:
         check_install(options.program, options.build_dir, check)
     return check.done()

@@ -38,25 +38,51 @@ TEST(DecodeColourNames, ReadsCodesOfEveryCount) {
       {"brown blue red orange brown brown", "162K Ohm   ± 1%   100 ppm/K"},
       {"gray gray gray gray gray gray", "88.8G Ohm   ± 0.05%   1 ppm/K"},
       {"brown black silver silver", "0.1 Ohm   ± 10%"},
+      // Spaces around a name are no part of it, as around a value.
+      {"yellow violet red\t gold ", "4.7K Ohm   ± 5%"},
   };
   for (const auto& c : cases) {
     const TCodeAnswer answer = DecodeColourNames(Words(c.names));
     ASSERT_TRUE(answer.Code) << c.names << ": " << answer.Error;
     EXPECT_EQ(CodeText(*answer.Code), c.text);
+    EXPECT_EQ(AnswerText(answer), c.text);
+    EXPECT_FALSE(answer.ZeroOhmLink);
     EXPECT_TRUE(answer.Error.empty());
   }
 }
 
+TEST(DecodeColourNames, OneBlackBandIsAZeroOhmLink) {
+  for (const std::string name : {"black", "BLACK", " Black "}) {
+    const TCodeAnswer answer = DecodeColourNames(std::vector<std::string>{name});
+    EXPECT_TRUE(answer.ZeroOhmLink) << name << ": " << answer.Error;
+    EXPECT_FALSE(answer.Code);
+    EXPECT_EQ(AnswerText(answer), "0 Ohm   zero-ohm link");
+    EXPECT_EQ(AnswerColourWords(answer), "black");
+  }
+  const TCodeAnswer red = DecodeColourNames(std::vector<std::string>{"red"});
+  EXPECT_FALSE(red.ZeroOhmLink || red.Code);
+  EXPECT_EQ(red.Error, "one band alone marks a zero-ohm link and is black, not red");
+}
+
 TEST(DecodeColourNames, RefusesNamingTheBadWord) {
+  const std::string kColours =
+      "black, brown, red, orange, yellow, green, blue, violet, grey, white, gold and silver";
   const struct {
     const char* names;
-    const char* error;
+    std::string error;
   } cases[] = {
       {"yellow violet", "a colour code has 3 to 6 bands, not 2"},
       {"red red red red red red red", "a colour code has 3 to 6 bands, not 7"},
       {"yellow bleu red gold", "unknown colour 'bleu' in band 2; did you mean 'blue'?"},
       {"yellow violet red goold", "unknown colour 'goold' in band 4; did you mean 'gold'?"},
       {"purpel violet red", "unknown colour 'purpel' in band 1; did you mean 'purple'?"},
+      {"yellow violet re gold", "unknown colour 're' in band 3; did you mean 'red'?"},
+      {"gry", "unknown colour 'gry' in band 1; did you mean 'grey'?"},
+      // Nothing is close: the colours instead of a guess.
+      {"4 red red", "unknown colour '4' in band 1; the colours are " + kColours},
+      {"pink red red", "unknown colour 'pink' in band 1; the colours are " + kColours},
+      {"none", "unknown colour 'none' in band 1; the colours are " + kColours},
+      {"red bl red", "unknown colour 'bl' in band 2; the colours are " + kColours},
       {"black violet red gold", "band 1 (first digit) cannot be black"},
       {"yellow violet red orange", "band 4 (tolerance) cannot be orange"},
       {"yellow violet black red brown white", "band 6 (temperature coefficient) cannot be white"},
@@ -102,11 +128,15 @@ TEST(EncodeValue, ChoosesTheFewestBandsAndTheDefaults) {
       {"4K7", 4, TDecimal{25, -2}, {}, "yellow violet red blue"},
       {"4K7", 5, TDecimal{5, 0}, {}, "yellow violet black brown gold"},
       {"1M5 ohm", 6, TDecimal{1, -1}, 250, "brown green black yellow violet black"},
+      // Zero ohms: a zero-ohm link, one black band.
+      {"0", {}, {}, {}, "black"},
+      {"0R", 1, {}, {}, "black"},
+      {"0 Ω", {}, {}, {}, "black"},
   };
   for (const TEncodeCase& c : cases) {
     const TCodeAnswer answer = Encode(c);
-    ASSERT_TRUE(answer.Code) << c.value << ": " << answer.Error;
-    EXPECT_EQ(CodeColourWords(*answer.Code), c.expected) << c.value;
+    ASSERT_TRUE(answer.Error.empty()) << c.value << ": " << answer.Error;
+    EXPECT_EQ(AnswerColourWords(answer), c.expected) << c.value;
   }
 }
 
@@ -130,7 +160,14 @@ TEST(EncodeValue, RefusesNamingWhatWouldWork) {
       {"0.47", 5, {}, {}, "0.47 is below the smallest 5-band value, 1; it needs 3 or 4 bands"},
       {"0.47", {}, {}, 100, "0.47 is below the smallest 6-band value, 1; it needs 3 or 4 bands"},
       {"0.01", {}, {}, {}, "0.01 is below the smallest value of any colour code, 0.1"},
-      {"0", {}, {}, {}, "a colour code cannot show 0 ohms"},
+      {"0", 4, {}, {}, "0 ohms is a zero-ohm link, one black band; no 4-band code shows it"},
+      {"0",
+       {},
+       TDecimal{5, 0},
+       {},
+       "a zero-ohm link is one black band, without tolerance or coefficient"},
+      {"0", {}, {}, 100, "a zero-ohm link is one black band, without tolerance or coefficient"},
+      {"4K7", 1, {}, {}, "a colour code has 3 to 6 bands, not 1"},
       {"4K7",
        {},
        TDecimal{3, 0},
@@ -157,9 +194,38 @@ TEST(EncodeValue, RefusesNamingWhatWouldWork) {
   };
   for (const TEncodeCase& c : cases) {
     const TCodeAnswer answer = Encode(c);
-    EXPECT_FALSE(answer.Code) << c.value;
+    EXPECT_FALSE(answer.Code || answer.ZeroOhmLink) << c.value;
     EXPECT_EQ(answer.Error, c.expected);
   }
+}
+
+TEST(ShownWord, EscapesWhatWouldBreakTheLineAndCutsLongWords) {
+  const struct {
+    std::string word;
+    std::string shown;
+  } cases[] = {
+      {"bleu", "bleu"},
+      {"4k7\n", "4k7\\n"},
+      {"a\tb\rc", "a\\tb\\rc"},
+      {"\x1b[31mred", "\\x1b[31mred"},
+      {"\x7f", "\\x7f"},
+      {"4.7 kΩ", "4.7 kΩ"},     // printable UTF-8 stays
+      {"\xC2\x85", "\\u0085"},  // a C1 control
+      {"ab\xE2\x80\xAE"
+       "cd",
+       "ab\\u202ecd"},             // right-to-left override
+      {"\xFF\xC3", "\\xff\\xc3"},  // broken UTF-8, byte by byte
+      {std::string(32, 'x'), std::string(32, 'x')},
+      {std::string(33, 'x'), std::string(32, 'x') + "…"},
+      {std::string(100000, '1'), std::string(32, '1') + "…"},
+      {std::string(40, '\n'),
+       [] {
+         std::string s;
+         for (int i = 0; i < 32; ++i) s += "\\n";
+         return s + "…";
+       }()},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ShownWord(c.word), c.shown) << c.word.substr(0, 40);
 }
 
 }  // namespace

@@ -83,6 +83,19 @@ TEST(Decimal, ToDoubleIsTheNearestDouble) {
   EXPECT_EQ(ToDouble({0, 0}), 0.0);
 }
 
+TEST(Decimal, ToDoubleAnswersOutsideTheNormalRangeToo) {
+  // The ends of the range a value is read in.
+  EXPECT_EQ(ToDouble({1, -6}), 1e-6);
+  EXPECT_EQ(ToDouble({1, 15}), 1e15);
+  // Subnormals are numbers, not zero: 5 x 10^-324 is the smallest one.
+  EXPECT_EQ(ToDouble({5, -324}), std::numeric_limits<double>::denorm_min());
+  EXPECT_EQ(ToDouble({47, -321}), 4.7e-320);
+  // Beyond: zero below half the smallest subnormal, infinity above the largest.
+  EXPECT_EQ(ToDouble({47, -331}), 0.0);
+  EXPECT_EQ(ToDouble({1, 309}), std::numeric_limits<double>::infinity());
+  EXPECT_EQ(ToDouble({-1, 309}), -std::numeric_limits<double>::infinity());
+}
+
 TEST(Decimal, ParsesPlainDecimalsOnly) {
   EXPECT_EQ(ParseDecimal("0.25"), (TDecimal{25, -2}));
   EXPECT_EQ(ParseDecimal("5"), (TDecimal{5, 0}));

@@ -144,6 +144,14 @@ TEST(ESeries, NearestMembers) {
       // A half hundredth rounds away from zero: 1.0 from 1.28 is exactly
       // -21.875%, written -21.88
       {"E3", {128, -2}, {{{1, 0}, {-2188, -2}}}},
+      // Below half a hundredth, two significant digits, signed: 3.3 from
+      // 3.299939 is +0.0018485...%, 4.7 from 4.7001 is -0.0021276...%, 3.3
+      // from 3.30000000000001 is -3.0303... x 10^-13 %.
+      {"E6", {3299939, -6}, {{{33, -1}, {18, -4}}}},
+      {"E24", {47001, -4}, {{{47, -1}, {-21, -4}}}},
+      {"E6", {330000000000001, -14}, {{{33, -1}, {-30, -14}}}},
+      // 0.005% exactly is a hundredth: 1.0 from 0.99995 is +0.0050002...%.
+      {"E3", {99995, -5}, {{{1, 0}, {1, -2}}}},
       {"E3", {0, 0}, {}},
   };
   for (const auto& c : cases) {

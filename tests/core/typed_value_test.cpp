@@ -1,134 +1,120 @@
-// The reader of typed values: every form a user may type, with the value
-// worked out by hand, and the forms it refuses with the word its message must
-// carry.
+// The reader of written values: the table of values as people write them
+// (tests/core/written_values.txt, which the command-line test runs too),
+// worked out by hand, and the few properties a table does not show.
 
 #include "core/typed_value.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
 
 #include "tests/support/decimal_print.h"
 
 namespace vantorel {
 namespace {
 
-struct TAccepted {
-  const char* text;
-  TDecimal value;
+struct TWritten {
+  int line;
+  std::string text;
+  std::optional<TDecimal> value;  // none: refused
+  std::string word;               // for a refusal, a word its message carries
 };
 
-const TAccepted kAccepted[] = {
-    {"4700", {4700, 0}},
-    {"4.7k", {47, 2}},
-    {"4.7K", {47, 2}},
-    {"4K7", {47, 2}},
-    {"4k7", {47, 2}},
-    {"0R22", {22, -2}},
-    {"R47", {47, -2}},
-    {"1M5", {15, 5}},
-    {"470R", {470, 0}},
-    {"2G2", {22, 8}},
-    {"162K", {162000, 0}},
-    {"999M", {999, 6}},
-    {"0.1", {1, -1}},
-    {"0.01", {1, -2}},
-    {".47", {47, -2}},
-    {"4.", {4, 0}},
-    {"K47", {470, 0}},
-    {"1G", {1, 9}},
-    {"0", {0, 0}},
-    {"000", {0, 0}},
-    {"0R", {0, 0}},
-    {"007", {7, 0}},
-    {"4.70K", {47, 2}},
-    {"4K70", {47, 2}},
-    {"100", {1, 2}},
-    // The ohm word, with or without a space, and spaces around the whole.
-    {"4K7 Ohm", {4700, 0}},
-    {"4K7Ohm", {4700, 0}},
-    {"4.7k ohm", {4700, 0}},
-    {"4.7kohms", {4700, 0}},
-    {"470 ohms", {470, 0}},
-    {"470Ω", {470, 0}},
-    {"2.2M Ω", {2200000, 0}},
-    {"  4K7  ", {4700, 0}},
-    {"\t1M5 ohm ", {1500000, 0}},
-    // Fifteen significant digits still fit.
-    {"123456789012345", {123456789012345, 0}},
-    {"1.23456789012345G", {123456789012345, -5}},
-};
+// "\t", "\n", "\r", "\xNN", "\"" and "\\" inside the quotes.
+std::string Unescaped(const std::string& quoted) {
+  std::string text;
+  for (std::size_t i = 0; i < quoted.size(); ++i) {
+    if (quoted[i] != '\\' || i + 1 == quoted.size()) {
+      text += quoted[i];
+      continue;
+    }
+    const char c = quoted[++i];
+    if (c == 't')
+      text += '\t';
+    else if (c == 'n')
+      text += '\n';
+    else if (c == 'r')
+      text += '\r';
+    else if (c == 'x') {
+      text += static_cast<char>(std::stoi(quoted.substr(i + 1, 2), nullptr, 16));
+      i += 2;
+    } else
+      text += c;
+  }
+  return text;
+}
 
-TEST(TypedValue, ReadsEveryFormExactly) {
-  for (const TAccepted& c : kAccepted) {
-    const TValueReading reading = ReadValue(c.text);
-    ASSERT_TRUE(reading.Value.has_value()) << c.text << ": " << reading.Error;
-    EXPECT_EQ(*reading.Value, c.value) << c.text;
-    EXPECT_TRUE(reading.Error.empty()) << c.text;
+std::vector<TWritten> WrittenValues() {
+  std::ifstream file(VANTOREL_WRITTEN_VALUES);
+  std::vector<TWritten> table;
+  std::string line;
+  for (int number = 1; std::getline(file, line); ++number) {
+    if (line.empty() || line[0] == '#') continue;
+    // The closing quote is the first one not escaped.
+    std::size_t close = 1;
+    while (close < line.size() && line[close] != '"') close += line[close] == '\\' ? 2u : 1u;
+    const std::string expected = line.substr(line.find_first_not_of(' ', close + 1));
+    TWritten row{number, Unescaped(line.substr(1, close - 1)), std::nullopt, {}};
+    if (expected[0] == '!') {
+      row.word = expected.substr(2);
+    } else {
+      row.value = ParseDecimal(expected);
+      EXPECT_TRUE(row.value) << "line " << number << ": " << expected;
+    }
+    table.push_back(row);
+  }
+  return table;
+}
+
+TEST(TypedValue, TableOfWrittenValues) {
+  const std::vector<TWritten> table = WrittenValues();
+  ASSERT_GT(table.size(), 100u);
+  for (const TWritten& row : table) {
+    const TValueReading reading = ReadValue(row.text);
+    const std::string where = "line " + std::to_string(row.line) + " \"" + row.text + "\"";
+    if (row.value) {
+      ASSERT_TRUE(reading.Value.has_value()) << where << ": " << reading.Error;
+      EXPECT_EQ(*reading.Value, *row.value) << where;
+      EXPECT_TRUE(reading.Error.empty()) << where;
+      continue;
+    }
+    EXPECT_FALSE(reading.Value.has_value()) << where;
+    EXPECT_NE(reading.Error.find(row.word), std::string::npos)
+        << where << " gave: " << reading.Error;
+    // One sentence on one line, echoing nothing of a control character.
+    ASSERT_FALSE(reading.Error.empty()) << where;
+    EXPECT_EQ(reading.Error.back(), '.') << where;
+    for (const char c : reading.Error) EXPECT_GE(static_cast<unsigned char>(c), 0x20) << where;
   }
 }
 
 TEST(TypedValue, ValueComesWithoutTrailingZeros) {
+  for (const char* text : {"4700", "4.70K", "47000 ohm", "0,470", "4K70"}) {
+    const TValueReading reading = ReadValue(text);
+    ASSERT_TRUE(reading.Value) << text;
+    EXPECT_NE(reading.Value->Significand % 10, 0) << text;
+  }
   const TValueReading reading = ReadValue("4700");
-  ASSERT_TRUE(reading.Value);
   EXPECT_EQ(reading.Value->Significand, 47);
   EXPECT_EQ(reading.Value->Exponent, 2);
 }
 
-struct TRefused {
-  const char* text;
-  const char* wordInMessage;  // the message must name the trouble
-};
-
-const TRefused kRefused[] = {
-    {"", "value such as"},
-    {"   ", "value such as"},
-    {"ohm", "value such as"},
-    {"4.7m", "milli"},
-    {"1m5", "milli"},
-    {"4.7 k", "spaces"},
-    {"4 700", "spaces"},
-    {"-4K7", "negative"},
-    {"4..7", "one decimal point"},
-    {"4.7.", "one decimal point"},
-    {"4.7K7", "not both"},
-    {"4K.7", "not both"},
-    {"4K7K", "only one of the letters"},
-    {"RK", "only one of the letters"},
-    {"K", "no digits"},
-    {"R", "no digits"},
-    {".", "no digits"},
-    {"4.7x", "\"x\""},
-    {"4r7", "\"r\""},
-    {"2g2", "\"g\""},
-    {"+47", "\"+\""},
-    {"4.7e3", "\"e\""},
-    {"4,7K", "\",\""},
-    {"OHM", "\"O\""},
-    {"4K7µ", "character"},
-    {"1234567890123456", "15 significant digits"},
-    {"0.0000000000000001234567890123456", "15 significant digits"},
-};
-
-TEST(TypedValue, RefusesWithOneSentenceNamingTheTrouble) {
-  for (const TRefused& c : kRefused) {
-    const TValueReading reading = ReadValue(c.text);
-    EXPECT_FALSE(reading.Value.has_value()) << c.text;
-    EXPECT_NE(reading.Error.find(c.wordInMessage), std::string::npos)
-        << c.text << " gave: " << reading.Error;
-    ASSERT_FALSE(reading.Error.empty()) << c.text;
-    EXPECT_EQ(reading.Error.back(), '.') << c.text;
-    EXPECT_EQ(reading.Error.find('\n'), std::string::npos) << c.text;
-  }
-}
-
-TEST(TypedValue, LongRunsOfZerosAreNoTrouble) {
-  // Zeros carry no significant digits: a long run of them stays exact.
-  const std::string tiny = "0." + std::string(40, '0') + "47";
-  const TValueReading small = ReadValue(tiny);
+TEST(TypedValue, LongTextsAreReadInOnePassAndNotEchoed) {
+  // Zeros carry no significant digits: a long run of them stays exact
+  // inside the range, and outside it the refusal is short.
+  const TValueReading small = ReadValue("0." + std::string(5, '0') + "47");
   ASSERT_TRUE(small.Value) << small.Error;
-  EXPECT_EQ(*small.Value, (TDecimal{47, -42}));
-  const TValueReading large = ReadValue("1" + std::string(40, '0') + "G");
-  ASSERT_TRUE(large.Value) << large.Error;
-  EXPECT_EQ(*large.Value, (TDecimal{1, 49}));
+  EXPECT_EQ(*small.Value, (TDecimal{47, -7}));
+  EXPECT_EQ(ReadValue("0." + std::string(40, '0') + "47").Value, std::nullopt);
+  EXPECT_EQ(*ReadValue(std::string(100000, '0') + "4K7").Value, (TDecimal{47, 2}));
+  for (const std::string& text : {"1" + std::string(309, '0'), "0." + std::string(5000, '0') + "1",
+                                  std::string(100000, '1'), std::string(100000, '1') + "x"}) {
+    const TValueReading reading = ReadValue(text);
+    EXPECT_FALSE(reading.Value) << text.size();
+    EXPECT_LT(reading.Error.size(), 100u) << reading.Error;
+  }
 }
 
 }  // namespace

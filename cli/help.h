@@ -1,0 +1,13 @@
+#pragma once
+// What vantorel-code --help prints: the program's usage and verbs, or one
+// verb's usage, options and its own examples.
+
+#include <string>
+#include <string_view>
+
+namespace vantorel::cli {
+
+// The program's help for an empty verb, else the verb's ("decode" ...).
+std::string HelpText(std::string_view verb);
+
+}  // namespace vantorel::cli
