@@ -17,9 +17,9 @@ constexpr std::array<std::string_view, 9> kSpaces{
 // The ohm sign as the Greek capital omega (U+03A9) and as the ohm sign (U+2126).
 constexpr std::array<std::string_view, 2> kOhmSigns{"\xCE\xA9", "\xE2\x84\xA6"};
 
-constexpr const char* kMilli = "A lower-case m would mean milli; write M for megohms.";
-constexpr const char* kOneLetter = "A value takes only one of the letters R, K, M and G.";
-constexpr const char* kNotBoth = "Write either a decimal point or a letter in its place, not both.";
+constexpr const char* kMilli = kMilliRefusal;
+constexpr const char* kOneLetter = "Only one of the letters R, K, M, G.";
+constexpr const char* kNotBoth = "A point or a letter, not both.";
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -90,14 +90,14 @@ std::size_t CharacterLength(std::string_view text, std::size_t at) {
 // printable (a control character or a broken byte is not echoed).
 std::string UnknownCharacter(std::string_view text, std::size_t at) {
   const auto lead = static_cast<unsigned char>(text[at]);
-  if (lead < 0x20 || lead == 0x7F) return "A value holds no control characters.";
+  if (lead < 0x20 || lead == 0x7F) return "No control characters in a value.";
   const std::size_t n = CharacterLength(text, at);
   // C1 controls (U+0080 to U+009F) are two bytes, C2 80 to C2 9F.
   if (n == 0 || (n == 2 && lead == 0xC2 && static_cast<unsigned char>(text[at + 1]) < 0xA0)) {
-    return "The value holds a character that is not part of a value.";
+    return "Not a character of a value.";
   }
   return "\"" + std::string(text.substr(at, n)) +
-         "\" is not part of a value; the letters are R, K, M and G.";
+         "\" is not R, K, M or G.";
 }
 
 TValueReading Refuse(std::string message) { return {std::nullopt, std::move(message)}; }
@@ -116,7 +116,7 @@ class TReader {
     if (m_at < m_text.size()) return Refuse(Leftover());
     if (m_digits.empty()) {
       return Refuse(m_separator || m_prefix ? "The value has no digits."
-                                            : "Type a value such as 4700, 4.7K or 4K7.");
+                                            : "Type a value such as 4K7.");
     }
     return Value();
   }
@@ -143,9 +143,9 @@ class TReader {
         if (m_separator) ++m_decimals;
       } else if (c == '.' || c == ',') {
         if (m_separator == ',' || (m_separator == '.' && c == ',')) {
-          return "A value takes one decimal point or comma, and no thousands separators.";
+          return "No thousands separators.";
         }
-        if (m_separator == '.') return "A value takes only one decimal point.";
+        if (m_separator == '.') return "Only one decimal point.";
         if (m_separator) return kNotBoth;
         m_separator = c;
       } else if (c == 'm' && IsDigit(Next())) {
@@ -185,31 +185,30 @@ class TReader {
     if (c == 'm') return kMilli;
     if ((c == '.' || c == ',') && m_prefix && !m_spaced) return kNotBoth;
     if (IsDigit(c) || c == '.' || c == ',') {
-      return m_spaced ? "A value has no spaces inside it." : "A value ends with its unit.";
+      return m_spaced ? "No spaces inside a value." : "A value ends with its unit.";
     }
     if (LetterPower(c)) {
       return LetterSeparator() || m_prefix ? kOneLetter
-                                           : "Write the letter before the ohm word, as in 4.7kΩ.";
+                                           : "Put the letter before the ohm word.";
     }
-    if (c == '-' && m_at == 0) return "A resistance cannot be negative.";
-    if (OhmWordAt(m_text, m_at)) return "A value takes one ohm word.";
+    if (c == '-' && m_at == 0) return "A resistance is never negative.";
+    if (OhmWordAt(m_text, m_at)) return "Only one ohm word.";
     return UnknownCharacter(m_text, m_at);
   }
 
   TValueReading Value() const {
     const std::size_t first = m_digits.find_first_not_of('0');
     if (first == std::string::npos) return {TDecimal{}, {}};  // zero, -0 too
-    if (m_negative) return Refuse("A resistance cannot be negative.");
+    if (m_negative) return Refuse("A resistance is never negative.");
     const std::size_t whole = m_digits.size() - m_decimals;
     if (m_separator == ',' && m_decimals == 3 && first < whole) {
       return Refuse(
-          "A comma before three digits could be a thousands separator; write 4.7 or 4700.");
+          "A thousands separator? Write 4700.");
     }
     const std::size_t last = m_digits.find_last_not_of('0');
     const std::size_t significant = last - first + 1;
     if (significant > static_cast<std::size_t>(kMostTypedDigits)) {
-      return Refuse("A value has at most " + std::to_string(kMostTypedDigits) +
-                    " significant digits.");
+      return Refuse("At most " + std::to_string(kMostTypedDigits) + " significant digits.");
     }
     const long long exponent = static_cast<long long>(m_power) +
                                static_cast<long long>(m_digits.size() - 1 - last) -
@@ -219,9 +218,8 @@ class TReader {
     std::from_chars(m_digits.data() + first, m_digits.data() + last + 1, significand);
     if (order < kSmallestReadPower || order > kLargestReadPower ||
         (order == kLargestReadPower && significand != 1)) {
-      return Refuse("The value is far outside any resistor; values from 10^" +
-                    std::to_string(kSmallestReadPower) + " to 10^" +
-                    std::to_string(kLargestReadPower) + " ohms are read.");
+      return Refuse("Far outside 10^" + std::to_string(kSmallestReadPower) + " to 10^" +
+                    std::to_string(kLargestReadPower) + " ohms.");
     }
     return {TDecimal{significand, static_cast<int>(exponent)}, {}};
   }
@@ -241,7 +239,7 @@ class TReader {
 
 TValueReading ReadValue(std::string_view text) {
   const std::string_view body = Trimmed(text);
-  if (body.empty()) return Refuse("Type a value such as 4700, 4.7K or 4K7.");
+  if (body.empty()) return Refuse("Type a value such as 4K7.");
   return TReader(body).Read();
 }
 

@@ -68,7 +68,7 @@ bool TfmRes::TypeKey(const TKeyEvent& key) {
   const bool plain = !Holds(key.Modifiers, TShift::Ctrl) && !Holds(key.Modifiers, TShift::Alt);
   if (plain && key.Key == TKey::Character && key.Text == "m") {
     // Lower-case m would mean milli: say so, and keep the entry as it was.
-    m_state.Strip.Show({0, "m is milli: type M for mega"});
+    m_state.Strip.Show({0, std::string(kMilliRefusal)});
     return true;
   }
   if (plain && key.Key == TKey::Character && IsEntryCharacter(key.Text)) {

@@ -111,12 +111,12 @@ ERRORS = [
     ("decode yellow violet", "a colour code has 3 to 6 bands, not 2"),
     ("decode", "decode needs colours, first band first, such as: vantorel-code decode yellow violet red gold"),
     ("decode red red red red red red red", "a colour code has 3 to 6 bands, not 7"),
-    ("encode 4m7", "cannot read '4m7': a lower-case m would mean milli; write M for megohms"),
-    ("encode 1 mΩ", "cannot read '1 mΩ': a lower-case m would mean milli; write M for megohms"),
-    ("encode 10 OHMZ", "cannot read '10 OHMZ': \"Z\" is not part of a value; the letters are R, K, M and G"),
-    ("encode -4k7", "cannot read '-4k7': a resistance cannot be negative"),
-    ("encode 4x7", "cannot read '4x7': \"x\" is not part of a value; the letters are R, K, M and G"),
-    ("encode ohm", "cannot read 'ohm': type a value such as 4700, 4.7K or 4K7"),
+    ("encode 4m7", "cannot read '4m7': m is milli: write M for mega"),
+    ("encode 1 mΩ", "cannot read '1 mΩ': m is milli: write M for mega"),
+    ("encode 10 OHMZ", "cannot read '10 OHMZ': \"Z\" is not R, K, M or G"),
+    ("encode -4k7", "cannot read '-4k7': a resistance is never negative"),
+    ("encode 4x7", "cannot read '4x7': \"x\" is not R, K, M or G"),
+    ("encode ohm", "cannot read 'ohm': type a value such as 4K7"),
     ("encode 1.234K", "1.234K has 4 significant digits; no colour code shows more than 3"),
     ("encode 4.75K --bands 4",
      "4.75K has 3 significant digits and a 4-band code shows 2; it needs 5 or 6 bands"),
@@ -141,9 +141,9 @@ ERRORS = [
     ("encode 4k7 --tempco hot", "--tempco: 'hot' is not a whole number of ppm/K such as 100"),
     ("series 0", "the E-series hold no value of 0"),
     ("series 4,700",
-     "cannot read '4,700': a comma before three digits could be a thousands separator; write 4.7 or 4700"),
+     "cannot read '4,700': a thousands separator? Write 4700"),
     ("decode --json bleu red red", "unknown colour 'bleu' in band 1; did you mean 'blue'?"),
-    ("encode --json 4m7", "cannot read '4m7': a lower-case m would mean milli; write M for megohms"),
+    ("encode --json 4m7", "cannot read '4m7': m is milli: write M for mega"),
 ]
 
 # The command line's own errors, worded like the rest.
@@ -276,7 +276,7 @@ def check_json(program, check):
                              f"series --json {text}: {member}")
     for text in ["0.00000099", "1" + "0" * 309, "0." + "0" * 329 + "47", "1100000000000000"]:
         status, out, err = run(program, ["series", "--json", text])
-        check.expect(status == 2 and out == "" and "far outside any resistor" in err and len(err) < 200,
+        check.expect(status == 2 and out == "" and "far outside 10^-6 to 10^15 ohms" in err and len(err) < 200,
                      f"series --json {text[:20]}...: {status} {err!r}")
 
     status, out, err = run(program, ["series", "--json", "4.75K"])

@@ -71,15 +71,15 @@ def check_manners(program, check):
 
     # Control characters are shown escaped, never passed to the terminal.
     one_line(["encode", "4k7\nx"],
-             "cannot read '4k7\\nx': \"x\" is not part of a value; the letters are R, K, M and G")
+             "cannot read '4k7\\nx': \"x\" is not R, K, M or G")
     one_line(["decode", "\x1b[31mred", "red", "red"],
              f"unknown colour '\\x1b[31mred' in band 1; the colours are {COLOURS}")
-    one_line(["encode", "4k7\x1b]0;title\x07"], "cannot read '4k7\\x1b]0;title\\x07': a value holds no control characters")
+    one_line(["encode", "4k7\x1b]0;title\x07"], "cannot read '4k7\\x1b]0;title\\x07': no control characters in a value")
     one_line(["decod\ne", "red"])
     one_line(["encode", "--bands", "4\n5", "4k7"], "--bands: '4\\n5' is not 3, 4, 5 or 6")
     # A long input is cut with an ellipsis after 32 characters.
     one_line(["encode", "1" * 100000],
-             "cannot read '" + "1" * 32 + "\u2026': a value has at most 15 significant digits")
+             "cannot read '" + "1" * 32 + "\u2026': at most 15 significant digits")
     one_line(["decode", "x" * 100000, "red", "red"],
              "unknown colour '" + "x" * 32 + f"\u2026' in band 1; the colours are {COLOURS}")
     one_line(["series", "0." + "0" * 5000 + "1"])

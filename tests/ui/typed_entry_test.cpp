@@ -121,7 +121,7 @@ const TEntryCase kEntryCases[] = {
      "162K Ohm   " + kPm + " 1%", "0.005 needs a multiplier below \xC3\xB7 100"},
     // Lower-case m is refused with a message and not added to the entry.
     {"MilliRefused", false, {Text("4m")}, false, kStart5,
-     "162K Ohm   " + kPm + " 1%", "m is milli: type M for mega"},
+     "162K Ohm   " + kPm + " 1%", "m is milli: write M for mega."},
     {"MilliRefusedThenGoesOn", false, {Text("4mk7"), kEnter}, false, k4k7In5,
      "4.7K Ohm   " + kPm + " 1%", ""},
     // The entry shows as it is typed.
