@@ -1,6 +1,7 @@
 #include "assets/resistor_picture.h"
 
 #include "assets/picture_colours.h"
+#include "core/window_code.h"
 
 namespace vantorel {
 
@@ -39,16 +40,6 @@ constexpr TBox kLeadLines[] = {
     {137, 23, 159, 23},
 };
 
-// The slots each picture has, with the colour row each starts in.
-struct TSlotStart {
-  int slot;  // 1 to 5
-  int row;
-};
-constexpr TSlotStart kFiveBandSlots[] = {
-    {1, rows::Brown}, {2, rows::Blue}, {3, rows::Red}, {4, rows::Orange}, {5, rows::Brown}};
-constexpr TSlotStart kFourBandSlots[] = {
-    {1, rows::Brown}, {2, rows::Black}, {3, rows::Red}, {5, rows::Gold}};
-
 void PaintSlot(TBitmap& picture, const TBox& inside, TColor colour) {
   const TBox dividers[] = {{inside.x1 - 1, inside.y1, inside.x1 - 1, inside.y2},
                            {inside.x2 + 1, inside.y1, inside.x2 + 1, inside.y2}};
@@ -75,12 +66,14 @@ TBitmap PaintResistor(TBandCount bands, int scale) {
   canvas.FloodFill(BandX[0], kResistorHeight / 2, kOutline);
   canvas.Brush.Color = kBackground;
 
-  const std::span<const TSlotStart> slots = bands == TBandCount::FiveBand
-                                                ? std::span<const TSlotStart>(kFiveBandSlots)
-                                                : std::span<const TSlotStart>(kFourBandSlots);
-  for (const TSlotStart& s : slots) {
-    PaintSlot(picture, kBandSlots[static_cast<std::size_t>(s.slot - 1)],
-              kPaintColors[static_cast<std::size_t>(s.row)]);
+  // Each slot in the colour of the starting resistor's band there; a 4-band
+  // resistor has no fourth slot and keeps plain body there.
+  const TResistorCode& start = StartingCode(bands == TBandCount::FourBand);
+  for (int slot = 1; slot <= kSlotCount; ++slot) {
+    const auto row = CodeSlotRow(start, slot);
+    if (!row) continue;
+    PaintSlot(picture, kBandSlots[static_cast<std::size_t>(slot - 1)],
+              kPaintColors[static_cast<std::size_t>(*row)]);
   }
   return picture;
 }

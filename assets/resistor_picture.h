@@ -28,9 +28,10 @@ inline constexpr std::array<TBox, 5> kBandSlots{{
 
 enum class TBandCount { FourBand, FiveBand };
 
-// The resistor template with its slots in the starting colours:
-// 5-band brown, blue, red, orange, brown; 4-band brown, black, red, gold
-// (no fourth slot: plain body there).
+// The resistor template with its slots in the colours of the matching
+// starting resistor (kFiveBandStart, kFourBandStart): 5-band brown, blue,
+// red, orange, brown; 4-band brown, black, red, gold (no fourth slot: plain
+// body there).
 // At scale N each pixel is an N x N block.
 TBitmap PaintResistor(TBandCount bands, int scale = 1);
 

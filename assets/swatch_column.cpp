@@ -2,14 +2,15 @@
 
 #include "assets/picture_colours.h"
 #include "assets/pixel_runs.h"
+#include "core/window_code.h"
 
 namespace vantorel {
 
-TBitmap PaintSwatchColumn(TBandRole role, int scale) {
+TBitmap PaintSwatchColumn(TBandKind kind, int scale) {
   TBitmap picture(kSwatchColumnWidth, kSwatchColumnHeight, scale);
   constexpr int right = kSwatchColumnWidth - 1;
   for (int row = 0; row < kColourRowCount; ++row) {
-    if (!RoleAccepts(role, row)) continue;
+    if (!WindowBandAccepts(kind, row)) continue;
     const int top = row * kSwatchRowHeight;
     const int bottom = top + kSwatchRowHeight - 1;
     const TBox swatch{1, top, right - 1, bottom - 1};

@@ -2,20 +2,7 @@
 
 #include <cstddef>
 
-#include "core/colour_table.h"
-
 namespace vantorel {
-
-namespace {
-
-// The row of a multiplier power from -2 to 9: gold and silver below x1.
-int PowerRow(int power) {
-  if (power == -1) return rows::Gold;
-  if (power == -2) return rows::Silver;
-  return power;
-}
-
-}  // namespace
 
 TFit FitCode(const TDecimal& value, int digitCount, int largestPower) {
   const TDecimal v = Normalised(value);
@@ -29,15 +16,19 @@ TFit FitCode(const TDecimal& value, int digitCount, int largestPower) {
   for (int i = digits; i < digitCount; ++i) significand *= 10;
   const long long power = static_cast<long long>(v.Exponent) - (digitCount - digits);
   if (power > largestPower) return {std::nullopt, TFitFailure::TooLarge, digits};
-  if (power < -2) return {std::nullopt, TFitFailure::TooSmall, digits};
+  if (power < kSmallestPower) return {std::nullopt, TFitFailure::TooSmall, digits};
 
-  TBandRows rows;
+  TValueBands rows;
   rows.DigitCount = digitCount;
   for (int i = digitCount - 1; i >= 0; --i) {
     rows.Digits[static_cast<std::size_t>(i)] = static_cast<int>(significand % 10);
     significand /= 10;
   }
-  rows.MultiplierRow = PowerRow(static_cast<int>(power));
+  // The power lies from -2 to largestPower here; a largest power beyond the
+  // table's x1G finds no row and fits nothing.
+  const auto multiplierRow = MultiplierRowFor(static_cast<int>(power));
+  if (!multiplierRow) return {std::nullopt, TFitFailure::TooLarge, digits};
+  rows.MultiplierRow = *multiplierRow;
   return {rows, TFitFailure::None, digits};
 }
 

@@ -3,23 +3,13 @@
 // multiplier of a colour code, exactly, or why there are none. It never
 // rounds a value to a nearby one (that is the E-series' business).
 
-#include <array>
 #include <optional>
 
 #include "core/code_tables.h"
 #include "core/decimal.h"
+#include "core/resistor_code.h"
 
 namespace vantorel {
-
-// The bands that show a value on the window's resistor: DigitCount (2 or 3) significant-digit
-// rows in Digits[0..DigitCount-1] (first digit 1-9) and a multiplier row from the rows the
-// window's multiplier column offers (0 to 6 = x1..x1M, 10 = gold x0.1, 11 = silver x0.01).
-struct TBandRows {
-  int DigitCount = 0;
-  std::array<int, 3> Digits{};
-  int MultiplierRow = 0;
-  bool operator==(const TBandRows&) const = default;
-};
 
 enum class TFitFailure { None, Zero, TooManyDigits, TooLarge, TooSmall };
 
@@ -28,17 +18,18 @@ enum class TFitFailure { None, Zero, TooManyDigits, TooLarge, TooSmall };
 // above the largest offered, below silver. DigitsNeeded is the value's count
 // of significant digits either way (0 for zero).
 struct TFit {
-  std::optional<TBandRows> Rows;
+  std::optional<TValueBands> Rows;
   TFitFailure Failure = TFitFailure::None;
   int DigitsNeeded = 0;
 };
 
-// The bands for `digitCount` (2 or 3; any count outside 1 to 3 fits nothing) digits and a
-// multiplier from x0.01 to x10^largestPower. The digits are padded with zeros to fill the digit
-// bands, which makes the answer unique: 47 with three digits is 4, 7, 0 x0.1.
+// The value bands for `digitCount` (2 or 3; any count outside 1 to 3 fits
+// nothing) digits and a multiplier from x0.01 to x10^largestPower. The digits
+// are padded with zeros to fill the digit bands, which makes the answer
+// unique: 47 with three digits is 4, 7, 0 x0.1.
 TFit FitCode(const TDecimal& value, int digitCount, int largestPower);
 
 // The same for the window's multiplier column (x0.01 to x1M).
-TFit FitWindowCode(const TDecimal& value, int digitCount);  // exact only, never rounds
+TFit FitWindowCode(const TDecimal& value, int digitCount);
 
 }  // namespace vantorel

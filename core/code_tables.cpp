@@ -4,11 +4,19 @@
 #include <cstddef>
 
 #include "core/colour_table.h"
-#include "core/resistor.h"
 
 namespace vantorel {
 
 namespace {
+
+std::size_t Index(int row) { return static_cast<std::size_t>(row); }
+
+// Indexed by row; {0, 0} marks the rows without a tolerance (no band stands
+// for 0 percent).
+constexpr std::array<TDecimal, kColourRowCount> kTolerancePercents{{
+    {0, 0}, {1, 0}, {2, 0}, {0, 0}, {0, 0}, {5, -1}, {25, -2}, {1, -1}, {5, -2}, {0, 0}, {5, 0},
+    {10, 0},
+}};
 
 // Indexed by row; 0 marks the rows without a coefficient (no band has 0 ppm/K).
 constexpr std::array<int, kColourRowCount> kTempcos{250, 100, 50, 15, 25, 20, 10, 5, 1, 0, 0, 0};
@@ -27,16 +35,16 @@ std::optional<int> RowMultiplierPower(int row) {
   return std::nullopt;
 }
 
-std::optional<TDecimal> RowTolerancePercent(int row) {
-  // The window's tolerance texts are the one table of tolerances.
-  const auto text = RowTolerance(row);
-  if (!text) return std::nullopt;
-  return ParseDecimal(*text);
+std::optional<int> MultiplierRowFor(int power) {
+  if (power >= 0 && power <= kCodeLargestPower) return power;
+  if (power == -1) return rows::Gold;
+  if (power == -2) return rows::Silver;
+  return std::nullopt;
 }
 
-std::optional<int> RowTempco(int row) {
-  if (!IsColourRow(row) || kTempcos[static_cast<std::size_t>(row)] == 0) return std::nullopt;
-  return kTempcos[static_cast<std::size_t>(row)];
+std::optional<TDecimal> RowTolerancePercent(int row) {
+  if (!IsColourRow(row) || kTolerancePercents[Index(row)].Significand == 0) return std::nullopt;
+  return kTolerancePercents[Index(row)];
 }
 
 std::optional<int> ToleranceRowFor(const TDecimal& percent) {
@@ -46,11 +54,31 @@ std::optional<int> ToleranceRowFor(const TDecimal& percent) {
   return std::nullopt;
 }
 
+std::optional<int> RowTempco(int row) {
+  if (!IsColourRow(row) || kTempcos[Index(row)] == 0) return std::nullopt;
+  return kTempcos[Index(row)];
+}
+
 std::optional<int> TempcoRowFor(int ppmPerKelvin) {
   for (int row = 0; row < kColourRowCount; ++row) {
     if (RowTempco(row) == ppmPerKelvin) return row;
   }
   return std::nullopt;
+}
+
+bool BandKindAccepts(TBandKind kind, int row, int largestPower) {
+  switch (kind) {
+    case TBandKind::FirstDigitBand: return RowDigit(row).value_or(0) >= 1;
+    case TBandKind::DigitBand: return RowDigit(row).has_value();
+    case TBandKind::MultiplierBand: {
+      const auto power = RowMultiplierPower(row);
+      return power && *power <= largestPower;
+    }
+    case TBandKind::ToleranceBand: return RowTolerancePercent(row).has_value();
+    case TBandKind::TempcoBand: return RowTempco(row).has_value();
+    case TBandKind::NoBand: break;
+  }
+  return false;
 }
 
 }  // namespace vantorel

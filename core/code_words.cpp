@@ -222,7 +222,7 @@ TCodeAnswer EncodeValue(const TEncodeRequest& request) {
     return Refuse("a colour code has 3 to 6 bands, not " + std::to_string(bandCount));
   }
   TResistorCode code;
-  code.BandCount = bandCount;
+  code.DigitCount = DigitCount(bandCount);
 
   if (bandCount == 3) {
     if (request.TolerancePercent && *request.TolerancePercent != kThreeBandTolerancePercent) {

@@ -17,3 +17,4 @@
 #include "core/resistor.h"
 #include "core/resistor_code.h"
 #include "core/typed_value.h"
+#include "core/window_code.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The twelve colours of the resistor colour code and the colour each is
 // painted in. A colour row (0 to 11) is at once the swatch row on screen, the
-// digit value (rows 0 to 9) and the index into BandColors.
+// digit value (rows 0 to 9) and the index into the paint colours.
 
 #include <array>
 
@@ -28,11 +28,5 @@ inline constexpr std::array<TColor, kColourRowCount> kPaintColors{
     MakeColor(0, 0, 255),     MakeColor(204, 0, 204),  MakeColor(191, 191, 191),
     MakeColor(255, 255, 255), MakeColor(255, 204, 51), MakeColor(204, 204, 204),
 };
-
-// The program's colour table, filled by InitColorTable() when the window is
-// created. Index it only with a row for which IsColourRow() holds.
-extern std::array<TColor, kColourRowCount> BandColors;
-
-void InitColorTable();
 
 }  // namespace vantorel

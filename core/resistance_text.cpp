@@ -3,11 +3,13 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <system_error>
 
-#include "core/colour_table.h"
+#include "core/code_tables.h"
+#include "core/decimal.h"
 #include "core/exact_arithmetic.h"
-#include "core/resistor.h"
+#include "core/window_code.h"
 
 namespace vantorel {
 
@@ -192,28 +194,41 @@ std::string ResultLineText(double ohms, std::string_view toleranceText) {
   return line;
 }
 
-std::string ResultLine() { return ResultLineText(ResistanceOhms(), ToleranceText); }
-
 std::string DigitHint(int row) {
-  if (row < 0 || row > 9) return {};
-  return std::string(1, static_cast<char>('0' + row));
+  const auto digit = RowDigit(row);
+  if (!digit) return {};
+  return std::string(1, static_cast<char>('0' + *digit));
 }
 
+namespace {
+
+// The power of ten a multiplier swatch of the window stands for.
+std::optional<int> WindowPower(int row) {
+  const auto power = RowMultiplierPower(row);
+  if (!power || *power > kWindowLargestPower) return std::nullopt;
+  return power;
+}
+
+}  // namespace
+
 std::string MultiplierHint(int row) {
-  if (row == rows::Gold) return std::string(kDivisionSign) + " 10";
-  if (row == rows::Silver) return std::string(kDivisionSign) + " 100";
-  const auto multiplier = RowMultiplier(row);
-  if (!multiplier) return {};
-  char digits[24];
-  const auto whole = static_cast<long long>(*multiplier);
-  const auto result = std::to_chars(digits, digits + sizeof digits, whole);
-  return "X " + std::string(digits, result.ptr);
+  // Gold and silver divide: x10^-1 is "÷ 10", x10^-2 "÷ 100".
+  const auto power = WindowPower(row);
+  if (!power) return {};
+  if (*power < 0) return std::string(kDivisionSign) + " " + DecimalText({1, -*power});
+  return "X " + DecimalText({1, *power});
+}
+
+std::string MultiplierMeaning(int row) {
+  const auto power = WindowPower(row);
+  if (!power) return {};
+  return std::string(kMultiplicationSign) + " " + DecimalText({1, *power});
 }
 
 std::string ToleranceHint(int row) {
   const auto tolerance = RowTolerance(row);
   if (!tolerance) return {};
-  return std::string(kPlusMinus) + " " + std::string(*tolerance) + "%";
+  return std::string(kPlusMinus) + " " + *tolerance + "%";
 }
 
 }  // namespace vantorel

@@ -1,8 +1,11 @@
 #pragma once
-// Every text the calculator shows: the result line and the hints above the
-// bands. Texts are UTF-8; the plus-minus sign is U+00B1 and the division
-// sign U+00F7. Nothing here depends on the C or C++ locale or on the
-// floating-point environment.
+// The texts the calculator shows, computed from the code tables: the result
+// line of a value and a tolerance, the hints above the bands and what a
+// swatch means to a screen reader. No state: the result box's own line,
+// which reads the window's resistor, is ResultLine() in core/resistor.h.
+// Texts are UTF-8; the plus-minus sign is U+00B1, the division sign U+00F7
+// and the multiplication sign U+00D7. Nothing here depends on the C or C++
+// locale or on the floating-point environment.
 
 #include <string>
 #include <string_view>
@@ -11,6 +14,7 @@ namespace vantorel {
 
 inline constexpr std::string_view kPlusMinus = "\xC2\xB1";
 inline constexpr std::string_view kDivisionSign = "\xC3\xB7";
+inline constexpr std::string_view kMultiplicationSign = "\xC3\x97";
 
 // What FormatOhms answers for a value it cannot write as a number: NaN, an
 // infinity, or a magnitude of 1e45 (the double nearest 10^45) and more.
@@ -25,13 +29,16 @@ std::string FormatOhms(double value);
 // the plus-minus sign, a space, the tolerance and "%": "162K Ohm   ± 1%".
 std::string ResultLineText(double ohms, std::string_view toleranceText);
 
-// The result box text: ResultLineText(ResistanceOhms(), ToleranceText).
-std::string ResultLine();
-
-// The hints shown while pointing at a swatch; empty for a row that the band
-// kind has no meaning for.
+// The hints shown while pointing at a swatch of the window; empty for a row
+// that the band kind has no meaning for there (violet, grey and white
+// multipliers among them: the window's column stops at x1M).
 std::string DigitHint(int row);       // "0" to "9"
 std::string MultiplierHint(int row);  // "X 1" to "X 1000000", "÷ 10", "÷ 100"
 std::string ToleranceHint(int row);   // "± 1%" ... "± 10%"
+
+// What a multiplier swatch of the window means, as a screen reader names it:
+// the factor written out, "× 1" to "× 1000000", "× 0.1", "× 0.01"; empty
+// where MultiplierHint is.
+std::string MultiplierMeaning(int row);
 
 }  // namespace vantorel

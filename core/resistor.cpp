@@ -1,10 +1,9 @@
 #include "core/resistor.h"
 
-#include <array>
+#include <cstddef>
 
-#include "core/code_tables.h"
-#include "core/colour_table.h"
 #include "core/exact_arithmetic.h"
+#include "core/resistance_text.h"
 
 namespace vantorel {
 
@@ -16,35 +15,23 @@ double Multiplier = 1.0;
 std::string ToleranceText;
 int CurrentRow = 0;
 
+std::array<TColor, kColourRowCount> BandColors{};
+
+void InitColorTable() { BandColors = kPaintColors; }
+
 namespace {
 
-// Written out rather than computed: each literal is the exact power, so 1000
-// ohms stays in the kilohm range instead of falling a hair short of it.
-constexpr std::array<double, kWindowLargestPower + 1> kPowersOfTen{
-    1.0, 10.0, 100.0, 1000.0, 10000.0, 100000.0, 1000000.0};
+// Whether the band in the slot takes the row in the current band count.
+bool SlotAccepts(int slot, int row) { return WindowBandAccepts(SlotRole(slot), row); }
 
-// Indexed by row; empty where the row carries no tolerance.
-constexpr std::array<std::string_view, kColourRowCount> kTolerances{
-    "", "1", "2", "", "", "0.5", "0.25", "0.1", "0.05", "", "5", "10"};
-
-bool IsDigit(int row) { return row >= 0 && row <= 9; }
-
-// The two resistors the templates show at start, band by band.
-struct TStartingState {
-  bool fourBand;
-  double band1, band2, band3, multiplier;
-  std::string_view tolerance;
-};
-constexpr TStartingState kFiveBandStart{false, 1, 6, 2, 1000, "1"};  // brown blue red orange brown
-constexpr TStartingState kFourBandStart{true, 1, 0, 100, 1.0, "5"};  // brown black red gold
-
-void Start(const TStartingState& start) {
-  FourBand = start.fourBand;
-  Band1 = start.band1;
-  Band2 = start.band2;
-  Band3 = start.band3;
-  Multiplier = start.multiplier;
-  ToleranceText = start.tolerance;
+// Sets every band from a starting code through the pick operations, so a
+// start stores exactly what a pick of the same rows would.
+void Start(const TResistorCode& code) {
+  FourBand = code.DigitCount == 2;
+  Multiplier = 1.0;  // a 4-band resistor never picks it; a 5-band one does below
+  for (int slot = 1; slot <= kSlotCount; ++slot) {
+    if (const auto row = CodeSlotRow(code, slot)) PickBand(slot, *row);
+  }
 }
 
 }  // namespace
@@ -52,71 +39,56 @@ void Start(const TStartingState& start) {
 void SetFiveBandStart() { Start(kFiveBandStart); }
 void SetFourBandStart() { Start(kFourBandStart); }
 
-std::optional<double> RowMultiplier(int row) {
-  // The printed code's multiplier table, cut at the window's largest power.
-  const auto power = RowMultiplierPower(row);
-  if (!power || *power > kWindowLargestPower) return std::nullopt;
-  if (*power >= 0) return kPowersOfTen[static_cast<std::size_t>(*power)];
-  return *power == -1 ? 0.1 : 0.01;
+bool PickFirstDigit(int row) {
+  if (!SlotAccepts(1, row)) return false;
+  Band1 = row;
+  return true;
 }
 
-std::optional<std::string_view> RowTolerance(int row) {
-  if (!IsColourRow(row)) return std::nullopt;
-  const std::string_view text = kTolerances[static_cast<std::size_t>(row)];
-  if (text.empty()) return std::nullopt;
-  return text;
+bool PickSecondDigit(int row) {
+  if (!SlotAccepts(2, row)) return false;
+  Band2 = row;
+  return true;
 }
 
-TBandRole SlotRole(int slot) {
-  switch (slot) {
-    case 1: return TBandRole::FirstDigitBand;
-    case 2: return TBandRole::DigitBand;
-    case 3: return FourBand ? TBandRole::MultiplierBand : TBandRole::DigitBand;
-    case 4: return FourBand ? TBandRole::NoBand : TBandRole::MultiplierBand;
-    case 5: return TBandRole::ToleranceBand;
-    default: return TBandRole::NoBand;
-  }
-}
-
-bool AcceptsRow(int slot, int row) { return RoleAccepts(SlotRole(slot), row); }
-
-bool RoleAccepts(TBandRole role, int row) {
-  switch (role) {
-    case TBandRole::FirstDigitBand: return row >= 1 && row <= 9;
-    case TBandRole::DigitBand: return IsDigit(row);
-    case TBandRole::MultiplierBand: return RowMultiplier(row).has_value();
-    case TBandRole::ToleranceBand: return RowTolerance(row).has_value();
-    case TBandRole::NoBand: return false;
-  }
-  return false;
-}
-
-bool PickBand(int slot, int row) {
-  if (!AcceptsRow(slot, row)) return false;
-  const double digit = row;
-  switch (slot) {
-    case 1: Band1 = digit; break;
-    case 2: Band2 = digit; break;
-    case 3:
-      if (FourBand) {
-        Band3 = *RowMultiplier(row);
-        Multiplier = 1.0;
-      } else {
-        Band3 = digit;
-      }
-      break;
-    case 4: Multiplier = *RowMultiplier(row); break;
-    case 5: ToleranceText = *RowTolerance(row); break;
-    default: return false;
+bool PickThirdBand(int row) {
+  if (!SlotAccepts(3, row)) return false;
+  if (FourBand) {
+    Band3 = *RowMultiplier(row);
+    Multiplier = 1.0;
+  } else {
+    Band3 = row;
   }
   return true;
 }
 
-bool PickFirstDigit(int row) { return PickBand(1, row); }
-bool PickSecondDigit(int row) { return PickBand(2, row); }
-bool PickThirdBand(int row) { return PickBand(3, row); }
-bool PickMultiplier(int row) { return PickBand(4, row); }
-bool PickTolerance(int row) { return PickBand(5, row); }
+bool PickMultiplier(int row) {
+  // Refused in 4-band, which has no fourth band.
+  if (!SlotAccepts(4, row)) return false;
+  Multiplier = *RowMultiplier(row);
+  return true;
+}
+
+bool PickTolerance(int row) {
+  if (!SlotAccepts(5, row)) return false;
+  ToleranceText = *RowTolerance(row);
+  return true;
+}
+
+TBandKind SlotRole(int slot) { return SlotKind(FourBand, slot); }
+
+bool AcceptsRow(int slot, int row) { return SlotAccepts(slot, row); }
+
+bool PickBand(int slot, int row) {
+  switch (slot) {
+    case 1: return PickFirstDigit(row);
+    case 2: return PickSecondDigit(row);
+    case 3: return PickThirdBand(row);
+    case 4: return PickMultiplier(row);
+    case 5: return PickTolerance(row);
+    default: return false;
+  }
+}
 
 double ResistanceOhms() {
   // Everything before the last multiplication is a small whole number and
@@ -125,46 +97,22 @@ double ResistanceOhms() {
   return MultiplyNearest(Band1 * 100 + Band2 * 10 + Band3, Multiplier);
 }
 
-namespace {
-
-// The row whose multiplier value, or tolerance text, a band holds.
-int MultiplierRowOf(double value) {
-  for (int row = 0; row < kColourRowCount; ++row) {
-    if (RowMultiplier(row) == value) return row;
-  }
-  return -1;
-}
-
-int ToleranceRowOf(std::string_view text) {
-  for (int row = 0; row < kColourRowCount; ++row) {
-    if (RowTolerance(row) == text) return row;
-  }
-  return -1;
-}
-
-}  // namespace
-
 int SlotRow(int slot) {
   switch (SlotRole(slot)) {
-    case TBandRole::FirstDigitBand:
-    case TBandRole::DigitBand: {
+    case TBandKind::FirstDigitBand:
+    case TBandKind::DigitBand: {
       const double digit = slot == 1 ? Band1 : slot == 2 ? Band2 : Band3;
       return static_cast<int>(digit);
     }
-    case TBandRole::MultiplierBand: return MultiplierRowOf(slot == 3 ? Band3 : Multiplier);
-    case TBandRole::ToleranceBand: return ToleranceRowOf(ToleranceText);
-    case TBandRole::NoBand: break;
+    case TBandKind::MultiplierBand:
+      return MultiplierRowOf(slot == 3 ? Band3 : Multiplier).value_or(-1);
+    case TBandKind::ToleranceBand: return ToleranceRowOf(ToleranceText).value_or(-1);
+    case TBandKind::TempcoBand:
+    case TBandKind::NoBand: break;
   }
   return -1;
 }
 
-TResistorCode CurrentCode() {
-  TResistorCode code;
-  code.BandCount = FourBand ? 4 : 5;
-  code.Digits = {SlotRow(1), SlotRow(2), FourBand ? 0 : SlotRow(3)};
-  code.MultiplierRow = SlotRow(FourBand ? 3 : 4);
-  code.ToleranceRow = SlotRow(5);
-  return code;
-}
+std::string ResultLine() { return ResultLineText(ResistanceOhms(), ToleranceText); }
 
 }  // namespace vantorel

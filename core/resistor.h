@@ -1,16 +1,19 @@
 #pragma once
-// The resistor on screen: its band count, band values and tolerance, the rules
-// for which colour row each band slot accepts and what the row is worth, the
-// two starting resistors and the resistance formula.
+// The resistor on screen: its band count, band values and tolerance, the
+// colour table it is painted from, the pick operations that change it, the
+// two starting resistors, the resistance formula and the result line.
 //
 // The state is module-level, one instance for the whole run: the window's
 // handlers read and write it directly and then draw. Nothing here draws.
+// What a row means in a band comes from the stateless tables below it
+// (core/code_tables.h, core/window_code.h); this layer only stores it.
 
-#include <optional>
+#include <array>
 #include <string>
-#include <string_view>
 
-#include "core/resistor_code.h"
+#include "core/code_tables.h"
+#include "core/colour_table.h"
+#include "core/window_code.h"
 
 namespace vantorel {
 
@@ -27,9 +30,16 @@ extern std::string ToleranceText;
 // May lie outside 0 to 11 while a drag leaves the column.
 extern int CurrentRow;
 
-// Brown, blue, red, orange, brown: 162 kilohms, 1 percent.
+// The program's colour table, filled with the paint colours by
+// InitColorTable() when the window is created. Index it only with a row for
+// which IsColourRow() holds.
+extern std::array<TColor, kColourRowCount> BandColors;
+void InitColorTable();
+
+// The starting resistors of core/window_code.h, band by band: brown, blue,
+// red, orange, brown (162 kilohms, 1 percent) and brown, black, red, gold
+// (1 kilohm, 5 percent). CurrentRow stays as it is.
 void SetFiveBandStart();
-// Brown, black, red, gold: 1 kilohm, 5 percent.
 void SetFourBandStart();
 
 // Each pick stores the row's value in its band and returns true, or refuses
@@ -41,21 +51,14 @@ bool PickThirdBand(int row);   // a digit in 5-band, the multiplier in 4-band
 bool PickMultiplier(int row);  // 5-band only
 bool PickTolerance(int row);
 
-// What a band slot (1 to 5, left to right) stands for in the current band count.
-enum class TBandRole { NoBand, FirstDigitBand, DigitBand, MultiplierBand, ToleranceBand };
-TBandRole SlotRole(int slot);
+// What band slot 1 to 5 (left to right) stands for in the current band count.
+TBandKind SlotRole(int slot);
 
-// Whether a band of the role takes the row, in either band count.
-bool RoleAccepts(TBandRole role, int row);
 // Whether the pick of band slot 1 to 5 would accept the row; changes nothing.
 bool AcceptsRow(int slot, int row);
-// The pick of band slot 1 to 5: the operation AcceptsRow speaks for.
+// The pick of band slot 1 to 5, in the order PickFirstDigit,
+// PickSecondDigit, PickThirdBand, PickMultiplier, PickTolerance.
 bool PickBand(int slot, int row);
-
-// Rows 0 to 6: exactly 10^row; gold 0.1, silver 0.01; other rows: none.
-std::optional<double> RowMultiplier(int row);
-// The tolerance text of a row ("1" for brown ... "10" for silver), or none.
-std::optional<std::string_view> RowTolerance(int row);
 
 // The resistance in ohms of the current state.
 double ResistanceOhms();
@@ -65,9 +68,8 @@ double ResistanceOhms();
 // of a 4-band resistor).
 int SlotRow(int slot);
 
-// The resistor on screen as a printed code of 4 or 5 bands: the rows whose
-// values the bands hold (the row of the multiplier value, the row of the
-// tolerance text), so CodeText(CurrentCode()) is ResultLine().
-TResistorCode CurrentCode();
+// The result box's text: ResultLineText(ResistanceOhms(), ToleranceText),
+// for example "162K Ohm   ± 1%".
+std::string ResultLine();
 
 }  // namespace vantorel

@@ -1,11 +1,11 @@
 #include "core/resistor_code.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "core/code_tables.h"
 #include "core/colour_names.h"
 #include "core/resistance_text.h"
-#include "core/resistor.h"
 
 namespace vantorel {
 
@@ -20,23 +20,13 @@ std::size_t Index(int i) { return static_cast<std::size_t>(i); }
 int DigitCount(int bandCount) { return bandCount >= 5 ? 3 : 2; }
 
 TBandKind BandKindAt(int bandCount, int place) {
+  if (!IsBandCount(bandCount) || place < 1 || place > bandCount) return TBandKind::NoBand;
   const int digits = DigitCount(bandCount);
   if (place == 1) return TBandKind::FirstDigitBand;
   if (place <= digits) return TBandKind::DigitBand;
   if (place == digits + 1) return TBandKind::MultiplierBand;
   if (place == digits + 2) return TBandKind::ToleranceBand;
   return TBandKind::TempcoBand;
-}
-
-bool BandKindAccepts(TBandKind kind, int row) {
-  switch (kind) {
-    case TBandKind::FirstDigitBand: return RoleAccepts(TBandRole::FirstDigitBand, row);
-    case TBandKind::DigitBand: return RoleAccepts(TBandRole::DigitBand, row);
-    case TBandKind::MultiplierBand: return RowMultiplierPower(row).has_value();
-    case TBandKind::ToleranceBand: return RoleAccepts(TBandRole::ToleranceBand, row);
-    case TBandKind::TempcoBand: return RowTempco(row).has_value();
-  }
-  return false;
 }
 
 std::string_view BandKindName(TBandKind kind) {
@@ -46,15 +36,18 @@ std::string_view BandKindName(TBandKind kind) {
     case TBandKind::MultiplierBand: return "multiplier";
     case TBandKind::ToleranceBand: return "tolerance";
     case TBandKind::TempcoBand: return "temperature coefficient";
+    case TBandKind::NoBand: break;
   }
   return {};
 }
 
 std::vector<int> CodeRows(const TResistorCode& code) {
-  std::vector<int> rows(code.Digits.begin(), code.Digits.begin() + DigitCount(code.BandCount));
+  // Never more digits than the array holds, whatever an unsound code says.
+  const int digits = std::clamp(code.DigitCount, 0, static_cast<int>(code.Digits.size()));
+  std::vector<int> rows(code.Digits.begin(), code.Digits.begin() + digits);
   rows.push_back(code.MultiplierRow);
-  if (code.BandCount >= 4) rows.push_back(code.ToleranceRow.value_or(-1));
-  if (code.BandCount == 6) rows.push_back(code.TempcoRow.value_or(-1));
+  if (code.ToleranceRow) rows.push_back(*code.ToleranceRow);
+  if (code.TempcoRow) rows.push_back(*code.TempcoRow);
   return rows;
 }
 
@@ -62,26 +55,25 @@ std::optional<TResistorCode> CodeFromRows(std::span<const int> rows) {
   const int count = static_cast<int>(rows.size());
   if (!IsBandCount(count)) return std::nullopt;
   TResistorCode code;
-  code.BandCount = count;
-  const int digits = DigitCount(count);
-  for (int i = 0; i < digits; ++i) code.Digits[Index(i)] = rows[Index(i)];
-  code.MultiplierRow = rows[Index(digits)];
-  if (count >= 4) code.ToleranceRow = rows[Index(digits + 1)];
-  if (count == 6) code.TempcoRow = rows[Index(digits + 2)];
+  code.DigitCount = DigitCount(count);
+  for (int i = 0; i < code.DigitCount; ++i) code.Digits[Index(i)] = rows[Index(i)];
+  code.MultiplierRow = rows[Index(code.DigitCount)];
+  if (count >= 4) code.ToleranceRow = rows[Index(code.DigitCount + 1)];
+  if (count == 6) code.TempcoRow = rows[Index(code.DigitCount + 2)];
   return code;
 }
 
 std::optional<std::string> CodeProblem(const TResistorCode& code) {
-  if (!IsBandCount(code.BandCount)) {
-    return "a colour code has 3 to 6 bands, not " + std::to_string(code.BandCount);
-  }
-  if (code.ToleranceRow.has_value() != (code.BandCount >= 4) ||
-      code.TempcoRow.has_value() != (code.BandCount == 6)) {
-    return "a " + std::to_string(code.BandCount) + "-band code has no such band";
+  const int count = code.BandCount();
+  if (!IsBandCount(count)) return "a colour code has 3 to 6 bands, not " + std::to_string(count);
+  // The count is right; the mix may not be (3 digits and no tolerance, a
+  // coefficient without a tolerance).
+  if (code.DigitCount != DigitCount(count) || (code.TempcoRow && !code.ToleranceRow)) {
+    return "a " + std::to_string(count) + "-band code has no such band";
   }
   const std::vector<int> rows = CodeRows(code);
-  for (int place = 1; place <= code.BandCount; ++place) {
-    const TBandKind kind = BandKindAt(code.BandCount, place);
+  for (int place = 1; place <= count; ++place) {
+    const TBandKind kind = BandKindAt(count, place);
     const int row = rows[Index(place - 1)];
     if (BandKindAccepts(kind, row)) continue;
     const std::string_view name = ColourName(row);
@@ -93,7 +85,7 @@ std::optional<std::string> CodeProblem(const TResistorCode& code) {
 
 TDecimal CodeOhms(const TResistorCode& code) {
   std::int64_t digits = 0;
-  for (int i = 0; i < DigitCount(code.BandCount); ++i) digits = digits * 10 + code.Digits[Index(i)];
+  for (int i = 0; i < code.DigitCount; ++i) digits = digits * 10 + code.Digits[Index(i)];
   return {digits, RowMultiplierPower(code.MultiplierRow).value_or(0)};
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-// A printed resistor's colour code as a value: 3 to 6 bands, first band
-// first, and pure functions over it (its checks, its exact value, its
-// texts). It holds no state and knows nothing of the window, whose one
-// resistor lives in core/resistor.h; both read the same tables.
+// A resistor's colour code as a value: 3 to 6 bands, first band first, and
+// pure functions over it (its checks, its exact value, its texts). It holds
+// no state; the window's one resistor (core/resistor.h) is read as such a
+// code, and both read the same tables.
 //
 //   3 bands: digit, digit, multiplier (20 percent)
 //   4 bands: digit, digit, multiplier, tolerance
@@ -13,8 +13,10 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "core/code_tables.h"
 #include "core/decimal.h"
 
 namespace vantorel {
@@ -22,27 +24,38 @@ namespace vantorel {
 inline constexpr int kFewestBands = 3;
 inline constexpr int kMostBands = 6;
 
-struct TResistorCode {
-  int BandCount = 4;
-  std::array<int, 3> Digits{};  // colour rows; the first DigitCount(BandCount) are used
+// The bands that give a code its value: DigitCount (2 or 3) significant-digit
+// rows in Digits[0 .. DigitCount - 1], first digit first, and the multiplier's
+// row. The search for the bands that show a value answers with these; every
+// code starts with them.
+struct TValueBands {
+  int DigitCount = 2;
+  std::array<int, 3> Digits{};
   int MultiplierRow = 0;
-  std::optional<int> ToleranceRow;  // none for 3 bands
-  std::optional<int> TempcoRow;     // 6 bands only
+  bool operator==(const TValueBands&) const = default;
+};
+
+// A whole code: its value bands, then a tolerance band (4 to 6 bands) and a
+// temperature coefficient band (6 bands). The band count follows from what
+// is there: 2 digits alone make 3 bands, with a tolerance 4; 3 digits with a
+// tolerance make 5, with a coefficient too 6. Any other mix is no code
+// (CodeProblem says why).
+struct TResistorCode : TValueBands {
+  std::optional<int> ToleranceRow;
+  std::optional<int> TempcoRow;
+  int BandCount() const {
+    return DigitCount + 1 + (ToleranceRow ? 1 : 0) + (TempcoRow ? 1 : 0);
+  }
   bool operator==(const TResistorCode&) const = default;
 };
 
-// What a band stands for, by its place in a code.
-enum class TBandKind { FirstDigitBand, DigitBand, MultiplierBand, ToleranceBand, TempcoBand };
-
 // 2 digit bands for 3 and 4 bands, 3 for 5 and 6.
 int DigitCount(int bandCount);
-// The kind of band `place` (1 = first) in a code of `bandCount` bands.
+// The kind of band `place` (1 = first) in a code of `bandCount` bands;
+// NoBand for a place the code does not have.
 TBandKind BandKindAt(int bandCount, int place);
-// Whether a band of the kind takes the colour row. A first digit takes no
-// black, digits no gold or silver, multipliers no colour without a power,
-// tolerances and coefficients only the rows their tables list.
-bool BandKindAccepts(TBandKind kind, int row);
-// "first digit", "digit", "multiplier", "tolerance", "temperature coefficient".
+// "first digit", "digit", "multiplier", "tolerance", "temperature
+// coefficient"; empty for NoBand.
 std::string_view BandKindName(TBandKind kind);
 
 // The rows of the code, first band first.

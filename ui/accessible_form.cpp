@@ -14,12 +14,13 @@ namespace {
 // tolerance is its fourth band.
 std::string ColumnName(int slot) {
   switch (SlotRole(slot)) {
-    case TBandRole::FirstDigitBand: return "band 1, first digit";
-    case TBandRole::DigitBand:
+    case TBandKind::FirstDigitBand: return "band 1, first digit";
+    case TBandKind::DigitBand:
       return "band " + std::to_string(slot) + (slot == 2 ? ", second digit" : ", third digit");
-    case TBandRole::MultiplierBand: return "band " + std::to_string(slot) + ", multiplier";
-    case TBandRole::ToleranceBand: return FourBand ? "band 4, tolerance" : "band 5, tolerance";
-    case TBandRole::NoBand: break;
+    case TBandKind::MultiplierBand: return "band " + std::to_string(slot) + ", multiplier";
+    case TBandKind::ToleranceBand: return FourBand ? "band 4, tolerance" : "band 5, tolerance";
+    case TBandKind::NoBand:
+    case TBandKind::TempcoBand: break;
   }
   return {};
 }
@@ -27,15 +28,12 @@ std::string ColumnName(int slot) {
 // What a swatch means in its band: "6", "× 100", "× 0.1", "± 1%".
 std::string Meaning(int slot, int row) {
   switch (SlotRole(slot)) {
-    case TBandRole::FirstDigitBand:
-    case TBandRole::DigitBand: return DigitHint(row);
-    case TBandRole::MultiplierBand: {
-      static constexpr std::array<const char*, kColourRowCount> kTimes{
-          "1", "10", "100", "1000", "10000", "100000", "1000000", "", "", "", "0.1", "0.01"};
-      return std::string("\xC3\x97 ") + kTimes[static_cast<std::size_t>(row)];
-    }
-    case TBandRole::ToleranceBand: return ToleranceHint(row);
-    case TBandRole::NoBand: break;
+    case TBandKind::FirstDigitBand:
+    case TBandKind::DigitBand: return DigitHint(row);
+    case TBandKind::MultiplierBand: return MultiplierMeaning(row);
+    case TBandKind::ToleranceBand: return ToleranceHint(row);
+    case TBandKind::NoBand:
+    case TBandKind::TempcoBand: break;
   }
   return {};
 }
@@ -47,7 +45,7 @@ bool IsColumn(int element) { return element >= 1 && element <= 5; }
 std::vector<int> TfmResAccessible::Elements() const {
   std::vector<int> elements{accessible::Resistor};
   for (int slot = 1; slot <= 5; ++slot) {
-    if (SlotRole(slot) != TBandRole::NoBand) elements.push_back(slot);
+    if (SlotRole(slot) != TBandKind::NoBand) elements.push_back(slot);
   }
   elements.insert(elements.end(), {accessible::FourBandButton, accessible::FiveBandButton,
                                    accessible::ResultBox, accessible::HintStrip});
@@ -87,7 +85,7 @@ TAccessibleNode TfmResAccessible::Describe(TAccessibleId id) const {
     case accessible::Resistor: {
       node.Role = TAccessibleRole::Graphic;
       for (int slot = 1; slot <= 5; ++slot) {
-        if (SlotRole(slot) == TBandRole::NoBand) continue;
+        if (SlotRole(slot) == TBandKind::NoBand) continue;
         node.Name += (node.Name.empty() ? "" : ", ") + std::string(ColourName(SlotRow(slot)));
       }
       node.Bounds = m_form.Image1.BoundsRect();

@@ -39,7 +39,7 @@ int LastOfferedRow(int slot) { return NextOfferedRow(slot, kColourRowCount, -1);
 std::vector<TKeyFocus> TfmRes::FocusStops() const {
   std::vector<TKeyFocus> stops;
   for (int slot = 1; slot <= 5; ++slot) {
-    if (SlotRole(slot) != TBandRole::NoBand) stops.push_back({TFocusPlace::Swatch, slot, 0});
+    if (SlotRole(slot) != TBandKind::NoBand) stops.push_back({TFocusPlace::Swatch, slot, 0});
   }
   stops.push_back({TFocusPlace::FourBandButton, 0, 0});
   stops.push_back({TFocusPlace::FiveBandButton, 0, 0});
@@ -113,7 +113,7 @@ void TfmRes::MoveInColumn(TKey key) {
     case TKey::Right: {
       const int step = key == TKey::Left ? -1 : 1;
       int slot = to.Slot + step;
-      if (slot >= 1 && slot <= 5 && SlotRole(slot) == TBandRole::NoBand) slot += step;
+      if (slot >= 1 && slot <= 5 && SlotRole(slot) == TBandKind::NoBand) slot += step;
       if (slot < 1 || slot > 5) return;  // no column beyond the ends
       to = {TFocusPlace::Swatch, slot, SlotRow(slot)};
       break;
@@ -147,7 +147,7 @@ void TfmRes::MoveFocus(const TKeyFocus& to) {
 
 void TfmRes::FocusFollowsBands() {
   if (m_state.Focus.Place != TFocusPlace::Swatch) return;
-  if (SlotRole(m_state.Focus.Slot) == TBandRole::NoBand) m_state.Focus.Slot = 3;
+  if (SlotRole(m_state.Focus.Slot) == TBandKind::NoBand) m_state.Focus.Slot = 3;
   m_state.Focus.Row = SlotRow(m_state.Focus.Slot);
   m_focusFollowed = true;
 }

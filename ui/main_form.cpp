@@ -74,11 +74,11 @@ void TfmRes::LoadPictures() {
   Image18.AssignPicture(PaintResistor(TBandCount::FiveBand, scale));
   Image17.AssignPicture(PaintResistor(TBandCount::FourBand, scale));
   Image1.AssignPicture(Image18);
-  Image2.AssignPicture(PaintSwatchColumn(TBandRole::FirstDigitBand, scale));
-  Image3.AssignPicture(PaintSwatchColumn(TBandRole::DigitBand, scale));
+  Image2.AssignPicture(PaintSwatchColumn(TBandKind::FirstDigitBand, scale));
+  Image3.AssignPicture(PaintSwatchColumn(TBandKind::DigitBand, scale));
   Image4.AssignPicture(Image3);
-  Image5.AssignPicture(PaintSwatchColumn(TBandRole::MultiplierBand, scale));
-  Image6.AssignPicture(PaintSwatchColumn(TBandRole::ToleranceBand, scale));
+  Image5.AssignPicture(PaintSwatchColumn(TBandKind::MultiplierBand, scale));
+  Image6.AssignPicture(PaintSwatchColumn(TBandKind::ToleranceBand, scale));
   Image7.AssignPicture(PaintLegend(scale));
   Image13.AssignPicture(PaintBandCountIcon(TBandCount::FourBand, TIconStyle::Grey, scale));
   Image14.AssignPicture(PaintBandCountIcon(TBandCount::FourBand, TIconStyle::Coloured, scale));

@@ -28,11 +28,12 @@ void TfmRes::Point(int slot, int row) {
     return;
   }
   switch (SlotRole(slot)) {
-    case TBandRole::FirstDigitBand:
-    case TBandRole::DigitBand: m_state.Strip.Overlay({slot, DigitHint(row)}); break;
-    case TBandRole::MultiplierBand: m_state.Strip.Show({slot, MultiplierHint(row)}); break;
-    case TBandRole::ToleranceBand: m_state.Strip.Show({slot, ToleranceHint(row)}); break;
-    default: m_state.Strip.Clear(); break;
+    case TBandKind::FirstDigitBand:
+    case TBandKind::DigitBand: m_state.Strip.Overlay({slot, DigitHint(row)}); break;
+    case TBandKind::MultiplierBand: m_state.Strip.Show({slot, MultiplierHint(row)}); break;
+    case TBandKind::ToleranceBand: m_state.Strip.Show({slot, ToleranceHint(row)}); break;
+    case TBandKind::NoBand:
+    case TBandKind::TempcoBand: m_state.Strip.Clear(); break;
   }
 }
 

@@ -32,11 +32,13 @@ constexpr int kResultTop = 4;
 constexpr int kMarkWidth = 2;
 constexpr int kMarkGap = 1;  // white between a mark and what it marks
 
-// The colour row each band slot of a resistor template shows.
+// The colour row each band slot of a resistor template shows: its band
+// count's starting resistor; -1 where it has no band.
 std::array<int, 5> TemplateRows(bool fourBand) {
-  return fourBand ? std::array<int, 5>{rows::Brown, rows::Black, rows::Red, -1, rows::Gold}
-                  : std::array<int, 5>{rows::Brown, rows::Blue, rows::Red, rows::Orange,
-                                       rows::Brown};
+  std::array<int, 5> rows{};
+  for (int slot = 1; slot <= 5; ++slot)
+    rows[static_cast<std::size_t>(slot - 1)] = CodeSlotRow(StartingCode(fourBand), slot).value_or(-1);
+  return rows;
 }
 
 }  // namespace

@@ -126,7 +126,7 @@ void TfmRes::ApplyEntry() {
     SwitchBandCount(!FourBand);
     fit = there;
   }
-  const TBandRows& rows = *fit.Rows;
+  const TValueBands& rows = *fit.Rows;
   for (int i = 0; i < rows.DigitCount; ++i) PickBand(i + 1, rows.Digits[static_cast<std::size_t>(i)]);
   PickBand(rows.DigitCount + 1, rows.MultiplierRow);
   m_state.Strip.Clear();

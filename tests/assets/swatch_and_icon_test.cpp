@@ -28,15 +28,15 @@ const TColor kSwatch[12] = {
 
 struct TColumnCase {
   const char* name;
-  TBandRole role;
+  TBandKind kind;
   std::set<int> offered;
 };
 
 const TColumnCase kColumns[] = {
-    {"FirstDigit", TBandRole::FirstDigitBand, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
-    {"Digit", TBandRole::DigitBand, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
-    {"Multiplier", TBandRole::MultiplierBand, {0, 1, 2, 3, 4, 5, 6, 10, 11}},
-    {"Tolerance", TBandRole::ToleranceBand, {1, 2, 5, 6, 7, 8, 10, 11}},
+    {"FirstDigit", TBandKind::FirstDigitBand, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+    {"Digit", TBandKind::DigitBand, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
+    {"Multiplier", TBandKind::MultiplierBand, {0, 1, 2, 3, 4, 5, 6, 10, 11}},
+    {"Tolerance", TBandKind::ToleranceBand, {1, 2, 5, 6, 7, 8, 10, 11}},
 };
 
 // The column as described: an offered row r has its swatch at x 1..13,
@@ -55,7 +55,7 @@ TColor DescribedPixel(const std::set<int>& offered, int x, int y) {
 class SwatchColumn : public ::testing::TestWithParam<TColumnCase> {};
 
 TEST_P(SwatchColumn, MatchesItsDescriptionPixelForPixel) {
-  const TBitmap column = PaintSwatchColumn(GetParam().role);
+  const TBitmap column = PaintSwatchColumn(GetParam().kind);
   ASSERT_EQ(column.Width(), 15);
   ASSERT_EQ(column.Height(), 180);
   for (int y = 0; y < 180; ++y) {
@@ -68,14 +68,14 @@ TEST_P(SwatchColumn, MatchesItsDescriptionPixelForPixel) {
 // A column offers exactly what the band it fills accepts.
 TEST_P(SwatchColumn, OffersWhatTheBandAccepts) {
   for (int row = 0; row < 12; ++row) {
-    EXPECT_EQ(RoleAccepts(GetParam().role, row), GetParam().offered.count(row) == 1) << row;
+    EXPECT_EQ(WindowBandAccepts(GetParam().kind, row), GetParam().offered.count(row) == 1) << row;
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Columns, SwatchColumn, ::testing::ValuesIn(kColumns), test::ByName());
 
 TEST(SwatchColumn, BlackRowIsASolidBlock) {
-  const TBitmap column = PaintSwatchColumn(TBandRole::DigitBand);
+  const TBitmap column = PaintSwatchColumn(TBandKind::DigitBand);
   for (int y = 0; y <= 14; ++y)
     for (int x = 0; x < 15; ++x) EXPECT_EQ(column.Pixel(x, y), kBlack) << x << "," << y;
 }

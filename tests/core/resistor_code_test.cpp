@@ -11,6 +11,7 @@
 #include "core/code_tables.h"
 #include "core/colour_table.h"
 #include "core/resistor.h"
+#include "tests/support/current_code.h"
 #include "tests/support/decimal_print.h"
 
 namespace vantorel {
@@ -69,7 +70,7 @@ TEST(ResistorCode, ValueToleranceCoefficientAndText) {
   for (const TCodeCase& c : kCodes) {
     const auto code = CodeFromRows(c.rows);
     ASSERT_TRUE(code) << c.text;
-    EXPECT_EQ(code->BandCount, static_cast<int>(c.rows.size()));
+    EXPECT_EQ(code->BandCount(), static_cast<int>(c.rows.size()));
     EXPECT_EQ(CodeProblem(*code), std::nullopt) << c.text;
     EXPECT_EQ(CodeOhms(*code), c.ohms) << c.text;
     EXPECT_EQ(CodeTolerancePercent(*code), c.tolerance) << c.text;
@@ -125,12 +126,21 @@ TEST(ResistorCode, EveryMultiplierRowIsAPowerOfTen) {
 TEST(ResistorCode, BandCountsOutsideThreeToSix) {
   EXPECT_FALSE(CodeFromRows(std::vector<int>{Brown, Black}));
   EXPECT_FALSE(CodeFromRows(std::vector<int>{Brown, Black, Red, Gold, Brown, Brown, Brown}));
+  // The count follows from the bands there: 5 digits and a tolerance make 7.
   TResistorCode code;
-  code.BandCount = 7;
+  code.DigitCount = 5;
+  code.ToleranceRow = Gold;
   EXPECT_EQ(CodeProblem(code), "a colour code has 3 to 6 bands, not 7");
-  code.BandCount = 3;
-  code.ToleranceRow = Gold;  // a 3-band code has no tolerance band
-  EXPECT_EQ(CodeProblem(code), "a 3-band code has no such band");
+  code.DigitCount = 1;  // and a multiplier: 2 bands
+  code.ToleranceRow.reset();
+  EXPECT_EQ(CodeProblem(code), "a colour code has 3 to 6 bands, not 2");
+  // Right counts, wrong mixes: a 4-band code has 2 digits and a tolerance,
+  // not 3 digits; a coefficient comes only after a tolerance.
+  code.DigitCount = 3;
+  EXPECT_EQ(CodeProblem(code), "a 4-band code has no such band");
+  code.DigitCount = 2;
+  code.TempcoRow = Brown;
+  EXPECT_EQ(CodeProblem(code), "a 4-band code has no such band");
 }
 
 TEST(ResistorCode, BandKindsByPlace) {
@@ -143,6 +153,11 @@ TEST(ResistorCode, BandKindsByPlace) {
   EXPECT_EQ(BandKindAt(5, 3), TBandKind::DigitBand);
   EXPECT_EQ(BandKindAt(5, 4), TBandKind::MultiplierBand);
   EXPECT_EQ(BandKindAt(6, 6), TBandKind::TempcoBand);
+  // Places a code does not have.
+  EXPECT_EQ(BandKindAt(4, 5), TBandKind::NoBand);
+  EXPECT_EQ(BandKindAt(3, 4), TBandKind::NoBand);
+  EXPECT_EQ(BandKindAt(5, 0), TBandKind::NoBand);
+  EXPECT_EQ(BandKindAt(7, 1), TBandKind::NoBand);
 }
 
 TEST(ResistorCode, TheWindowsStartingResistorsAsCodes) {

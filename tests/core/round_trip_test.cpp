@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/colour_code.h"
+#include "tests/support/current_code.h"
 #include "tests/support/decimal_print.h"
 
 namespace vantorel {
@@ -92,7 +93,7 @@ void CheckCodeRoundTrip(const std::vector<int>& rows) {
   ASSERT_EQ(CodeProblem(*code), std::nullopt);
   const TDecimal ohms = CodeOhms(*code);
   const TCodeAnswer encoded =
-      EncodeValue({ohms, code->BandCount, CodeTolerancePercent(*code), CodeTempco(*code)});
+      EncodeValue({ohms, code->BandCount(), CodeTolerancePercent(*code), CodeTempco(*code)});
   ASSERT_TRUE(encoded.Code) << encoded.Error;
   EXPECT_EQ(CodeRows(*encoded.Code), rows);
   const TValueReading text = ReadValue(OhmsText(ohms));

@@ -73,8 +73,8 @@ class RandomEvents : public WindowTest {
 
   const TBitmap m_fiveBand = PaintResistor(TBandCount::FiveBand);
   const TBitmap m_fourBand = PaintResistor(TBandCount::FourBand);
-  const TBitmap m_digits = PaintSwatchColumn(TBandRole::DigitBand);
-  const TBitmap m_multipliers = PaintSwatchColumn(TBandRole::MultiplierBand);
+  const TBitmap m_digits = PaintSwatchColumn(TBandKind::DigitBand);
+  const TBitmap m_multipliers = PaintSwatchColumn(TBandKind::MultiplierBand);
   const TBitmap m_greyFour = PaintBandCountIcon(TBandCount::FourBand, TIconStyle::Grey);
   const TBitmap m_colouredFour = PaintBandCountIcon(TBandCount::FourBand, TIconStyle::Coloured);
 };

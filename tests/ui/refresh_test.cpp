@@ -151,7 +151,7 @@ TEST_F(WindowTest, AChangeOfScaleDrawsFromTheStateAlone) {
   resistor.Canvas().Brush.Color = Paint(rows::Gold);
   resistor.Canvas().FloodFill(kBandX[2], 25, kOutline);
   EXPECT_TRUE(SamePixels(Form().Image1.Picture(), resistor));
-  EXPECT_TRUE(SamePixels(Form().Image4.Picture(), PaintSwatchColumn(TBandRole::MultiplierBand)));
+  EXPECT_TRUE(SamePixels(Form().Image4.Picture(), PaintSwatchColumn(TBandKind::MultiplierBand)));
   EXPECT_FALSE(Form().Image5.Visible());
   EXPECT_TRUE(SamePixels(Form().Image8.Picture(),
                          PaintBandCountIcon(TBandCount::FourBand, TIconStyle::Grey)));

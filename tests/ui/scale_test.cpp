@@ -38,11 +38,11 @@ struct TShownPicture {
 const std::vector<TShownPicture>& StartPictures() {
   static const std::vector<TShownPicture> pictures{
       {&TfmRes::Image1, [] { return PaintResistor(TBandCount::FiveBand); }},
-      {&TfmRes::Image2, [] { return PaintSwatchColumn(TBandRole::FirstDigitBand); }},
-      {&TfmRes::Image3, [] { return PaintSwatchColumn(TBandRole::DigitBand); }},
-      {&TfmRes::Image4, [] { return PaintSwatchColumn(TBandRole::DigitBand); }},
-      {&TfmRes::Image5, [] { return PaintSwatchColumn(TBandRole::MultiplierBand); }},
-      {&TfmRes::Image6, [] { return PaintSwatchColumn(TBandRole::ToleranceBand); }},
+      {&TfmRes::Image2, [] { return PaintSwatchColumn(TBandKind::FirstDigitBand); }},
+      {&TfmRes::Image3, [] { return PaintSwatchColumn(TBandKind::DigitBand); }},
+      {&TfmRes::Image4, [] { return PaintSwatchColumn(TBandKind::DigitBand); }},
+      {&TfmRes::Image5, [] { return PaintSwatchColumn(TBandKind::MultiplierBand); }},
+      {&TfmRes::Image6, [] { return PaintSwatchColumn(TBandKind::ToleranceBand); }},
       {&TfmRes::Image8,
        [] { return PaintBandCountIcon(TBandCount::FourBand, TIconStyle::Coloured); }},
       {&TfmRes::Image9, [] { return PaintBandCountIcon(TBandCount::FiveBand, TIconStyle::Grey); }},
@@ -179,7 +179,7 @@ TEST_F(ScaleTwo, AChangeOfScaleKeepsStateAndPaintedBands) {
     EXPECT_EQ(ResultLine(), line);
     EXPECT_TRUE(IsBlockScaled(Form().Image1.Picture(), resistor));
     EXPECT_TRUE(
-        IsBlockScaled(Form().Image4.Picture(), PaintSwatchColumn(TBandRole::MultiplierBand)));
+        IsBlockScaled(Form().Image4.Picture(), PaintSwatchColumn(TBandKind::MultiplierBand)));
     EXPECT_FALSE(Form().Image5.Visible());
     EXPECT_TRUE(IsBlockScaled(Form().Image8.Picture(),
                               PaintBandCountIcon(TBandCount::FourBand, TIconStyle::Grey)));

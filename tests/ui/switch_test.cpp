@@ -55,7 +55,7 @@ TEST_F(Switching, ToFourBand) {
   EXPECT_EQ(ResultLine(), "1K Ohm   \xC2\xB1 5%");
   EXPECT_TRUE(SamePixels(Form().Image12.Picture(), ExpectedResultBox("1K Ohm   \xC2\xB1 5%")));
   EXPECT_TRUE(SamePixels(Form().Image1.Picture(), PaintResistor(TBandCount::FourBand)));
-  EXPECT_TRUE(SamePixels(Form().Image4.Picture(), PaintSwatchColumn(TBandRole::MultiplierBand)));
+  EXPECT_TRUE(SamePixels(Form().Image4.Picture(), PaintSwatchColumn(TBandKind::MultiplierBand)));
   EXPECT_TRUE(SamePixels(Form().Image8.Picture(),
                          PaintBandCountIcon(TBandCount::FourBand, TIconStyle::Grey)));
   EXPECT_TRUE(SamePixels(Form().Image9.Picture(),
