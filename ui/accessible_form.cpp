@@ -41,6 +41,12 @@ std::string Meaning(int slot, int row) {
 
 bool IsColumn(int element) { return element >= 1 && element <= 5; }
 
+// What a screen reader's user hears when the window opens with nothing
+// focused: the few keys that do everything.
+constexpr const char* kHowToUse =
+    "Tab to the colour bands, Up and Down to choose a colour, Enter to pick it; "
+    "or type a value such as 4k7 and press Enter.";
+
 }  // namespace
 
 std::vector<int> TfmResAccessible::Elements() const {
@@ -72,7 +78,9 @@ TAccessibleNode TfmResAccessible::Describe(TAccessibleId id) const {
     node.Bounds = {column.Left(), column.Top() + 15 * id.Item, column.BoundsRect().Right,
                    column.Top() + 15 * id.Item + 15};
     node.Focusable = node.Selectable = node.HasPress = true;
-    node.Selected = SlotRow(id.Element) == id.Item;
+    // The band's current colour is checked as well as selected: a screen
+    // reader says "checked" where it says nothing of a selection.
+    node.Selected = node.Checked = SlotRow(id.Element) == id.Item;
     node.Focused = focus == TKeyFocus{TFocusPlace::Swatch, id.Element, id.Item};
     return node;
   }
@@ -83,6 +91,7 @@ TAccessibleNode TfmResAccessible::Describe(TAccessibleId id) const {
     return node;
   }
   switch (id.Element) {
+    case -1: node.Description = kHowToUse; break;
     case accessible::Resistor: {
       node.Role = TAccessibleRole::Graphic;
       for (int slot = 1; slot <= 5; ++slot) {
@@ -95,7 +104,7 @@ TAccessibleNode TfmResAccessible::Describe(TAccessibleId id) const {
     case accessible::FourBandButton:
     case accessible::FiveBandButton: {
       const bool four = id.Element == accessible::FourBandButton;
-      node.Role = TAccessibleRole::PushButton;
+      node.Role = TAccessibleRole::RadioButton;  // one of the two is on
       node.Name = four ? "4 bands" : "5 bands";
       node.Bounds = (four ? m_form.Image8 : m_form.Image9).BoundsRect();
       node.Focusable = node.Checkable = node.HasPress = true;
@@ -129,11 +138,16 @@ void TfmResAccessible::Press(TAccessibleId id) {
 void TfmResAccessible::Focus(TAccessibleId id) {
   if (IsColumn(id.Element) && id.Item >= 0 && AcceptsRow(id.Element, id.Item)) {
     m_form.FocusSwatch(id.Element, id.Item);
+  } else if (id.Element == accessible::FourBandButton) {
+    m_form.FocusButton(TFocusPlace::FourBandButton);
+  } else if (id.Element == accessible::FiveBandButton) {
+    m_form.FocusButton(TFocusPlace::FiveBandButton);
   }
 }
 
 void TfmRes::AnnounceResult() const {
   NotifyAccessible({accessible::ResultBox, -1}, TAccessibleChange::Name);
+  NotifyAccessible({accessible::ResultBox, -1}, TAccessibleChange::Announcement);
   NotifyAccessible({accessible::Resistor, -1}, TAccessibleChange::Name);
   for (int slot = 1; slot <= 5; ++slot) {
     if (SlotRole(slot) != TBandRole::NoBand)
@@ -166,6 +180,10 @@ void TfmRes::AnnounceFocus() const {
 
 void TfmRes::AnnounceStrip() const {
   NotifyAccessible({accessible::HintStrip, -1}, TAccessibleChange::Name);
+}
+
+void TfmRes::AnnounceStripNews() const {
+  NotifyAccessible({accessible::HintStrip, -1}, TAccessibleChange::Announcement);
 }
 
 }  // namespace vantorel

@@ -127,6 +127,8 @@ void TfmRes::PressFocused() {
 }
 
 void TfmRes::MoveFocus(const TKeyFocus& to) {
+  // A move key held at a column's end moves nothing and must tell nothing.
+  if (m_focusShown && to == m_keyFocus) return;
   m_keyFocus = to;
   m_focusShown = true;
   if (to.Place == TFocusPlace::Swatch) PointAtSwatch(to.Slot, to.Row);

@@ -108,6 +108,7 @@ class TfmRes : public TForm {
   bool FocusShown() const { return m_focusShown; }
   // Focuses a swatch as the keys would (a screen reader's focus action).
   void FocusSwatch(int slot, int row) { MoveFocus({TFocusPlace::Swatch, slot, row}); }
+  void FocusButton(TFocusPlace button) { MoveFocus({button, 0, 0}); }
   // The text the hint strip shows now; empty when it is blank.
   const std::string& StripText() const { return m_stripText; }
   // The value being typed, shown in the hint strip until Enter or Escape.
@@ -155,6 +156,8 @@ class TfmRes : public TForm {
   void AnnounceSwitch() const;
   void AnnounceFocus() const;
   void AnnounceStrip() const;
+  // The strip's message (why a typed value was refused) is spoken as news.
+  void AnnounceStripNews() const;
   // What the hint strip shows now, empty when it is clear.
   std::string m_stripText;
   TfmResAccessible m_accessible{*this};

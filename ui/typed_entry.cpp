@@ -48,6 +48,7 @@ bool TfmRes::TypeKey(const TKeyEvent& key) {
   if (plain && key.Key == TKey::Character && key.Text == "m") {
     // Lower-case m would mean milli: say so, and keep the entry as it was.
     ShowStripMessage("m is milli: type M for mega");
+    AnnounceStripNews();
     return true;
   }
   if (plain && key.Key == TKey::Character && IsEntryCharacter(key.Text)) {
@@ -97,6 +98,7 @@ void TfmRes::ApplyEntry() {
   const TValueReading reading = ReadValue(typed);
   if (!reading.Value) {
     ShowStripMessage(reading.Error);
+    AnnounceStripNews();
     return;
   }
   const int digitsHere = FourBand ? 2 : 3;
@@ -108,6 +110,7 @@ void TfmRes::ApplyEntry() {
       // The 3-digit answer says most: too many digits, too large; a value
       // too fine for 3 digits may still be too fine for 2.
       ShowStripMessage(FitMessage(typed, digitsThere == 3 ? there : fit));
+      AnnounceStripNews();
       return;
     }
     // The band-count button's own path: fresh template, starting tolerance.
