@@ -4,6 +4,17 @@
 // the AT-SPI bridge on Linux. Names, states and actions are read from the
 // form's TAccessibleModel each time they are asked for, so they are never
 // stale; changes are announced as Qt accessibility events.
+//
+// News (a new result, a refused value) must reach Orca 43 on Qt 6.4, which
+// presents neither a label's text change ("not being presented due to
+// role") nor a name or description change of anything but its locus of
+// focus, and whose handlers of those changes fail on the object that Qt
+// 6.4 sends as their value. What it does present is a notification that
+// becomes showing. So every label has one hidden child of the notification
+// role, its news: an announcement names the label, and once the handler
+// that caused it has finished, the news takes the label's text and shows.
+// Several announcements in one handler give one notification, the last,
+// after the handler's focus and state changes.
 
 #include "platform/accessibility.h"
 
@@ -20,6 +31,9 @@ namespace vantorel {
 namespace {
 
 class TWindowAccessible;
+
+// The item index of a label's news, its one child.
+constexpr int kNewsItem = -2;
 
 QString FromUtf8(const std::string& text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -71,8 +85,9 @@ class TNodeAccessible : public QAccessibleInterface,
   }
 
   TAccessibleId Id() const { return m_id; }
+  std::vector<int> Children() const;
   TAccessibleNode Node() const;
-  QString Name() const { return FromUtf8(Node().Name); }
+  QString Name() const;
   // The name last announced, for a label's text-change event.
   QString announcedName;
 
@@ -85,7 +100,8 @@ class TNodeAccessible : public QAccessibleInterface,
 class TWindowAccessible : public QAccessibleWidget {
  public:
   explicit TWindowAccessible(TWindowHost& host)
-      : QAccessibleWidget(&host, QAccessible::Window), m_host(host), m_form(host.Form()) {}
+      : QAccessibleWidget(&host, QAccessible::Window), m_host(host), m_form(host.Form()) {
+  }
   ~TWindowAccessible() override {
     if (m_listening) m_form.OnAccessibleChange = nullptr;
     for (auto& [key, node] : m_nodes) {
@@ -114,6 +130,13 @@ class TWindowAccessible : public QAccessibleWidget {
     }
     return nullptr;
   }
+  // How to use the window: Orca reads it after the window's name when the
+  // window is activated.
+  QString text(QAccessible::Text kind) const override {
+    if (kind != QAccessible::Description) return QAccessibleWidget::text(kind);
+    return FromUtf8(Model().Describe({}).Description);
+  }
+
   QAccessibleInterface* focusChild() const override {
     Listen();
     for (const int element : Model().Elements()) {
@@ -148,7 +171,36 @@ class TWindowAccessible : public QAccessibleWidget {
     return node;
   }
 
+  // The news a label last showed; empty before its first.
+  QString News(int element) const {
+    const auto found = m_news.find(element);
+    return found == m_news.end() ? QString() : found->second;
+  }
+
  private:
+  // The last announcement of a handler is shown once the handler is done.
+  void QueueNews(int element) {
+    const bool queued = m_pendingNews >= 0;
+    m_pendingNews = element;
+    if (queued) return;
+    QMetaObject::invokeMethod(&m_host, [this] { ShowNews(); }, Qt::QueuedConnection);
+  }
+
+  void ShowNews() {
+    const int element = std::exchange(m_pendingNews, -1);
+    if (!QAccessible::isActive()) return;
+    const QString text = FromUtf8(Model().Describe({element, -1}).Name);
+    if (text.isEmpty()) return;
+    m_news[element] = text;
+    TNodeAccessible* const news = Node({element, kNewsItem});
+    // The new name first, so that a client's cached name is fresh when the
+    // notification shows.
+    QAccessibleEvent named(news, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&named);
+    QAccessibleEvent shown(news, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+  }
+
   void Announce(TAccessibleId id, TAccessibleChange change) {
     if (!QAccessible::isActive()) return;
     QAccessibleInterface* const target =
@@ -188,6 +240,7 @@ class TWindowAccessible : public QAccessibleWidget {
         QAccessible::updateAccessibility(&event);
         break;
       }
+      case TAccessibleChange::Announcement: QueueNews(id.Element); break;
     }
   }
 
@@ -195,32 +248,48 @@ class TWindowAccessible : public QAccessibleWidget {
   TForm& m_form;
   mutable std::map<std::pair<int, int>, TNodeAccessible*> m_nodes;
   mutable bool m_listening = false;
+  int m_pendingNews = -1;  // the label whose news shows once the handler is done
+  std::map<int, QString> m_news;
 };
 
 QWindow* TNodeAccessible::window() const { return m_window.window(); }
 
-TAccessibleNode TNodeAccessible::Node() const { return m_window.Model().Describe(m_id); }
+// A label's news is a notification over the label, hidden until it first
+// shows, named by what it last said.
+TAccessibleNode TNodeAccessible::Node() const {
+  if (m_id.Item != kNewsItem) return m_window.Model().Describe(m_id);
+  TAccessibleNode news;
+  news.Role = TAccessibleRole::Label;
+  news.Bounds = m_window.Model().Describe({m_id.Element, -1}).Bounds;
+  return news;
+}
+
+QString TNodeAccessible::Name() const {
+  return m_id.Item == kNewsItem ? m_window.News(m_id.Element) : FromUtf8(Node().Name);
+}
 
 QAccessibleInterface* TNodeAccessible::parent() const {
-  if (m_id.Item >= 0) return m_window.Node({m_id.Element, -1});
+  if (m_id.Item != -1) return m_window.Node({m_id.Element, -1});
   return &m_window;
 }
 
-int TNodeAccessible::childCount() const {
-  if (m_id.Item >= 0) return 0;
-  return static_cast<int>(m_window.Model().Items(m_id.Element).size());
+// A list's children are its items; a label's, its news.
+std::vector<int> TNodeAccessible::Children() const {
+  if (m_id.Item != -1) return {};
+  if (Node().Role == TAccessibleRole::Label) return {kNewsItem};
+  return m_window.Model().Items(m_id.Element);
 }
 
+int TNodeAccessible::childCount() const { return static_cast<int>(Children().size()); }
+
 QAccessibleInterface* TNodeAccessible::child(int index) const {
-  if (m_id.Item >= 0) return nullptr;
-  const std::vector<int> items = m_window.Model().Items(m_id.Element);
+  const std::vector<int> items = Children();
   if (index < 0 || index >= static_cast<int>(items.size())) return nullptr;
   return m_window.Node({m_id.Element, items[static_cast<std::size_t>(index)]});
 }
 
 int TNodeAccessible::indexOfChild(const QAccessibleInterface* child) const {
-  if (m_id.Item >= 0) return -1;
-  const std::vector<int> items = m_window.Model().Items(m_id.Element);
+  const std::vector<int> items = Children();
   for (std::size_t i = 0; i < items.size(); ++i) {
     if (child == m_window.Node({m_id.Element, items[i]})) return static_cast<int>(i);
   }
@@ -236,7 +305,9 @@ QAccessibleInterface* TNodeAccessible::childAt(int x, int y) const {
 }
 
 QString TNodeAccessible::text(QAccessible::Text kind) const {
-  return kind == QAccessible::Name ? Name() : QString();
+  if (kind == QAccessible::Name) return Name();
+  if (kind == QAccessible::Description) return FromUtf8(Node().Description);
+  return {};
 }
 
 QRect TNodeAccessible::rect() const {
@@ -246,11 +317,13 @@ QRect TNodeAccessible::rect() const {
 }
 
 QAccessible::Role TNodeAccessible::role() const {
+  if (m_id.Item == kNewsItem) return QAccessible::Notification;
   switch (Node().Role) {
     case TAccessibleRole::Graphic: return QAccessible::Graphic;
     case TAccessibleRole::List: return QAccessible::List;
     case TAccessibleRole::ListItem: return QAccessible::ListItem;
     case TAccessibleRole::PushButton: return QAccessible::Button;
+    case TAccessibleRole::RadioButton: return QAccessible::RadioButton;
     case TAccessibleRole::Label: return QAccessible::StaticText;
   }
   return QAccessible::NoRole;
@@ -266,6 +339,7 @@ QAccessible::State TNodeAccessible::state() const {
   state.checkable = node.Checkable;
   state.checked = node.Checked;
   state.readOnly = node.Role == TAccessibleRole::Label;
+  state.invisible = m_id.Item == kNewsItem && Name().isEmpty();
   return state;
 }
 
@@ -274,7 +348,8 @@ void* TNodeAccessible::interface_cast(QAccessible::InterfaceType type) {
   if (type == QAccessible::ActionInterface && (node.HasPress || node.Focusable)) {
     return static_cast<QAccessibleActionInterface*>(this);
   }
-  if (type == QAccessible::TextInterface && node.Role == TAccessibleRole::Label) {
+  if (type == QAccessible::TextInterface && node.Role == TAccessibleRole::Label &&
+      m_id.Item != kNewsItem) {
     return static_cast<QAccessibleTextInterface*>(this);
   }
   return nullptr;

@@ -13,10 +13,12 @@
 
 namespace vantorel {
 
-enum class TAccessibleRole { Graphic, List, ListItem, PushButton, Label };
+// RadioButton: one of a group of which exactly one is on (its Checked).
+enum class TAccessibleRole { Graphic, List, ListItem, PushButton, RadioButton, Label };
 
 // An element, or an item of a list element (Item >= 0). Ids are the
-// window's own and stay the same while the window lives.
+// window's own and stay the same while the window lives; the default id
+// ({-1, -1}) is the window itself.
 struct TAccessibleId {
   int Element = -1;
   int Item = -1;
@@ -25,7 +27,8 @@ struct TAccessibleId {
 
 struct TAccessibleNode {
   TAccessibleRole Role = TAccessibleRole::Label;
-  std::string Name;  // UTF-8
+  std::string Name;         // UTF-8
+  std::string Description;  // UTF-8; for the window, how to use it
   TRect Bounds;      // in the window's client coordinates
   bool Focusable = false;
   bool Focused = false;
@@ -46,7 +49,7 @@ class TAccessibleModel {
   virtual TAccessibleNode Describe(TAccessibleId id) const = 0;
   // Presses a button or picks an item, as a click would.
   virtual void Press(TAccessibleId id) = 0;
-  // Moves the keyboard focus to an item.
+  // Moves the keyboard focus to an item or a button.
   virtual void Focus(TAccessibleId id) = 0;
 };
 
@@ -57,6 +60,10 @@ enum class TAccessibleChange {
   Selection,  // the selected item of a list changed
   Checked,    // a button's checked state changed
   Children,   // an element's items, or the window's elements, changed
+  // The id's name (a label's text) is news to be spoken now, wherever the
+  // focus is: a new result, a refused value. Several in one handler are
+  // spoken once, the last one, after the handler's other changes.
+  Announcement,
 };
 
 }  // namespace vantorel

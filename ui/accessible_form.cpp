@@ -40,6 +40,12 @@ std::string Meaning(int slot, int row) {
 
 bool IsColumn(int element) { return element >= 1 && element <= 5; }
 
+// What a screen reader's user hears when the window opens with nothing
+// focused: the few keys that do everything.
+constexpr const char* kHowToUse =
+    "Tab to the colour bands, Up and Down to choose a colour, Enter to pick it; "
+    "or type a value such as 4k7 and press Enter.";
+
 }  // namespace
 
 std::vector<int> TfmResAccessible::Elements() const {
@@ -71,7 +77,9 @@ TAccessibleNode TfmResAccessible::Describe(TAccessibleId id) const {
     const int top = column.Top() + kSwatchRowHeight * id.Item;
     node.Bounds = {column.Left(), top, column.BoundsRect().Right, top + kSwatchRowHeight};
     node.Focusable = node.Selectable = node.HasPress = true;
-    node.Selected = SlotRow(id.Element) == id.Item;
+    // The band's current colour is checked as well as selected: a screen
+    // reader says "checked" where it says nothing of a selection.
+    node.Selected = node.Checked = SlotRow(id.Element) == id.Item;
     node.Focused = focus == TKeyFocus{TFocusPlace::Swatch, id.Element, id.Item};
     return node;
   }
@@ -82,6 +90,7 @@ TAccessibleNode TfmResAccessible::Describe(TAccessibleId id) const {
     return node;
   }
   switch (id.Element) {
+    case -1: node.Description = kHowToUse; break;
     case accessible::Resistor: {
       node.Role = TAccessibleRole::Graphic;
       for (int slot = 1; slot <= 5; ++slot) {
@@ -94,7 +103,7 @@ TAccessibleNode TfmResAccessible::Describe(TAccessibleId id) const {
     case accessible::FourBandButton:
     case accessible::FiveBandButton: {
       const bool four = id.Element == accessible::FourBandButton;
-      node.Role = TAccessibleRole::PushButton;
+      node.Role = TAccessibleRole::RadioButton;  // one of the two is on
       node.Name = four ? "4 bands" : "5 bands";
       node.Bounds = (four ? m_form.Image8 : m_form.Image9).BoundsRect();
       node.Focusable = node.Checkable = node.HasPress = true;
@@ -151,8 +160,20 @@ void TfmRes::Announce(const TChanges& changes) const {
     NotifyAccessible({slot, -1}, TAccessibleChange::Selection);
   }
   if (bands || changes.BandCount) NotifyAccessible({accessible::Resistor, -1}, TAccessibleChange::Name);
-  if (changes.Result) NotifyAccessible({accessible::ResultBox, -1}, TAccessibleChange::Name);
-  if (changes.Strip) NotifyAccessible({accessible::HintStrip, -1}, TAccessibleChange::Name);
+  if (changes.Result) {
+    NotifyAccessible({accessible::ResultBox, -1}, TAccessibleChange::Name);
+    // The new line is news a screen reader speaks at once, wherever the
+    // focus is.
+    NotifyAccessible({accessible::ResultBox, -1}, TAccessibleChange::Announcement);
+  }
+  if (changes.Strip) {
+    NotifyAccessible({accessible::HintStrip, -1}, TAccessibleChange::Name);
+    // A message (why a value was refused, the milli warning) is news too;
+    // a hint or the entry being typed is not.
+    const auto& texts = m_state.Strip.Texts();
+    if (!texts.empty() && texts.back().Slot == 0 && texts.back().Text != m_state.Entry)
+      NotifyAccessible({accessible::HintStrip, -1}, TAccessibleChange::Announcement);
+  }
   if (!changes.Focus) return;
   const TKeyFocus& focus = m_state.Focus;
   switch (focus.Place) {

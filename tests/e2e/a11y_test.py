@@ -104,8 +104,8 @@ def check(program):
         ("list", "band 3, third digit"),
         ("list", "band 4, multiplier"),
         ("list", "band 5, tolerance"),
-        ("push button", "4 bands"),
-        ("push button", "5 bands"),
+        ("radio button", "4 bands"),
+        ("radio button", "5 bands"),
         ("label", f"162K Ohm   {PM} 1%"),
         ("label", ""),
     ])

@@ -96,5 +96,33 @@ TEST_F(Accessible, FocusAndTheStripAreDescribed) {
   EXPECT_TRUE(item.Focusable && item.Selectable && item.HasPress);
 }
 
+// What Orca 43 presents: radio buttons with their state, the band's colour
+// checked, how to use the window as its description, and news as a label's
+// hidden notification child.
+// (Offscreen, Qt has no platform accessibility: the news that shows is
+// heard in e2e.orca.)
+TEST_F(Accessible, WhatTheScreenReaderPresents) {
+  QAccessibleInterface* const window = QAccessible::queryAccessibleInterface(&Host());
+  ASSERT_NE(window, nullptr);
+  ASSERT_EQ(window->childCount(), 10);
+  EXPECT_EQ(window->text(QAccessible::Description).toStdString().rfind("Tab to the colour bands", 0),
+            0u);
+  QAccessibleInterface* const four = window->child(6);
+  EXPECT_EQ(four->role(), QAccessible::RadioButton);
+  EXPECT_FALSE(four->state().checked);
+  EXPECT_TRUE(window->child(7)->state().checked);
+  QAccessibleInterface* const band1 = window->child(1);  // rows 1 to 9; brown is current
+  EXPECT_TRUE(band1->child(0)->state().checked);
+  EXPECT_FALSE(band1->child(1)->state().checked);
+  QAccessibleInterface* const result = window->child(8);
+  ASSERT_EQ(result->childCount(), 1);
+  EXPECT_EQ(result->child(0)->role(), QAccessible::Notification);
+  EXPECT_TRUE(result->child(0)->state().invisible);  // nothing said yet
+  QAccessibleActionInterface* const focusFour = four->actionInterface();
+  ASSERT_NE(focusFour, nullptr);
+  focusFour->doAction(QAccessibleActionInterface::setFocusAction());
+  EXPECT_EQ(Form().KeyFocus().Place, TFocusPlace::FourBandButton);
+}
+
 }  // namespace
 }  // namespace vantorel::test

@@ -1,0 +1,223 @@
+#!/usr/bin/python3
+"""The calculator as a blind user hears it: Orca itself, reading the real
+window, with real key presses.
+
+Run under an X server and a private session bus, as ctest does:
+
+    xvfb-run -a dbus-run-session -- /usr/bin/python3 orca_test.py \\
+        --program build/dev/app/vantorel --out /tmp/orca
+
+What a user would hear is each SPEECH OUTPUT line of Orca's debug file
+(<out>/orca-debug.log). Each step presses keys (or acts as a screen reader
+does, through AT-SPI), waits for the words it must bring and checks them:
+the opening, the current colour, a pick by Enter, a typed value, a refused
+value, the band-count buttons' state and switch, a screen reader's own pick
+and focus moves, and a held key at a column's end. Prints Orca's words for
+every step; exits 1 at the first wrong one.
+"""
+
+import argparse
+import os
+import subprocess
+import sys
+import time
+
+from orca_session import Failure, ScreenReaderSession, poll, say
+
+PM = "\u00b1"
+NEWS_DELAY = 1.0     # seconds from the key (as Orca heard it) to the spoken news
+QUIET = 1.5          # seconds of listening for words that must not come
+TIMEOUT = 30.0       # for words that must come, on a loaded machine
+
+
+class Listener:
+    def __init__(self, session, xdotool):
+        self.s = session
+        self.xdotool = xdotool
+        self.window = None
+
+    def focus_window(self):
+        found = poll("the window titled 'Vantorel'", lambda: subprocess.run(
+            [self.xdotool, "search", "--onlyvisible", "--name", "^Vantorel$"],
+            capture_output=True, text=True, timeout=10).stdout.split(), TIMEOUT)
+        self.window = found[0]
+        subprocess.run([self.xdotool, "windowfocus", "--sync", self.window], check=True, timeout=10)
+
+    def key(self, *names, delay=None):
+        self.s.check_alive()
+        extra = ["--delay", str(delay)] if delay is not None else []
+        subprocess.run([self.xdotool, "key", *extra, *names], check=True, timeout=60)
+
+    def type(self, text):
+        self.s.check_alive()
+        subprocess.run([self.xdotool, "type", "--delay", "60", text], check=True, timeout=30)
+
+    def hear(self, what, act, wanted, unwanted=(), echo=None):
+        """Does `act`, then waits until Orca has said every text of `wanted`
+        (each a substring of one utterance, in this order) and listens a
+        moment longer; no utterance may hold a text of `unwanted`. Returns
+        the utterances since the act."""
+        log = self.s.log
+        log.set_mark()
+        acted = time.time()
+        act()
+
+        def heard_all():
+            spoken = log.speech()
+            at = 0
+            for text in wanted:
+                at = next((i for i in range(at, len(spoken)) if text in spoken[i].text), None)
+                if at is None:
+                    return None
+                at += 1
+            return True
+        try:
+            poll(f"{what}: Orca saying {wanted}", heard_all, TIMEOUT)
+        except Failure as failure:
+            raise Failure(f"{failure}; it said {log.speech()}")
+        time.sleep(QUIET)
+        spoken = log.speech()
+        say(f"{what}: Orca said {' | '.join(u.text for u in spoken)}")
+        for text in unwanted:
+            if any(text in u.text for u in spoken):
+                raise Failure(f"{what}: Orca said {text!r}: {spoken}")
+        self.spoken, self.acted = spoken, acted
+        return spoken
+
+    def once(self, text):
+        """The last step said `text` in exactly one utterance."""
+        count = sum(text in u.text for u in self.spoken)
+        if count != 1:
+            raise Failure(f"{text!r} was said {count} times: {self.spoken}")
+
+    def soon(self, text, after):
+        """The last step said `text` within NEWS_DELAY of the utterance
+        holding `after` (the key's echo), or of the act when `after` is None."""
+        start = self.acted
+        if after is not None:
+            start = next(u.when for u in self.spoken if after in u.text)
+        when = next(u.when for u in self.spoken if text in u.text)
+        if when - start > NEWS_DELAY:
+            raise Failure(f"{text!r} came {when - start:.2f} s after {after or 'the act'!r}")
+        say(f"  {text!r} {when - start:.2f} s after {after or 'the act'!r}")
+
+
+def news(result):
+    return f"{result} Ohm   {PM} "
+
+
+def steps(r):
+    r.hear("the window opens", r.focus_window,
+           ["Vantorel frame", "Tab to the colour bands, Up and Down to choose a colour, "
+            "Enter to pick it; or type a value such as 4k7 and press Enter."])
+
+    r.hear("Tab", lambda: r.key("Tab"), ["band 1, first digit", "brown, 1 checked"])
+    r.hear("Down", lambda: r.key("Down"), ["red, 2"], unwanted=["checked", "notification"])
+    r.hear("Enter picks red", lambda: r.key("Return"), ["return", news("262K") + "1%"],
+           unwanted=["red, 2"])
+    r.once("262K")
+    r.soon("262K", "return")
+
+    r.hear("typing 4k7", lambda: r.type("4k7"), ["4", "k", "7"], unwanted=["notification"])
+    r.hear("Enter sets 4k7", lambda: r.key("Return"), ["return", news("4.7K") + "1%"])
+    r.once("4.7K")
+    r.soon("4.7K", "return")
+
+    r.hear("typing 1234", lambda: r.type("1234"), ["1", "2", "3", "4"], unwanted=["notification"])
+    r.hear("Enter refuses 1234", lambda: r.key("Return"),
+           ["return", "1234 needs 4 digits (3 at most)"], unwanted=["Ohm"])
+    r.once("1234 needs")
+    r.soon("1234 needs", "return")
+
+    # From band 1, four Tabs cross the other columns, the fifth lands on
+    # the 4-band button.
+    r.hear("Tab to the 4-band button", lambda: r.key("Tab", "Tab", "Tab", "Tab", "Tab", delay=300),
+           ["4 bands", "not selected radio button"])
+    r.hear("Enter on the 4-band button", lambda: r.key("Return"), ["return", news("1K") + "5%"])
+    r.once("1K Ohm")
+    r.soon("1K Ohm", "return")
+    r.hear("Tab to the 5-band button", lambda: r.key("Tab"), ["5 bands", "not selected radio button"])
+    r.hear("Space on the 5-band button", lambda: r.key("space"),
+           ["space", "selected", news("162K") + "1%"], unwanted=["not selected"])
+    r.once("162K")
+    r.soon("162K", "space")
+
+    r.hear("Tab round to band 1", lambda: r.key("Tab"), ["band 1, first digit", "brown, 1 checked"])
+    r.hear("Down off the current colour", lambda: r.key("Down"), ["red, 2"], unwanted=["checked"])
+    r.hear("Up onto it again", lambda: r.key("Up"), ["brown, 1 checked"])
+
+
+def screen_reader_actions(r):
+    """A screen reader's own pick and focus moves, through AT-SPI."""
+    import pyatspi
+
+    def find(node, *names):
+        for name in names:
+            node = next((c for c in node if c is not None and c.name == name), None)
+            if node is None:
+                raise Failure(f"no accessible named {name!r}")
+        return node
+
+    frame = next((w for a in pyatspi.Registry.getDesktop(0) if a is not None
+                  for w in a if w is not None and w.name == "Vantorel"), None)
+    if frame is None:
+        raise Failure("no frame named 'Vantorel' on the accessibility bus")
+    orange = find(frame, "band 2, second digit", "orange, 3")
+    # brown orange red orange brown: 132 x 1000.
+    r.hear("a screen reader picks orange for band 2", lambda: orange.queryAction().doAction(0),
+           [news("132K") + "1%"])
+    r.once("132K")
+    r.soon("132K", None)
+    four = find(frame, "4 bands")
+    r.hear("grab-focus on the 4-band button", lambda: four.queryComponent().grabFocus(),
+           ["4 bands", "not selected radio button"])
+    yellow = find(frame, "band 1, first digit", "yellow, 4")
+    r.hear("grab-focus on band 1's yellow swatch", lambda: yellow.queryComponent().grabFocus(),
+           ["band 1, first digit", "yellow, 4"], unwanted=["checked"])
+
+
+def held_key(r):
+    """Down held at a column's end: 200 repeats 40 ms apart move nothing, say
+    nothing, and the next key is spoken within a second."""
+    r.hear("End", lambda: r.key("End"), ["white, 9"])
+    r.hear("Down held at the end", lambda: r.key(*["Down"] * 200, delay=40), [],
+           unwanted=["white", "grey"])
+    focus_events = r.s.log.since_mark().count("object:state-changed:focused for")
+    if focus_events:
+        raise Failure(f"the held key raised {focus_events} focus events")
+    say("  no focus event while the key was held")
+    # Orca echoes no arrow key: the swatch's name is all it says.
+    r.hear("Up after the held key", lambda: r.key("Up"), ["grey, 8"])
+    r.soon("grey, 8", None)  # from the moment the key was sent
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--out", required=True, help="folder for Orca's debug file and output")
+    parser.add_argument("--xdotool", default="xdotool")
+    args = parser.parse_args()
+    if not os.environ.get("DISPLAY") or not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
+        print("FAIL: needs an X display and a session bus (xvfb-run, dbus-run-session)",
+              file=sys.stderr)
+        return 1
+    session = ScreenReaderSession(args.program, args.out)
+    listener = Listener(session, args.xdotool)
+    try:
+        session.launch()
+        steps(listener)
+        screen_reader_actions(listener)
+        held_key(listener)
+        session.check_alive()
+    except (Failure, subprocess.SubprocessError) as failure:
+        print(f"FAIL orca: {failure}", file=sys.stderr, flush=True)
+        print(f"  Orca's debug file: {session.log.path}", file=sys.stderr)
+        return 1
+    finally:
+        session.close()
+    print("PASS orca", flush=True)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
