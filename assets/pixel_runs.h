@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers for drawing pictures from geometry tables of inclusive
-// pixel boxes, as the pictures' descriptions give them.
+// pixel boxes: each box names its first and last column and row, both
+// painted.
 
 #include <span>
 

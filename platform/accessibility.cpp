@@ -154,8 +154,8 @@ class TWindowAccessible : public QAccessibleWidget {
   void Listen() const {
     if (m_listening) return;
     m_listening = true;
-    m_form.OnAccessibleChange = [this](TAccessibleId id, TAccessibleChange change) {
-      const_cast<TWindowAccessible*>(this)->Announce(id, change);
+    m_form.OnAccessibleChange = [self = m_self](TAccessibleId id, TAccessibleChange change) {
+      self->Announce(id, change);
     };
   }
 
@@ -165,7 +165,7 @@ class TWindowAccessible : public QAccessibleWidget {
   TNodeAccessible* Node(TAccessibleId id) const {
     auto& node = m_nodes[{id.Element, id.Item}];
     if (node == nullptr) {
-      node = new TNodeAccessible(const_cast<TWindowAccessible&>(*this), id);
+      node = new TNodeAccessible(*m_self, id);
       QAccessible::registerAccessibleInterface(node);
     }
     return node;
@@ -246,6 +246,11 @@ class TWindowAccessible : public QAccessibleWidget {
 
   TWindowHost& m_host;
   TForm& m_form;
+  // Qt asks its questions through const members and hands the interfaces
+  // they answer with to clients that act on them: the nodes made there, and
+  // the form's announcements once a reader listens, reach the window through
+  // this pointer, taken while it was being made.
+  TWindowAccessible* const m_self = this;
   mutable std::map<std::pair<int, int>, TNodeAccessible*> m_nodes;
   mutable bool m_listening = false;
   int m_pendingNews = -1;  // the label whose news shows once the handler is done

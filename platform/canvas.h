@@ -1,14 +1,16 @@
 #pragma once
 // Drawing on a bitmap, with the pens, brushes and fonts the window's code
-// sets before each operation. Every colour is stored exactly: there is no
-// blending and no antialiasing, so a pixel holds either the colour drawn or
-// what was there before.
+// sets before each operation. Every colour is stored exactly. Rectangles
+// and fills never blend, so each pixel they touch holds exactly the colour
+// drawn; at scale 1 text does not blend either (a text pixel is the font
+// colour or the brush colour).
 //
 // Positions and sizes are the bitmap's logical pixels. On a bitmap of scale
 // N, rectangles and fills cover whole N x N blocks of device pixels, so a
 // picture drawn with them is its scale-1 picture with each pixel an N x N
 // block; text alone is drawn at the device resolution (N times the pixel
-// size, smoothed), so it is sharp rather than blocky.
+// size, smoothed: its edges blend the font colour into the brush colour),
+// so it is sharp rather than blocky.
 //
 // Does not own pixels (its bitmap does) and does not repaint anything on
 // screen: each operation reports the rectangle it changed to the bitmap,

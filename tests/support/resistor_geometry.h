@@ -1,6 +1,7 @@
 #pragma once
-// The band slots of the resistor picture as its description gives them,
-// written out once for every test that checks a painted band.
+// The band slots of the resistor picture, each an inclusive box of pixels
+// (first and last column and row), and the band centres, written out once
+// from the picture's geometry for every test that checks a painted band.
 
 #include <array>
 

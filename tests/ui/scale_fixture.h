@@ -1,6 +1,6 @@
 #pragma once
 // The window at a device scale: what its pictures must be, drawn from the
-// same descriptions as at scale 1, and facts about device pixels.
+// same geometry as at scale 1, and facts about device pixels.
 
 #include <gtest/gtest.h>
 
