@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/window_font.h"
+#include "tests/ui/refused_entries.h"
 #include "tests/ui/result_lines.h"
 #include "tests/ui/window_fixture.h"
 
@@ -76,6 +77,35 @@ TEST_F(ResultFitFallback, FittedLineIsTheWholeLineInASmallerSize) {
     }
   }
   EXPECT_EQ(InkRight(wide), InkRight(shown));
+}
+
+// Every message the strip can show is drawn whole inside it: in the window
+// face's size where it fits, else in the largest size that fits, never cut.
+TEST_F(ResultFitFallback, EveryStripMessageIsWholeInsideTheStrip) {
+  TfmRes& form = Form();
+  constexpr int kStripRoom = 180 - 4;
+  for (const std::string entry : kRefusedEntries) {
+    SCOPED_TRACE(entry);
+    form.FormKeyDown({TKey::Escape, 0, TShift::None, ""});
+    for (const char c : entry) {
+      const auto code = static_cast<char32_t>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+      form.FormKeyDown({TKey::Character, code, TShift::None, std::string(1, c)});
+    }
+    if (entry.back() != 'm') form.FormKeyDown({TKey::Enter, 0, TShift::None, ""});
+    const std::string message = form.StripText();
+    ASSERT_FALSE(message.empty());
+    TBitmap wide(400, 25);
+    TCanvas& canvas = wide.Canvas();
+    canvas.Font.Color = clRed;
+    while (canvas.Font.Size > 1 && canvas.TextWidth(message) > kStripRoom) --canvas.Font.Size;
+    EXPECT_GE(canvas.Font.Size, 6) << "fitted into an unreadable size: " << message;
+    canvas.TextOut(4, 10, message);
+    const TBitmap& shown = form.Image10.Picture();
+    for (int y = 0; y < 25; ++y)
+      for (int x = 0; x < 180; ++x)
+        ASSERT_EQ(shown.Pixel(x, y), wide.Pixel(x, y)) << message << " at " << x << "," << y;
+    EXPECT_LT(InkRight(wide), 180) << message;
+  }
 }
 
 }  // namespace
