@@ -149,7 +149,28 @@ def scenario_typed_keys(s):
         say(f"typing {what} gives {line!r}")
 
 
+def scenario_strip_messages(s):
+    """Refused values: each message lies whole inside the hint strip (red ink,
+    none in the strip's last columns, where a cut text would run out)."""
+    start_up(s)
+    focus_window(s)
+    right_edge = (STRIP[0] + STRIP[2] - 3, STRIP[1], 3, STRIP[3])
+    for entry in ("1234567890123456", "0.00000000000001", "4.7.7", "4k7k", "0", "1G"):
+        keys(s, "Escape")
+        s.xdotool("type", "--delay", "20", entry)
+        keys(s, "Return")
+        img = s.wait_for(f"{entry} refused: a message in the strip",
+                         lambda img: None if count_colour(img, STRIP, RED) > 30
+                         else "no message in the hint strip")
+        img = s.settle(f"{entry}: the message ends inside the strip",
+                       lambda img: None if count_colour(img, right_edge, RED) == 0
+                       else "red ink at the strip's right edge: the message is cut")
+        s.save(img, f"strip-message-{entry.replace('.', '_')}.png")
+        say(f"{entry}: the message lies inside the strip")
+
+
 SCENARIOS = {
+    "strip-messages": (scenario_strip_messages, []),
     "keys": (scenario_keys, []),
     "typed": (scenario_typed, []),
     "typed-keys": (scenario_typed_keys, []),
