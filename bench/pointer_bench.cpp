@@ -41,7 +41,14 @@ struct TRunningWindow {
       }
     }
   }
-  static void Settle() { QApplication::processEvents(); }
+  // Twice: a repaint that a key posts while the first pass runs would
+  // otherwise land in the next timed action (typing a value before Enter
+  // showed it: its strip redraw was timed with Enter's, 1.4% of a frame
+  // against 0.9%).
+  static void Settle() {
+    QApplication::processEvents();
+    QApplication::processEvents();
+  }
   void Send(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
     QMouseEvent event(type, at, host.mapToGlobal(at), button, held, Qt::NoModifier);
     QApplication::sendEvent(&host, &event);
