@@ -1,5 +1,7 @@
 #include "platform/window_font.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <QByteArray>
 #include <QFont>
 #include <QFontDatabase>
@@ -68,12 +70,11 @@ QString ArialFace() {
 // proportion for other sizes (at least 1).
 int WindowFontPixels(int points) { return std::max(1, (points * 5 + 2) / 4); }
 
-// Whether no face at all is installed: Qt knows only the window face.
-bool NoFaceInstalled(const std::string& windowFace) {
-  const QStringList families = QFontDatabase::families();
-  return std::ranges::all_of(families, [&](const QString& family) {
-    return family.toStdString() == windowFace;
-  });
+// Whether no face at all is installed. Qt's list is no help: it always
+// holds its generic names ("Sans Serif", ...) and the carried face.
+bool NoFaceInstalled() {
+  const FcFontSet* installed = FcConfigGetFonts(FcConfigGetCurrent(), FcSetSystem);
+  return installed == nullptr || installed->nfont == 0;
 }
 
 }  // namespace
@@ -90,9 +91,9 @@ std::string WindowFontFace() {
 }
 
 void LookUpStandInFaces() {
-  const std::string windowFace = WindowFontFace();
+  (void)WindowFontFace();
   (void)ArialFace();
-  if (NoFaceInstalled(windowFace)) {
+  if (NoFaceInstalled()) {
     const std::string line = PrefixedMessage(
         "no fonts are installed (not even Arial, Liberation Sans, Arimo or DejaVu Sans); "
         "the banner and the legend are drawn in the window's own face");
@@ -107,6 +108,10 @@ QFont StandInFont(std::string_view name, int points) {
     font = QFont(QString::fromStdString(face.empty() ? std::string("Sans Serif") : face));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(WindowFontPixels(points));
+    // Hinted as Debian's default configuration hints (slight: vertical
+    // only), whatever this machine's fontconfig says, so the carried face's
+    // pixels are the same everywhere, even without a configuration.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
   } else if (SameFontName(name, "Arial")) {
     font = QFont(ArialFace());
     font.setPixelSize(PointsToPixels(points));
