@@ -30,7 +30,8 @@ def cut(source):
     options.name_languages = ["*"]
     options.notdef_outline = True
     options.glyph_names = False
-    face = TTFont(source)
+    options.drop_tables += ["FFTM"]  # FontForge's time stamps: nothing to draw with
+    face = TTFont(source, recalcTimestamp=False)  # the same bytes from every build
     subsetter = subset.Subsetter(options)
     subsetter.populate(unicodes=CHARACTERS)
     subsetter.subset(face)
