@@ -19,6 +19,9 @@
 #include "platform/display_failure.h"
 #include "platform/identity.h"
 
+// Last: Xlib's headers define macros (Status, None, Bool) that others use as names.
+#include <X11/Xlib.h>
+
 namespace vantorel {
 
 namespace {
@@ -98,6 +101,11 @@ void OnFatalSignal(int signal) {
 
 void OnAllocationFailure() { ExitOutOfMemory(); }
 
+// Qt's X client keeps an Xlib connection beside its own; when the server goes
+// away Xlib notices first, prints its own lines and calls exit(), which tears
+// down objects still in use. The handler must not return.
+int OnXlibConnectionLost(Display*) { ExitDisplayLost(); }
+
 void OnUncaughtException() {
   if (const std::exception_ptr thrown = std::current_exception()) {
     try {
@@ -133,6 +141,7 @@ void InstallStartGuard() {
   // A write to a display that went away then fails with EPIPE, which the X
   // client notices, instead of killing the program without a word.
   signal(SIGPIPE, SIG_IGN);
+  XSetIOErrorHandler(OnXlibConnectionLost);
 #if !defined(__SANITIZE_ADDRESS__)
   // The sanitizers report these signals themselves, with more to say.
   for (const int signal : {SIGSEGV, SIGBUS, SIGABRT}) Handle(signal);

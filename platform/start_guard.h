@@ -18,8 +18,8 @@
 namespace vantorel {
 
 // Installs the guard for the whole process: the allocation failure handler,
-// the handler of uncaught exceptions, SIGPIPE ignored, and the handlers of
-// SIGSEGV, SIGBUS and SIGABRT. Called once, before any other thread starts
+// the handler of uncaught exceptions, SIGPIPE ignored, Xlib's handler of a
+// lost connection, and the handlers of SIGSEGV, SIGBUS and SIGABRT. Called once, before any other thread starts
 // and after the program's identity is known.
 void InstallStartGuard();
 
