@@ -43,6 +43,7 @@ TApplication::TApplication(int argc, char** argv, TProgramIdentity identity,
   }
   TDisplayWatch watch;
   m_qt = std::make_unique<QApplication>(m_qtArgc, m_qtArgv.data());
+  GuardXlibConnection();
   watch.Release();
   m_qtStarted.set_value(true);
   m_qtStartSignalled = true;

@@ -1,5 +1,6 @@
 #include "platform/start_guard.h"
 
+#include <poll.h>
 #include <signal.h>
 #include <sys/mman.h>
 #include <sys/socket.h>
@@ -53,6 +54,10 @@ bool g_haveXSocket = false;
 // limit: larger than any one allocation of a start (a thread's stack is 8 MiB).
 constexpr std::size_t kProbeBytes = 16u << 20;
 
+// A live X server replies to a new connection at once; a loaded machine may
+// take a while to run it.
+constexpr int kAnswerMillis = 1000;
+
 [[noreturn]] void WriteAndExit(const TLine& line) {
   // Nothing to do if the write fails: the exit status still tells.
   [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, line.text, line.length);
@@ -83,12 +88,23 @@ void PrepareDisplaySocket() {
   g_haveXSocket = true;
 }
 
-bool Connects(const sockaddr_un& address, socklen_t length) {
+// Whether an X server answers on the socket: a server shutting down may
+// still take the connection, so it must reply to the opening request too
+// (any reply, a refusal for want of authorisation included).
+bool Answers(const sockaddr_un& address, socklen_t length) {
   const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (fd < 0) return true;  // no socket to try with: nothing is known about the server
-  const bool connected = connect(fd, reinterpret_cast<const sockaddr*>(&address), length) == 0;
+  bool answered = false;
+  if (connect(fd, reinterpret_cast<const sockaddr*>(&address), length) == 0) {
+    // Little-endian, protocol 11.0, no authorisation.
+    static const unsigned char kOpening[12] = {'l', 0, 11, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    pollfd reply{fd, POLLIN, 0};
+    unsigned char first = 0;
+    answered = write(fd, kOpening, sizeof kOpening) == static_cast<ssize_t>(sizeof kOpening) &&
+               poll(&reply, 1, kAnswerMillis) == 1 && read(fd, &first, 1) == 1;
+  }
   close(fd);
-  return connected;
+  return answered;
 }
 
 void OnFatalSignal(int signal) {
@@ -105,6 +121,13 @@ void OnAllocationFailure() { ExitOutOfMemory(); }
 // away Xlib notices first, prints its own lines and calls exit(), which tears
 // down objects still in use. The handler must not return.
 int OnXlibConnectionLost(Display*) { ExitDisplayLost(); }
+
+// While Qt starts, it hands Xlib a handler of its own that prints Xlib's
+// lines and calls exit(1); so does Qt when it sees the connection broken.
+// Such an exit during the start is explained by the display line after them.
+void OnExitDuringStart() {
+  if (!g_started && DisplayIsGone()) ExitDisplayLost();
+}
 
 void OnUncaughtException() {
   if (const std::exception_ptr thrown = std::current_exception()) {
@@ -141,12 +164,15 @@ void InstallStartGuard() {
   // A write to a display that went away then fails with EPIPE, which the X
   // client notices, instead of killing the program without a word.
   signal(SIGPIPE, SIG_IGN);
-  XSetIOErrorHandler(OnXlibConnectionLost);
+  GuardXlibConnection();
+  std::atexit(OnExitDuringStart);
 #if !defined(__SANITIZE_ADDRESS__)
   // The sanitizers report these signals themselves, with more to say.
   for (const int signal : {SIGSEGV, SIGBUS, SIGABRT}) Handle(signal);
 #endif
 }
+
+void GuardXlibConnection() { XSetIOErrorHandler(OnXlibConnectionLost); }
 
 void MarkStarted() { g_started = true; }
 
@@ -168,7 +194,7 @@ bool DisplayIsGone() {
   std::memcpy(abstractSocket.sun_path + 1, g_xSocket.sun_path, sizeof g_xSocket.sun_path - 1);
   const auto pathLength = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 +
                                                  std::strlen(g_xSocket.sun_path));
-  return !Connects(abstractSocket, pathLength) && !Connects(g_xSocket, sizeof g_xSocket);
+  return !Answers(abstractSocket, pathLength) && !Answers(g_xSocket, sizeof g_xSocket);
 }
 
 void ExitDisplayLost() { WriteAndExit(g_displayLost); }

@@ -12,8 +12,8 @@
 //   vantorel: lost the graphical display ":7"; a graphical display is needed
 //
 // A fatal signal is only explained when its cause can be checked at that
-// moment: the address space is nearly exhausted, or the display's socket
-// refuses a connection. Any other crash ends the program as before.
+// moment: the address space is nearly exhausted, or the X server no longer
+// answers on its socket. Any other crash ends the program as before.
 
 namespace vantorel {
 
@@ -22,6 +22,10 @@ namespace vantorel {
 // lost connection, and the handlers of SIGSEGV, SIGBUS and SIGABRT. Called once, before any other thread starts
 // and after the program's identity is known.
 void InstallStartGuard();
+
+// Makes Xlib's handler of a lost connection the guard's again: Qt sets its
+// own as it starts, which prints Xlib's lines and calls exit().
+void GuardXlibConnection();
 
 // The window is up: from now on memory running out is reported as such,
 // not as a failed start.
@@ -35,7 +39,7 @@ bool MemoryIsShort();
 [[noreturn]] void ExitOutOfMemory();
 
 // Whether the X display named by $DISPLAY when the guard was installed no
-// longer accepts connections. Safe in a signal handler.
+// longer answers a new connection. Safe in a signal handler.
 bool DisplayIsGone();
 
 // Ends the program: the lost-display line, exit status 1. Safe in a signal handler.

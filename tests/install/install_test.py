@@ -29,7 +29,7 @@ import tempfile
 import time
 import xml.etree.ElementTree as ElementTree
 
-APP_ID = "example.mirabent.vantorel"
+APP_ID = None  # the desktop id, from the build (--app-id)
 SKIP = 77
 
 
@@ -351,7 +351,10 @@ def main():
     package.add_argument("--deb", required=True, help="the package, a glob pattern allowed")
     package.add_argument("--work", required=True)
     package.add_argument("--e2e", required=True, help="the folder of the e2e driver")
+    parser.add_argument("--app-id", required=True, help="the desktop id the build installs under")
     args = parser.parse_args()
+    global APP_ID
+    APP_ID = args.app_id
     print(args.command, flush=True)
     try:
         code = {"tree": command_tree, "build-package": command_build_package,
