@@ -1,12 +1,16 @@
-// The program entry: start the application, make the window, run until the
-// window is closed.
+// The program entry: tell the platform whom it serves, start the
+// application, make the window, run until the window is closed.
 
 #include "assets/app_icon.h"
+#include "assets/fonts/window_face.h"
 #include "platform/application.h"
 #include "ui/main_form.h"
 
 int main(int argc, char* argv[]) {
-  vantorel::TApplication application(argc, argv);
+  vantorel::TApplication application(
+      argc, argv,
+      {.Name = "vantorel", .DesktopId = VANTOREL_DESKTOP_ID, .MessagePrefix = "vantorel"},
+      vantorel::kWindowFace);
   application.Initialize();
   application.SetTitle("Vantorel");
   vantorel::SetApplicationIcon(vantorel::kWindowIconImages);

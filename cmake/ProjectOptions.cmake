@@ -2,6 +2,7 @@
 #   vantorel_warnings    the warning set, as errors in CI-like builds
 #   vantorel_sanitizers  AddressSanitizer + UndefinedBehaviorSanitizer when
 #                        VANTOREL_SANITIZE is on (the asan preset)
+#   vantorel_hardening   Debian's hardening of the optimised builds
 option(VANTOREL_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 option(VANTOREL_WARNINGS_AS_ERRORS "Treat compiler warnings as errors" ON)
 
@@ -20,8 +21,19 @@ if(VANTOREL_SANITIZE)
   target_link_options(vantorel_sanitizers INTERFACE ${_vantorel_san})
 endif()
 
+# The optimised builds are hardened as Debian builds its packages: checked
+# string and memory functions, a stack protector, and relocations resolved
+# at start and then made read-only.
+add_library(vantorel_hardening INTERFACE)
+if(NOT VANTOREL_SANITIZE)
+  set(_vantorel_optimised $<CONFIG:Release,RelWithDebInfo,MinSizeRel>)
+  target_compile_options(vantorel_hardening INTERFACE
+    $<${_vantorel_optimised}:-U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=2 -fstack-protector-strong>)
+  target_link_options(vantorel_hardening INTERFACE $<${_vantorel_optimised}:-Wl,-z,relro,-z,now>)
+endif()
+
 add_library(vantorel_options INTERFACE)
-target_link_libraries(vantorel_options INTERFACE vantorel_warnings vantorel_sanitizers)
+target_link_libraries(vantorel_options INTERFACE vantorel_warnings vantorel_sanitizers vantorel_hardening)
 
 # Include paths name the module ("core/decimal.h"), but there is no shared
 # include root: each target publishes its own headers in a directory of its
@@ -77,3 +89,4 @@ function(vantorel_module name)
     vantorel_include_folder(vantorel_${name} ${M_FOLDER})
   endif()
 endfunction()
+

@@ -1,8 +1,10 @@
 #pragma once
 // The running program: initialise, title, main window, message loop. The
-// program entry reads like the desktop's:
+// program entry reads like the desktop's, after telling the platform whom it
+// serves and the face its window font is drawn in:
 //
-//   TApplication application(argc, argv);
+//   TApplication application(argc, argv, {"vantorel", "example.mirabent.vantorel", "vantorel"},
+//                             kWindowFace);
 //   application.Initialize();
 //   application.SetTitle("Vantorel");
 //   application.CreateForm(fmRes);
@@ -11,8 +13,11 @@
 #include <array>
 #include <future>
 #include <memory>
+#include <span>
 #include <string>
 #include <thread>
+
+#include "platform/identity.h"
 
 class QApplication;
 
@@ -23,14 +28,18 @@ class TWindowHost;
 
 class TApplication {
  public:
-  // Records the command-line arguments and starts Qt with none of them.
-  // Without a graphical display it says so in one line on standard error and
-  // ends the program with exit status 1.
-  TApplication(int argc, char** argv);
+  // Records the identity and the command-line arguments and starts Qt with
+  // none of them. `windowFace` is the window font's TrueType face (see
+  // UseWindowFace). Without a graphical display, or without the memory to
+  // start, it says so in one line on standard error and ends the program
+  // with exit status 1; so it does whenever the display goes away later.
+  TApplication(int argc, char** argv, TProgramIdentity identity,
+               std::span<const unsigned char> windowFace = {});
   ~TApplication();
   TApplication(const TApplication&) = delete;
   TApplication& operator=(const TApplication&) = delete;
 
+  // Gives Qt the program's name and desktop id.
   void Initialize();
   // The name the task bar shows.
   void SetTitle(const std::string& title);
@@ -53,6 +62,8 @@ class TApplication {
   // the second thread; nothing may measure or draw text before. (Qt's font
   // database may still be filling after it: Qt makes its users wait.)
   void WaitForFontconfig();
+  // The second thread's work: fontconfig, then the faces, once Qt has started.
+  void WarmUpFonts(std::future<bool> qtStarted);
 
   std::promise<void> m_fontconfigDone;
   std::future<void> m_fontconfigReady = m_fontconfigDone.get_future();

@@ -1,17 +1,12 @@
 #pragma once
 // The program's command-line arguments. Only their number matters to the
-// calculator, counted by the desktop's rules: white space separates
-// arguments, double quotes group text (spaces included) and are removed, and
-// an argument that is empty after that, such as "", does not count.
+// calculator, counted by the desktop's rules: an argument that is empty once
+// its double quotes are removed, such as "", does not count.
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace vantorel {
-
-// The number of arguments in a command-line text (without the program name).
-int CountArguments(std::string_view commandLine);
 
 // Records the arguments the program received, without the program name; the
 // application does this at start.

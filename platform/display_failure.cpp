@@ -10,6 +10,9 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/identity.h"
+#include "platform/start_guard.h"
+
 namespace vantorel {
 
 namespace {
@@ -32,8 +35,19 @@ std::vector<QByteArray>& HeldMessages() {
   return messages;
 }
 
+QtMessageHandler g_qtHandler = nullptr;
+
+// After the start, Qt's messages go out as usual, but for the one that says
+// the X server went away: Qt then calls exit() with its objects alive.
+void PassMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (message.startsWith(QStringLiteral("The X11 connection broke"))) ExitDisplayLost();
+  if (g_qtHandler != nullptr) g_qtHandler(type, context, message);
+}
+
 void WatchMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   if (type == QtFatalMsg) {
+    // Qt gives up on allocations it cannot make with the same fatal message.
+    if (MemoryIsShort()) ExitOutOfMemory();
     const std::string line = NoDisplayMessage(
         std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
     std::fprintf(stderr, "%s\n", line.c_str());
@@ -52,25 +66,33 @@ std::string NoDisplayMessage(const char* platform, const char* display,
   const std::string needed = "; a graphical display is needed";
   if (name == "xcb") {
     if (!IsSet(display)) {
-      return "vantorel: cannot open a graphical display: DISPLAY is not set" + needed;
+      return PrefixedMessage("cannot open a graphical display: DISPLAY is not set" + needed);
     }
-    return "vantorel: cannot open the graphical display " + Quoted(display) + needed;
+    return PrefixedMessage("cannot open the graphical display " + Quoted(display) + needed);
   }
   if (name.starts_with("wayland")) {
     const std::string_view socket = IsSet(waylandDisplay) ? waylandDisplay : "wayland-0";
-    return "vantorel: cannot open the Wayland display " + Quoted(socket) + needed;
+    return PrefixedMessage("cannot open the Wayland display " + Quoted(socket) + needed);
   }
-  return "vantorel: cannot start the display platform " + Quoted(name) + needed;
+  return PrefixedMessage("cannot start the display platform " + Quoted(name) + needed);
 }
 
-TDisplayWatch::TDisplayWatch() { qInstallMessageHandler(WatchMessages); }
+std::string LostDisplayMessage(const char* display) {
+  return PrefixedMessage("lost the graphical display " + Quoted(IsSet(display) ? display : "") +
+                         "; a graphical display is needed");
+}
+
+TDisplayWatch::TDisplayWatch() {
+  QtMessageHandler previous = qInstallMessageHandler(WatchMessages);
+  if (g_qtHandler == nullptr) g_qtHandler = previous;
+}
 
 TDisplayWatch::~TDisplayWatch() { Release(); }
 
 void TDisplayWatch::Release() {
   if (!m_watching) return;
   m_watching = false;
-  qInstallMessageHandler(nullptr);
+  qInstallMessageHandler(PassMessages);
   for (const QByteArray& message : HeldMessages())
     std::fprintf(stderr, "%s\n", message.constData());
   HeldMessages().clear();

@@ -14,16 +14,22 @@
 namespace vantorel {
 
 // The one line (without the newline) for a display platform that did not
-// start. `platform` is $QT_QPA_PLATFORM, `display` $DISPLAY and
-// `waylandDisplay` $WAYLAND_DISPLAY; each may be null (unset).
+// start, after the program's message prefix. `platform` is $QT_QPA_PLATFORM,
+// `display` $DISPLAY and `waylandDisplay` $WAYLAND_DISPLAY; each may be null (unset).
 //   NoDisplayMessage(nullptr, ":79", nullptr)
 //     -> vantorel: cannot open the graphical display ":79"; a graphical display is needed
 std::string NoDisplayMessage(const char* platform, const char* display, const char* waylandDisplay);
 
+// The one line for an X display that went away while the program ran:
+//   vantorel: lost the graphical display ":79"; a graphical display is needed
+std::string LostDisplayMessage(const char* display);
+
 // Watches Qt's start: from construction to Release(), Qt's messages are held
 // back, and a fatal one ends the program with NoDisplayMessage() on standard
-// error and exit status 1. Release() (or the destructor) hands the held
-// messages to standard error and gives Qt its usual message output back.
+// error and exit status 1 (or, when memory ran out, the out-of-memory line).
+// Release() (or the destructor) hands the held messages to standard error
+// and gives Qt its usual message output back, but for Qt's word that the X
+// connection broke, which ends the program with LostDisplayMessage().
 class TDisplayWatch {
  public:
   TDisplayWatch();

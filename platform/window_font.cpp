@@ -1,18 +1,45 @@
 #include "platform/window_font.h"
 
+#include <fontconfig/fontconfig.h>
+
+#include <QByteArray>
 #include <QFont>
 #include <QFontDatabase>
 #include <QString>
+#include <QStringList>
 #include <algorithm>
 #include <array>
-#include <span>
+#include <cstdio>
 
 #include "platform/canvas.h"
 #include "platform/fonts.h"
+#include "platform/identity.h"
 
 namespace vantorel {
 
 namespace {
+
+std::span<const unsigned char>& GivenWindowFace() {
+  static std::span<const unsigned char> face;
+  return face;
+}
+
+// The family of the window face the program carries, given to Qt's font
+// database the first time it is asked for; "" when none was given or Qt
+// cannot read it.
+std::string EmbeddedFamily() {
+  static const std::string family = [] {
+    const std::span<const unsigned char> face = GivenWindowFace();
+    if (face.empty()) return std::string();
+    // Qt reads the bytes in place: they live as long as the program.
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(face.data()),
+                                                     static_cast<qsizetype>(face.size()));
+    const int id = QFontDatabase::addApplicationFontFromData(bytes);
+    const QStringList families = QFontDatabase::applicationFontFamilies(id);
+    return families.isEmpty() ? std::string() : families.front().toStdString();
+  }();
+  return family;
+}
 
 constexpr std::array<const char*, 3> kWindowFontFaces{"DejaVu Sans Condensed", "Liberation Sans",
                                                       "Arimo"};
@@ -39,20 +66,40 @@ QString ArialFace() {
   return face;
 }
 
+// The em of the window font's stand-in in pixels: 10 for 8 points, in
+// proportion for other sizes (at least 1).
+int WindowFontPixels(int points) { return std::max(1, (points * 5 + 2) / 4); }
+
+// Whether no face at all is installed. Qt's list is no help: it always
+// holds its generic names ("Sans Serif", ...) and the carried face.
+bool NoFaceInstalled() {
+  const FcFontSet* installed = FcConfigGetFonts(FcConfigGetCurrent(), FcSetSystem);
+  return installed == nullptr || installed->nfont == 0;
+}
+
 }  // namespace
+
+void UseWindowFace(std::span<const unsigned char> face) { GivenWindowFace() = face; }
 
 std::string WindowFontFace() {
   // Looked up once: the installed faces do not change while the program runs.
-  static const std::string face = FirstInstalled(kWindowFontFaces);
+  static const std::string face = [] {
+    std::string embedded = EmbeddedFamily();
+    return embedded.empty() ? FirstInstalled(kWindowFontFaces) : embedded;
+  }();
   return face;
 }
 
 void LookUpStandInFaces() {
   (void)WindowFontFace();
   (void)ArialFace();
+  if (NoFaceInstalled()) {
+    const std::string line = PrefixedMessage(
+        "no fonts are installed (not even Arial, Liberation Sans, Arimo or DejaVu Sans); "
+        "the banner and the legend are drawn in the window's own face");
+    std::fprintf(stderr, "%s\n", line.c_str());
+  }
 }
-
-int WindowFontPixels(int points) { return std::max(1, (points * 5 + 2) / 4); }
 
 QFont StandInFont(std::string_view name, int points) {
   QFont font;
@@ -61,6 +108,10 @@ QFont StandInFont(std::string_view name, int points) {
     font = QFont(QString::fromStdString(face.empty() ? std::string("Sans Serif") : face));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(WindowFontPixels(points));
+    // Hinted as Debian's default configuration hints (slight: vertical
+    // only), whatever this machine's fontconfig says, so the carried face's
+    // pixels are the same everywhere, even without a configuration.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
   } else if (SameFontName(name, "Arial")) {
     font = QFont(ArialFace());
     font.setPixelSize(PointsToPixels(points));

@@ -2,21 +2,18 @@
 // The faces that stand in for the fonts the layout names, on this desktop.
 //
 // The window font, "MS Sans Serif" at 8 points, is a narrow face with a
-// 13-pixel text cell, and the result box and the hint strip are made for it:
-// the widest result line, "1.01M Ohm   ± 0.25%", must end inside the result
-// box's frame (10 + width <= 116). Its stand-in is the first of these that is
-// installed, drawn at 10 pixels to the em for 8 points, which gives the
-// 13-pixel cell the layout expects:
+// 13-pixel text cell. The program carries its stand-in, a cut of DejaVu Sans
+// Condensed (UseWindowFace), so every machine draws the window font's texts
+// alike, with or without fonts installed; it is drawn at 10 pixels to the em
+// for 8 points, which gives the 13-pixel cell. Without a carried face (test
+// programs that give none), the first installed of DejaVu Sans Condensed,
+// Liberation Sans and Arimo stands in, else the desktop's sans-serif face.
 //
-//   DejaVu Sans Condensed  widest result line 100 pixels (fonts-dejavu-extra)
-//   Liberation Sans         97 pixels (fonts-liberation2), Arimo as wide
-//
-// With none of them, the desktop's sans-serif face is used at that size; a
-// line that is then too wide for its box is the caller's to fit.
-//
-// Other names ("Arial", a banner face) get their usual size, 8 points being
-// 11 pixels; "Arial" is Liberation Sans, then Arimo, then DejaVu Sans.
+// Other names ("Arial", a banner face) are looked up among the installed
+// faces at their usual size, 8 points being 11 pixels; "Arial" is Liberation
+// Sans, then Arimo, then DejaVu Sans.
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -31,17 +28,20 @@ inline constexpr std::string_view kWindowFontName = "MS Sans Serif";
 // in pixels. Needs the application object.
 QFont StandInFont(std::string_view name, int points);
 
-// The family drawing the window font here ("DejaVu Sans Condensed"), or ""
-// when none of its stand-ins is installed. Needs the application object.
+// Gives the window font's face: a TrueType face's bytes, alive until the
+// program ends. Called before any text is measured; the face is handed to
+// Qt the first time the window font is needed.
+void UseWindowFace(std::span<const unsigned char> face);
+
+// The family drawing the window font here: the carried face's, else the
+// first installed stand-in ("DejaVu Sans Condensed"), or "" when there is
+// none of them. Needs the application object.
 std::string WindowFontFace();
 
 // Looks the stand-in faces up now, which fills Qt's font database; the
-// calls above then find them known. May run on any thread once the
+// calls above then find them known. When no face at all is installed, says
+// so in one line on standard error. May run on any thread once the
 // application object exists.
 void LookUpStandInFaces();
-
-// The em of the window font's stand-in in pixels: 10 for 8 points, in
-// proportion for other sizes (at least 1).
-int WindowFontPixels(int points);
 
 }  // namespace vantorel

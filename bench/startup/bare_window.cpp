@@ -4,6 +4,13 @@
 // (the text cell's top-left corner at 238, 104) in the same face: the window
 // font's stand-in, DejaVu Sans Condensed at 10 pixels, without antialiasing.
 // Anything the calculator spends beyond this is ours to explain.
+//
+// It places its line before it shows the window, as any program that lays
+// out text does, and so the calculator does: the font machinery (fontconfig's
+// configuration and caches, Qt's list of faces) starts then. Measured only
+// in the first paint, that work fell between the window's map and its ink,
+// and the floor's map came early by all of it (17 ms of 63 on a quiet
+// machine): the map and the ink told different stories.
 
 #include <QApplication>
 #include <QFont>
@@ -21,6 +28,7 @@ class TTextWindow : public QWidget {
   TTextWindow() {
     m_font.setPixelSize(10);
     m_font.setStyleStrategy(QFont::NoAntialias);
+    m_baseline = 104 + QFontMetrics(m_font).ascent();
   }
 
  protected:
@@ -28,11 +36,12 @@ class TTextWindow : public QWidget {
     QPainter painter(this);
     painter.setFont(m_font);
     painter.setPen(Qt::black);
-    painter.drawText(238, 104 + QFontMetrics(m_font).ascent(), kLine);
+    painter.drawText(238, m_baseline, kLine);
   }
 
  private:
   QFont m_font{QStringLiteral("DejaVu Sans Condensed")};
+  int m_baseline = 0;
 };
 
 }  // namespace

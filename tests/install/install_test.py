@@ -6,8 +6,8 @@
     install_test.py build-package --source . --preset release
         configures and builds the preset and makes its Debian package (cpack).
     install_test.py package --deb build/release/vantorel_*.deb --work DIR
-        the package's fields and contents, the same checks on its files, and,
-        as root, `dpkg -i` on this machine, the program started from its menu
+        the package's fields and contents, the same checks on its files,
+        lintian (no error, no warning), and, as root, `dpkg -i` on this machine, the program started from its menu
         entry on a private X server, and `dpkg -r` to leave the machine as it was.
 
 The checks: the desktop entry passes desktop-file-validate, the metainfo
@@ -29,7 +29,7 @@ import tempfile
 import time
 import xml.etree.ElementTree as ElementTree
 
-APP_ID = "example.mirabent.vantorel"
+APP_ID = None  # the desktop id, from the build (--app-id)
 SKIP = 77
 
 
@@ -204,9 +204,17 @@ def check_package_file(deb, work):
     depends = [d.strip().split()[0] for d in fields["Depends"].split(",")]
     # From the shared libraries (dpkg-shlibdeps), and what the program loads by name.
     for needed in ("libqt6widgets6", "libqt6gui6", "libqt6core6", "libc6", "libstdc++6",
-                   "qt6-qpa-plugins", "fonts-dejavu-extra"):
+                   "qt6-qpa-plugins"):
         if needed not in depends:
             raise Failure(f"the package does not depend on {needed}: Depends: {fields['Depends']}")
+    # The window font's face is in the program: no font package is needed for it.
+    fonts = [d for d in depends if d.startswith("fonts-")]
+    if fonts:
+        raise Failure(f"the package depends on font packages {fonts}: Depends: {fields['Depends']}")
+    description = " ".join(fields["Description"].split())
+    for needed in ("vantorel-code", "3 to 6 bands", "E-series"):
+        if needed not in description:
+            raise Failure(f"the package's description does not mention {needed!r}:\n{fields['Description']}")
     say(f"vantorel {fields['Version']} {fields['Architecture']}, Depends: {fields['Depends']}")
 
     listing = run("dpkg-deb", "-c", deb).stdout.decode()
@@ -215,11 +223,14 @@ def check_package_file(deb, work):
                    f"/usr/share/metainfo/{APP_ID}.metainfo.xml", "/usr/share/man/man1/vantorel.1.gz",
                    "/usr/share/icons/hicolor/32x32/apps/vantorel.png",
                    "/usr/share/icons/hicolor/scalable/apps/vantorel.svg",
-                   "/usr/bin/vantorel-code", "/usr/share/man/man1/vantorel-code.1",
-                   "/usr/share/bash-completion/completions/vantorel-code"):
+                   "/usr/bin/vantorel-code", "/usr/share/man/man1/vantorel-code.1.gz",
+                   "/usr/share/bash-completion/completions/vantorel-code",
+                   "/usr/share/doc/vantorel/copyright", "/usr/share/doc/vantorel/changelog.Debian.gz"):
         if needed not in files:
             raise Failure(f"the package's contents list has no {needed}:\n{listing}")
-    say("contents: program, desktop entry, metainfo, man pages, icons, the command and its completion")
+    say("contents: program, desktop entry, metainfo, man pages, icons, the command and its "
+        "completion, copyright and changelog")
+    check_lintian(deb)
 
     root = os.path.join(work, "unpacked")
     shutil.rmtree(root, ignore_errors=True)
@@ -230,6 +241,18 @@ def check_package_file(deb, work):
             raise Failure(f"the packaged {program} is not a stripped executable: {kind}")
     say("the programs are stripped")
     check_tree(os.path.join(root, "usr"))
+
+
+def check_lintian(deb):
+    """Debian's package checker: no error and no warning (informational tags are shown)."""
+    done = run("lintian", "--no-cfg", "--display-info", deb, check=False, timeout=900)
+    said = (done.stdout + done.stderr).decode(errors="replace")
+    tags = [line for line in said.splitlines() if re.match(r"^[EWIPX]: ", line)]
+    bad = [line for line in tags if line[0] in "EW"]
+    if done.returncode not in (0, 1) or bad or ("E: " in said and not tags):
+        raise Failure(f"lintian {os.path.basename(deb)} ({done.returncode}):\n{said}")
+    say(f"lintian: no errors, no warnings ({len(tags)} informational tags"
+        + (": " + "; ".join(tags) if tags else "") + ")")
 
 
 def dpkg(*words):
@@ -328,7 +351,10 @@ def main():
     package.add_argument("--deb", required=True, help="the package, a glob pattern allowed")
     package.add_argument("--work", required=True)
     package.add_argument("--e2e", required=True, help="the folder of the e2e driver")
+    parser.add_argument("--app-id", required=True, help="the desktop id the build installs under")
     args = parser.parse_args()
+    global APP_ID
+    APP_ID = args.app_id
     print(args.command, flush=True)
     try:
         code = {"tree": command_tree, "build-package": command_build_package,

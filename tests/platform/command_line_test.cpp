@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/fonts.h"
+#include "tests/support/count_arguments.h"
 
 namespace vantorel {
 namespace {
@@ -21,7 +22,7 @@ TEST(CommandLine, CountsArgumentsOfAText) {
       {"\"a\"b", 1},     {"x\"\"", 1},        {"\"unterminated b c", 1},
       {"-banner=no", 1},
   };
-  for (const auto& [line, count] : cases) EXPECT_EQ(CountArguments(line), count) << line;
+  for (const auto& [line, count] : cases) EXPECT_EQ(test::CountArguments(line), count) << line;
 }
 
 // The shell has split the arguments already: each counts unless only

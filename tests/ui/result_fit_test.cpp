@@ -1,5 +1,5 @@
 // Every result line the calculator can make fits inside the result box's
-// frame in the window font's real stand-in face: the text cell ends inside
+// frame in the window font's face, the one the program carries: the text cell ends inside
 // column 115 (10 + width <= 116) and the frame is intact after drawing it.
 
 #include <gtest/gtest.h>
@@ -16,10 +16,8 @@ namespace {
 
 constexpr int kRoom = 116 - 10;  // the frame's right column minus the text's left edge
 
-TEST(WindowFont, IsAStandInFaceOfTheLayoutsCell) {
-  const std::string face = WindowFontFace();
-  EXPECT_TRUE(face == "DejaVu Sans Condensed" || face == "Liberation Sans" || face == "Arimo")
-      << "the window font is drawn in '" << face << "'; scripts/install-deps installs its stand-in";
+TEST(WindowFont, IsTheCarriedFaceOfTheLayoutsCell) {
+  EXPECT_EQ(WindowFontFace(), "Vantorel Window Sans");
   TBitmap bitmap(1, 1);
   EXPECT_EQ(bitmap.Canvas().TextHeight("162K"), 13);
 }

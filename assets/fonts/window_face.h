@@ -1,0 +1,16 @@
+#pragma once
+// The window font's face, carried by the program: DejaVu Sans Condensed cut
+// to the characters the window writes (printable ASCII and Latin-1, the ohm
+// sign, dashes and the ellipsis) and renamed "Vantorel Window Sans", with its
+// hinting and kerning, so it draws as the installed face does. Its licence
+// (Bitstream Vera, with DejaVu's changes in the public domain) is in the
+// package's copyright file.
+
+#include <span>
+
+namespace vantorel {
+
+// The TrueType face's bytes, for UseWindowFace(); alive while the program runs.
+extern const std::span<const unsigned char> kWindowFace;
+
+}  // namespace vantorel
