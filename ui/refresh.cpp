@@ -25,7 +25,10 @@ namespace vantorel {
 
 namespace {
 
-// The result line's cell starts here in the result box.
+// The result line's cell starts here in the result box. The box is made for
+// the window face: the widest result line, "1.01M Ohm   ± 0.25%", must end
+// inside the box's frame (10 + width <= 116), and the window face (a cut of
+// DejaVu Sans Condensed at 10 pixels to the em) draws it 100 pixels wide.
 constexpr int kResultLeft = 10;
 constexpr int kResultTop = 4;
 
