@@ -144,7 +144,7 @@ void OnUncaughtException() {
   std::abort();
 }
 
-void Handle(int signal) {
+[[maybe_unused]] void Handle(int signal) {
   struct sigaction action {};
   action.sa_handler = OnFatalSignal;
   sigemptyset(&action.sa_mask);
