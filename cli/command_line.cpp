@@ -19,7 +19,7 @@ constexpr std::array<std::string_view, 4> kVerbs{"decode", "encode", "series", "
 // The options of encode alone; the others (--json, --help, --version) go with every verb.
 constexpr std::array<std::string_view, 4> kEncodeOptions{"--bands", "--tolerance", "--tempco",
                                                          "--smd"};
-constexpr std::array<std::string_view, 3> kCommonOptions{"--json", "--help", "--version"};
+constexpr std::array<std::string_view, 4> kCommonOptions{"--json", "--help", "-h", "--version"};
 
 // Where CLI11 stores the options while it reads them.
 struct TValues {
@@ -171,17 +171,42 @@ void CheckEncodeOptions(const CLI::App& app, std::string_view verb) {
   }
 }
 
-}  // namespace
+// Whether -h or --help was given, to the program or its verb: it wins over
+// --version and over CLI11's refusals of the rest of the line.
+bool AsksHelp(const CLI::App& app) {
+  if (app.get_help_ptr() != nullptr && app.get_help_ptr()->count() > 0) return true;
+  const std::vector<CLI::App*> verbs = app.get_subcommands();
+  return !verbs.empty() && verbs.front()->get_help_ptr() != nullptr &&
+         verbs.front()->get_help_ptr()->count() > 0;
+}
 
-TCommandLine ParseCommandLine(int argc, const char* const* argv, std::string_view version) {
+// Reads the words before `--`; those after it are operands. CLI11 2.1 keeps a
+// `--` for the verb only while the verb still waits for its first operand
+// (App::_parse_single); one after it hands the rest back to the program,
+// which would read them as options again or drop them. So the words after the
+// first `--` never reach CLI11: they follow the verb's operands, and with no
+// verb before it, the first of them is the verb.
+TCommandLine Parse(std::vector<std::string> head, const std::vector<std::string>& tail,
+                   std::string_view version) {
   CLI::App app{"", "vantorel-code"};
   TValues values;
   AddOptions(app, values, std::string(version));
   TCommandLine line;
   try {
-    app.parse(argc, argv);
+    std::vector<std::string> words(head.rbegin(), head.rend());  // CLI11 reads from the back
+    app.parse(words);
   } catch (const CLI::ParseError& e) {
-    // CLI11 answers --help and --version with status 0, and refuses all else.
+    if (AsksHelp(app)) {
+      line.Answer = app.help();
+      return line;
+    }
+    if (dynamic_cast<const CLI::RequiredError*>(&e) != nullptr && app.get_subcommands().empty() &&
+        app.remaining(true).empty() && !tail.empty()) {
+      if (IsOption(tail.front())) throw TUsageError(UnknownVerb(tail.front()));
+      head.push_back(tail.front());
+      return Parse(head, {tail.begin() + 1, tail.end()}, version);
+    }
+    // CLI11 answers --version with status 0, and refuses all else.
     std::ostringstream out, err;
     if (app.exit(e, out, err) != 0) throw TUsageError(err.str());
     line.Answer = out.str();
@@ -193,12 +218,23 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv, std::string_vie
   CheckEncodeOptions(app, line.Verb);
   const auto index = std::find(kVerbs.begin(), kVerbs.end(), line.Verb) - kVerbs.begin();
   line.Operands = std::move(values.operands[index]);
+  line.Operands.insert(line.Operands.end(), tail.begin(), tail.end());
   line.Output = values.json ? TOutput::Json : TOutput::Text;
   line.Smd = values.smd;
   if (app.count("--bands") > 0) line.Bands = values.bands;
   if (app.count("--tolerance") > 0) line.Tolerance = values.tolerance;
   if (app.count("--tempco") > 0) line.Tempco = values.tempco;
   return line;
+}
+
+}  // namespace
+
+TCommandLine ParseCommandLine(int argc, const char* const* argv, std::string_view version) {
+  std::vector<std::string> head(argv + 1, argv + argc);
+  const auto mark = std::find(head.begin(), head.end(), "--");
+  const std::vector<std::string> tail(mark == head.end() ? mark : mark + 1, head.end());
+  head.erase(mark, head.end());
+  return Parse(std::move(head), tail, version);
 }
 
 }  // namespace vantorel::cli
