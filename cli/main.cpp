@@ -14,8 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/arguments.h"
-#include "cli/help.h"
+#include "cli/command_line.h"
 #include "cli/verbs.h"
 #include "core/code_words.h"
 #include "core/typed_value.h"
@@ -106,17 +105,10 @@ std::string Run(const TCommandLine& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::vector<std::string_view> arguments(argv + 1, argv + argc);
   try {
-    const TCommandLine line = ParseCommandLine(arguments);
-    std::string output;
-    if (line.Action == TAction::Help) {
-      output = HelpText(line.Verb);
-    } else if (line.Action == TAction::Version) {
-      output = std::string("vantorel-code ") + VANTOREL_VERSION + "\n";
-    } else {
-      output = Run(line);
-    }
+    const TCommandLine line =
+        ParseCommandLine(argc, argv, std::string("vantorel-code ") + VANTOREL_VERSION);
+    const std::string output = line.Answer ? *line.Answer : Run(line);
     std::fwrite(output.data(), 1, output.size(), stdout);
     return 0;
   } catch (const TUsageError& e) {

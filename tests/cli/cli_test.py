@@ -92,6 +92,10 @@ SUCCESSES = [
     ("--bands 5 encode 4K7", "yellow violet black brown brown\n"),
     ("encode --bands=5 4K7", "yellow violet black brown brown\n"),
     ("encode -- -0", "black\n"),
+    # After `--` every word is an operand, wherever it stands.
+    ("encode 1 -- k", "brown black red gold\n"),
+    ("-- encode 4k7", "yellow violet red gold\n"),
+    ("decode yellow violet -- red gold", f"4.7K Ohm   {PLUS_MINUS} 5%\n"),
 ]
 
 COLOURS = "black, brown, red, orange, yellow, green, blue, violet, grey, white, gold and silver"
@@ -163,6 +167,8 @@ USAGE_ERRORS = [
     ("encode 4k7 --bands 4 --bands 5", "--bands is given twice"),
     ("decode --json=yes red red red", "--json takes no value"),
     ("encode 4k7 --smd --bands 4", "--smd gives markings, which have no --bands, --tolerance or --tempco"),
+    ("encode 4k7 -- --bands 5", "encode takes one value; these are too many: '--bands', '5'"),
+    ("-- --json", "unknown verb '--json'; the verbs are decode, encode, series and smd (see vantorel-code --help)"),
     # Suggestions only for near misses.
     ("help", "unknown verb 'help'; the verbs are decode, encode, series and smd (see vantorel-code --help)"),
     ("version",
@@ -343,6 +349,10 @@ def check_help(program, check):
             status, printed, err = run(program, args)
             check.expect((status, printed, err) == (0, expected, ""),
                          f"example {args}: {status} {printed!r} {err!r}, page says {expected!r}")
+    # --help wins over --version and over the rest of the line.
+    for args in [["--version", "--help"], ["encode", "--bands", "4", "--bands", "5", "-h"]]:
+        expected = run(program, args[:1] + ["--help"])[1]
+        check.expect(run(program, args) == (0, expected, ""), f"{args}: not the help")
     status, out, err = run(program, ["--version"])
     check.expect(status == 0 and out.startswith("vantorel-code ") and err == "", f"--version {out!r}")
     version = out.split()[1] if out.split()[1:] else ""

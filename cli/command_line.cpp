@@ -1,0 +1,240 @@
+#include "cli/command_line.h"
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <sstream>
+
+#include "cli/help.h"
+#include "core/code_words.h"
+#include "core/colour_names.h"
+
+namespace vantorel::cli {
+
+namespace {
+
+constexpr std::array<std::string_view, 4> kVerbs{"decode", "encode", "series", "smd"};
+
+// The options of encode alone; the others (--json, --help, --version) go with every verb.
+constexpr std::array<std::string_view, 4> kEncodeOptions{"--bands", "--tolerance", "--tempco",
+                                                         "--smd"};
+constexpr std::array<std::string_view, 4> kCommonOptions{"--json", "--help", "-h", "--version"};
+
+// Where CLI11 stores the options while it reads them.
+struct TValues {
+  bool json = false;
+  bool smd = false;
+  std::string bands, tolerance, tempco;
+  std::vector<std::string> operands[kVerbs.size()];
+};
+
+// The help pages are laid out by hand, each with its own examples that the
+// tests run; CLI11 asks this formatter for them, for the program or a verb.
+class THelpFormatter : public CLI::Formatter {
+ public:
+  std::string make_help(const CLI::App* app, std::string, CLI::AppFormatMode) const override {
+    return HelpText(app->get_parent() == nullptr ? std::string() : app->get_name());
+  }
+};
+
+// "-x...": an option, unless a digit follows the dash (-0 is a value), as CLI11 reads it.
+bool IsOption(std::string_view word) {
+  return word.size() >= 2 && word[0] == '-' && !(word[1] >= '0' && word[1] <= '9');
+}
+
+// CLI11 2.1 suggests nothing for a misspelt word; these do, for near misses
+// only: one or two letters off, and not more than half the word.
+std::string_view NearMiss(std::string_view word, const std::vector<std::string_view>& names) {
+  std::string_view best;
+  std::size_t bestDistance = word.size() + 64;
+  for (const std::string_view name : names) {
+    if (const std::size_t distance = EditDistance(word, name); distance < bestDistance) {
+      best = name;
+      bestDistance = distance;
+    }
+  }
+  return bestDistance <= 2 && 2 * bestDistance <= word.size() + 1 ? best : std::string_view();
+}
+
+std::string VerbList(std::string_view last) {
+  std::string list;
+  for (std::size_t i = 0; i < kVerbs.size(); ++i) {
+    list += i == 0 ? "" : i + 1 == kVerbs.size() ? std::string(last) : ", ";
+    list += kVerbs[i];
+  }
+  return list;
+}
+
+std::string UnknownVerb(std::string_view word) {
+  const std::string start = "unknown verb '" + ShownWord(word) + "'";
+  const std::string_view nearest = NearMiss(word, {kVerbs.begin(), kVerbs.end()});
+  if (!nearest.empty()) {
+    return start + "; did you mean '" + std::string(nearest) + "'? (verbs: " + VerbList(", ") + ")";
+  }
+  return start + "; the verbs are " + VerbList(" and ") + " (see vantorel-code --help)";
+}
+
+// An option CLI11 does not know, left among the extras; suggested from the verb's options.
+std::string UnknownOption(std::string_view word, std::string_view verb) {
+  std::vector<std::string_view> names(kCommonOptions.begin(), kCommonOptions.end());
+  if (verb.empty() || verb == "encode")
+    names.insert(names.end(), kEncodeOptions.begin(), kEncodeOptions.end());
+  const std::string_view name = word.substr(0, word.find('='));
+  const std::string start = "unknown option '" + ShownWord(name) + "'";
+  const std::string_view nearest = NearMiss(name, names);
+  if (!nearest.empty()) return start + "; did you mean '" + std::string(nearest) + "'?";
+  const std::string help =
+      verb.empty() ? "vantorel-code --help" : "vantorel-code " + std::string(verb) + " --help";
+  return start + " (see " + help + ")";
+}
+
+// The first unknown option among the words CLI11 left over, if any; and with
+// no verb, the first word that is no option, the verb that was not known.
+std::string LeftOver(const CLI::App& app, std::string_view verb) {
+  std::string_view option;
+  bool optionsEnded = false;
+  for (const std::string& word : app.remaining(true)) {
+    if (!optionsEnded && word == "--") {
+      optionsEnded = true;
+    } else if (!optionsEnded && IsOption(word)) {
+      if (option.empty()) option = word;
+    } else if (verb.empty()) {
+      return UnknownVerb(word);
+    }
+  }
+  if (!option.empty()) return UnknownOption(option, verb);
+  return verb.empty() ? "a verb is required: " + VerbList(" or ") + " (see vantorel-code --help)"
+                      : std::string();
+}
+
+// Whether CLI11's message is about this option: it starts with its name,
+// with its dashes ("--bands: 1 required TEXT missing") or without ("json was
+// given a disallowed flag override").
+bool Names(std::string_view what, std::string_view name) {
+  for (const std::string_view form : {name, name.substr(name.find_first_not_of('-'))}) {
+    if (what.starts_with(form) &&
+        (what.size() == form.size() || what[form.size()] == ':' || what[form.size()] == ' '))
+      return true;
+  }
+  return false;
+}
+
+// CLI11's refusals in the tool's words. Which of our options its
+// ArgumentMismatch names tells what went wrong: a flag given a value, or a
+// value option given none or twice.
+std::string FailureLine(const CLI::App* app, const CLI::Error& error) {
+  if (dynamic_cast<const CLI::RequiredError*>(&error) != nullptr && app->get_subcommands().empty())
+    return LeftOver(*app, {});
+  if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr) {
+    for (const CLI::Option* option : app->get_options()) {
+      const std::string name = option->get_name();
+      if (name.empty() || !Names(error.what(), name)) continue;
+      if (option->get_expected_max() == 0) return name + " takes no value";
+      if (option->count() > 1) return name + " is given twice";
+      return name + " needs a value, such as " + name + (name == "--tolerance" ? " 1" : " 5");
+    }
+  }
+  return error.what();
+}
+
+// The options go on the program, and every verb falls through to it, so they
+// are read before or after the verb alike.
+void AddOptions(CLI::App& app, TValues& values, const std::string& version) {
+  app.formatter(std::make_shared<THelpFormatter>());
+  app.failure_message(FailureLine);
+  app.set_help_flag("-h,--help");
+  app.set_version_flag("--version", version);
+  app.allow_extras();
+  app.fallthrough();
+  app.require_subcommand(1);
+  app.add_flag("--json", values.json)->disable_flag_override();
+  app.add_flag("--smd", values.smd)->disable_flag_override();
+  app.add_option("--bands", values.bands);
+  app.add_option("--tolerance", values.tolerance);
+  app.add_option("--tempco", values.tempco);
+  for (std::size_t i = 0; i < kVerbs.size(); ++i) {
+    CLI::App* verb = app.add_subcommand(std::string(kVerbs[i]));
+    verb->ignore_case();
+    // Every word after the verb, in order: the verb itself says how many it takes.
+    verb->add_option("operands", values.operands[i]);
+  }
+}
+
+// An option of encode given to another verb; the first as written.
+void CheckEncodeOptions(const CLI::App& app, std::string_view verb) {
+  if (verb == "encode") return;
+  for (const CLI::Option* option : app.parse_order()) {
+    const std::string name = option->get_name();
+    if (std::find(kEncodeOptions.begin(), kEncodeOptions.end(), name) != kEncodeOptions.end())
+      throw TUsageError(name + " is an option of encode, not of " + std::string(verb));
+  }
+}
+
+// Whether -h or --help was given, to the program or its verb: it wins over
+// --version and over CLI11's refusals of the rest of the line.
+bool AsksHelp(const CLI::App& app) {
+  if (app.get_help_ptr() != nullptr && app.get_help_ptr()->count() > 0) return true;
+  const std::vector<CLI::App*> verbs = app.get_subcommands();
+  return !verbs.empty() && verbs.front()->get_help_ptr() != nullptr &&
+         verbs.front()->get_help_ptr()->count() > 0;
+}
+
+// Reads the words before `--`; those after it are operands. CLI11 2.1 keeps a
+// `--` for the verb only while the verb still waits for its first operand
+// (App::_parse_single); one after it hands the rest back to the program,
+// which would read them as options again or drop them. So the words after the
+// first `--` never reach CLI11: they follow the verb's operands, and with no
+// verb before it, the first of them is the verb.
+TCommandLine Parse(std::vector<std::string> head, const std::vector<std::string>& tail,
+                   std::string_view version) {
+  CLI::App app{"", "vantorel-code"};
+  TValues values;
+  AddOptions(app, values, std::string(version));
+  TCommandLine line;
+  try {
+    std::vector<std::string> words(head.rbegin(), head.rend());  // CLI11 reads from the back
+    app.parse(words);
+  } catch (const CLI::ParseError& e) {
+    if (AsksHelp(app)) {
+      line.Answer = app.help();
+      return line;
+    }
+    if (dynamic_cast<const CLI::RequiredError*>(&e) != nullptr && app.get_subcommands().empty() &&
+        app.remaining(true).empty() && !tail.empty()) {
+      if (IsOption(tail.front())) throw TUsageError(UnknownVerb(tail.front()));
+      head.push_back(tail.front());
+      return Parse(head, {tail.begin() + 1, tail.end()}, version);
+    }
+    // CLI11 answers --version with status 0, and refuses all else.
+    std::ostringstream out, err;
+    if (app.exit(e, out, err) != 0) throw TUsageError(err.str());
+    line.Answer = out.str();
+    return line;
+  }
+  const CLI::App* verb = app.get_subcommands().front();
+  line.Verb = verb->get_name();
+  if (const std::string left = LeftOver(app, line.Verb); !left.empty()) throw TUsageError(left);
+  CheckEncodeOptions(app, line.Verb);
+  const auto index = std::find(kVerbs.begin(), kVerbs.end(), line.Verb) - kVerbs.begin();
+  line.Operands = std::move(values.operands[index]);
+  line.Operands.insert(line.Operands.end(), tail.begin(), tail.end());
+  line.Output = values.json ? TOutput::Json : TOutput::Text;
+  line.Smd = values.smd;
+  if (app.count("--bands") > 0) line.Bands = values.bands;
+  if (app.count("--tolerance") > 0) line.Tolerance = values.tolerance;
+  if (app.count("--tempco") > 0) line.Tempco = values.tempco;
+  return line;
+}
+
+}  // namespace
+
+TCommandLine ParseCommandLine(int argc, const char* const* argv, std::string_view version) {
+  std::vector<std::string> head(argv + 1, argv + argc);
+  const auto mark = std::find(head.begin(), head.end(), "--");
+  const std::vector<std::string> tail(mark == head.end() ? mark : mark + 1, head.end());
+  head.erase(mark, head.end());
+  return Parse(std::move(head), tail, version);
+}
+
+}  // namespace vantorel::cli
