@@ -91,8 +91,9 @@ void CountPerAction(benchmark::State& state, const TRunningWindow& window, std::
                     std::uint64_t pixels) {
   state.counters["accessible_events"] = benchmark::Counter(
       static_cast<double>(window.accessibleEvents - events), benchmark::Counter::kAvgIterations);
-  state.counters["repainted_pixels"] = benchmark::Counter(
-      static_cast<double>(window.host.PaintedPixels() - pixels), benchmark::Counter::kAvgIterations);
+  state.counters["repainted_pixels"] =
+      benchmark::Counter(static_cast<double>(window.host.PaintedPixels() - pixels),
+                         benchmark::Counter::kAvgIterations);
 }
 
 // Tolerance hints: the strip is cleared and the text drawn on every move.

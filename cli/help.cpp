@@ -67,7 +67,8 @@ Examples:
       {"bands":["red","red","orange","gold"],"ohms":22000,"tolerance_percent":5,"tempco_ppm_per_k":null,"text":"22K Ohm   ± 5%"}
 )";
 
-constexpr const char* kEncode = R"(Usage: vantorel-code encode [--bands N] [--tolerance PERCENT] [--tempco PPM] [--json] VALUE
+constexpr const char* kEncode =
+    R"(Usage: vantorel-code encode [--bands N] [--tolerance PERCENT] [--tempco PPM] [--json] VALUE
        vantorel-code encode --smd [--json] VALUE
 
 Prints the colours that show a value exactly, first band first; 0 is a

@@ -14,7 +14,17 @@ std::size_t Index(int row) { return static_cast<std::size_t>(row); }
 // Indexed by row; {0, 0} marks the rows without a tolerance (no band stands
 // for 0 percent).
 constexpr std::array<TDecimal, kColourRowCount> kTolerancePercents{{
-    {0, 0}, {1, 0}, {2, 0}, {0, 0}, {0, 0}, {5, -1}, {25, -2}, {1, -1}, {5, -2}, {0, 0}, {5, 0},
+    {0, 0},
+    {1, 0},
+    {2, 0},
+    {0, 0},
+    {0, 0},
+    {5, -1},
+    {25, -2},
+    {1, -1},
+    {5, -2},
+    {0, 0},
+    {5, 0},
     {10, 0},
 }};
 

@@ -14,7 +14,14 @@ namespace vantorel {
 
 // What a band stands for. NoBand: a place that holds no band (the fourth
 // slot of the window's 4-band resistor, a place beyond a code's last band).
-enum class TBandKind { NoBand, FirstDigitBand, DigitBand, MultiplierBand, ToleranceBand, TempcoBand };
+enum class TBandKind {
+  NoBand,
+  FirstDigitBand,
+  DigitBand,
+  MultiplierBand,
+  ToleranceBand,
+  TempcoBand
+};
 
 // The largest multiplier powers: the window's column offers x1 to x1M (rows 0
 // to 6), a printed code goes on to white, x1G (row 9).

@@ -43,9 +43,7 @@ struct TValueBands {
 struct TResistorCode : TValueBands {
   std::optional<int> ToleranceRow;
   std::optional<int> TempcoRow;
-  int BandCount() const {
-    return DigitCount + 1 + (ToleranceRow ? 1 : 0) + (TempcoRow ? 1 : 0);
-  }
+  int BandCount() const { return DigitCount + 1 + (ToleranceRow ? 1 : 0) + (TempcoRow ? 1 : 0); }
   bool operator==(const TResistorCode&) const = default;
 };
 

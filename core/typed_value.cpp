@@ -96,8 +96,7 @@ std::string UnknownCharacter(std::string_view text, std::size_t at) {
   if (n == 0 || (n == 2 && lead == 0xC2 && static_cast<unsigned char>(text[at + 1]) < 0xA0)) {
     return "Not a character of a value.";
   }
-  return "\"" + std::string(text.substr(at, n)) +
-         "\" is not R, K, M or G.";
+  return "\"" + std::string(text.substr(at, n)) + "\" is not R, K, M or G.";
 }
 
 TValueReading Refuse(std::string message) { return {std::nullopt, std::move(message)}; }
@@ -188,8 +187,7 @@ class TReader {
       return m_spaced ? "No spaces inside a value." : "A value ends with its unit.";
     }
     if (LetterPower(c)) {
-      return LetterSeparator() || m_prefix ? kOneLetter
-                                           : "Put the letter before the ohm word.";
+      return LetterSeparator() || m_prefix ? kOneLetter : "Put the letter before the ohm word.";
     }
     if (c == '-' && m_at == 0) return "A resistance is never negative.";
     if (OhmWordAt(m_text, m_at)) return "Only one ohm word.";
@@ -202,8 +200,7 @@ class TReader {
     if (m_negative) return Refuse("A resistance is never negative.");
     const std::size_t whole = m_digits.size() - m_decimals;
     if (m_separator == ',' && m_decimals == 3 && first < whole) {
-      return Refuse(
-          "A thousands separator? Write 4700.");
+      return Refuse("A thousands separator? Write 4700.");
     }
     const std::size_t last = m_digits.find_last_not_of('0');
     const std::size_t significant = last - first + 1;

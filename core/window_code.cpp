@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstddef>
 
-
 namespace vantorel {
 
 namespace {

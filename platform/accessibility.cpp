@@ -100,8 +100,7 @@ class TNodeAccessible : public QAccessibleInterface,
 class TWindowAccessible : public QAccessibleWidget {
  public:
   explicit TWindowAccessible(TWindowHost& host)
-      : QAccessibleWidget(&host, QAccessible::Window), m_host(host), m_form(host.Form()) {
-  }
+      : QAccessibleWidget(&host, QAccessible::Window), m_host(host), m_form(host.Form()) {}
   ~TWindowAccessible() override {
     if (m_listening) m_form.OnAccessibleChange = nullptr;
     for (auto& [key, node] : m_nodes) {
@@ -183,7 +182,8 @@ class TWindowAccessible : public QAccessibleWidget {
     const bool queued = m_pendingNews >= 0;
     m_pendingNews = element;
     if (queued) return;
-    QMetaObject::invokeMethod(&m_host, [this] { ShowNews(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &m_host, [this] { ShowNews(); }, Qt::QueuedConnection);
   }
 
   void ShowNews() {

@@ -29,7 +29,7 @@ struct TAccessibleNode {
   TAccessibleRole Role = TAccessibleRole::Label;
   std::string Name;         // UTF-8
   std::string Description;  // UTF-8; for the window, how to use it
-  TRect Bounds;      // in the window's client coordinates
+  TRect Bounds;             // in the window's client coordinates
   bool Focusable = false;
   bool Focused = false;
   bool Selectable = false;

@@ -177,8 +177,8 @@ void GuardXlibConnection() { XSetIOErrorHandler(OnXlibConnectionLost); }
 void MarkStarted() { g_started = true; }
 
 bool MemoryIsShort() {
-  void* probe =
-      mmap(nullptr, kProbeBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  void* probe = mmap(nullptr, kProbeBytes, PROT_READ | PROT_WRITE,
+                     MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
   if (probe == MAP_FAILED) return errno == ENOMEM;
   munmap(probe, kProbeBytes);
   return false;
@@ -192,8 +192,8 @@ bool DisplayIsGone() {
   sockaddr_un abstractSocket = g_xSocket;
   abstractSocket.sun_path[0] = '\0';
   std::memcpy(abstractSocket.sun_path + 1, g_xSocket.sun_path, sizeof g_xSocket.sun_path - 1);
-  const auto pathLength = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 +
-                                                 std::strlen(g_xSocket.sun_path));
+  const auto pathLength =
+      static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + std::strlen(g_xSocket.sun_path));
   return !Answers(abstractSocket, pathLength) && !Answers(g_xSocket, sizeof g_xSocket);
 }
 

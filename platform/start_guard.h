@@ -19,8 +19,8 @@ namespace vantorel {
 
 // Installs the guard for the whole process: the allocation failure handler,
 // the handler of uncaught exceptions, SIGPIPE ignored, Xlib's handler of a
-// lost connection, and the handlers of SIGSEGV, SIGBUS and SIGABRT. Called once, before any other thread starts
-// and after the program's identity is known.
+// lost connection, and the handlers of SIGSEGV, SIGBUS and SIGABRT. Called once, before any other
+// thread starts and after the program's identity is known.
 void InstallStartGuard();
 
 // Makes Xlib's handler of a lost connection the guard's again: Qt sets its

@@ -159,7 +159,8 @@ void TfmRes::Announce(const TChanges& changes) const {
     bands = true;
     NotifyAccessible({slot, -1}, TAccessibleChange::Selection);
   }
-  if (bands || changes.BandCount) NotifyAccessible({accessible::Resistor, -1}, TAccessibleChange::Name);
+  if (bands || changes.BandCount)
+    NotifyAccessible({accessible::Resistor, -1}, TAccessibleChange::Name);
   if (changes.Result) {
     NotifyAccessible({accessible::ResultBox, -1}, TAccessibleChange::Name);
     // The new line is news a screen reader speaks at once, wherever the

@@ -40,7 +40,8 @@ constexpr int kMarkGap = 1;  // white between a mark and what it marks
 std::array<int, 5> TemplateRows(bool fourBand) {
   std::array<int, 5> rows{};
   for (int slot = 1; slot <= 5; ++slot)
-    rows[static_cast<std::size_t>(slot - 1)] = CodeSlotRow(StartingCode(fourBand), slot).value_or(-1);
+    rows[static_cast<std::size_t>(slot - 1)] =
+        CodeSlotRow(StartingCode(fourBand), slot).value_or(-1);
   return rows;
 }
 
@@ -145,8 +146,8 @@ void TfmRes::DrawStrip(const TStrip& from, const TStrip& to) {
     TStrip overlaid = from;
     overlaid.Overlay(last);
     const auto& shown = from.Texts();
-    const auto hidden = std::find_if(shown.begin(), shown.end(),
-                                     [&](const TStripText& text) { return text.Slot == last.Slot; });
+    const auto hidden = std::find_if(
+        shown.begin(), shown.end(), [&](const TStripText& text) { return text.Slot == last.Slot; });
     onlyLast = overlaid == to && (hidden == shown.end() ||
                                   strip.TextWidth(hidden->Text) == strip.TextWidth(last.Text));
   }

@@ -127,7 +127,8 @@ void TfmRes::ApplyEntry() {
     fit = there;
   }
   const TValueBands& rows = *fit.Rows;
-  for (int i = 0; i < rows.DigitCount; ++i) PickBand(i + 1, rows.Digits[static_cast<std::size_t>(i)]);
+  for (int i = 0; i < rows.DigitCount; ++i)
+    PickBand(i + 1, rows.Digits[static_cast<std::size_t>(i)]);
   PickBand(rows.DigitCount + 1, rows.MultiplierRow);
   m_state.Strip.Clear();
   FocusFollowsBands();

@@ -44,7 +44,8 @@ TColor AsColour(QRgb rgb) {
 TEST(WindowFace, IsTheCarriedFace) {
   EXPECT_EQ(WindowFontFace(), "Vantorel Window Sans");
   ASSERT_TRUE(QFontDatabase::hasFamily(QStringLiteral("DejaVu Sans Condensed")))
-      << "the comparison needs the installed face; scripts/install-deps installs fonts-dejavu-extra";
+      << "the comparison needs the installed face; scripts/install-deps installs "
+         "fonts-dejavu-extra";
 }
 
 // Result lines (the widest among them), hints, typed entries and what the

@@ -105,8 +105,8 @@ TEST_F(Accessible, WhatTheScreenReaderPresents) {
   QAccessibleInterface* const window = QAccessible::queryAccessibleInterface(&Host());
   ASSERT_NE(window, nullptr);
   ASSERT_EQ(window->childCount(), 10);
-  EXPECT_EQ(window->text(QAccessible::Description).toStdString().rfind("Tab to the colour bands", 0),
-            0u);
+  EXPECT_EQ(
+      window->text(QAccessible::Description).toStdString().rfind("Tab to the colour bands", 0), 0u);
   QAccessibleInterface* const four = window->child(6);
   EXPECT_EQ(four->role(), QAccessible::RadioButton);
   EXPECT_FALSE(four->state().checked);

@@ -65,9 +65,7 @@ class KeyHostTest : public HostTest {
   // Types text as keys: each character its own key press.
   void Type(const char* text) { QTest::keyClicks(&Host(), text); }
   // A left click through Qt, in window coordinates.
-  void QtClick(TPoint at) {
-    QTest::mouseClick(&Host(), Qt::LeftButton, {}, QPoint(at.X, at.Y));
-  }
+  void QtClick(TPoint at) { QTest::mouseClick(&Host(), Qt::LeftButton, {}, QPoint(at.X, at.Y)); }
   QImage Frame() {
     Settle();
     return Host().grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -99,7 +97,6 @@ class KeyHostTest : public HostTest {
       for (int x = 0; x < a.width(); ++x) count += a.pixel(x, y) != b.pixel(x, y);
     return count;
   }
-
 };
 
 }  // namespace vantorel::test

@@ -159,8 +159,7 @@ TEST_F(WindowTest, AChangeOfScaleDrawsFromTheStateAlone) {
                          PaintBandCountIcon(TBandCount::FiveBand, TIconStyle::Coloured)));
   // The multiplier's hint, and the digit drawn over it as the pointer went
   // straight onto the first column.
-  EXPECT_TRUE(SamePixels(Form().Image10.Picture(),
-                         ExpectedStrip({{3, "\xC3\xB7 10"}, {1, "4"}})));
+  EXPECT_TRUE(SamePixels(Form().Image10.Picture(), ExpectedStrip({{3, "\xC3\xB7 10"}, {1, "4"}})));
   EXPECT_TRUE(SamePixels(Form().Image12.Picture(), ExpectedResultBox(line)));
   EXPECT_EQ(ResultLine(), line);
 }

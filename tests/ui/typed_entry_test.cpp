@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "tests/support/named_param.h"
-#include "tests/ui/refused_entries.h"
 #include "tests/ui/host_fixture.h"
+#include "tests/ui/refused_entries.h"
 
 namespace vantorel::test {
 namespace {
@@ -177,7 +177,8 @@ TEST_P(TypedEntry, SetsTheResistorOrSaysWhy) {
       Type(step.text);
     else if (step.modifiers == Qt::ShiftModifier)
       ShiftedKey(step.key);
-    else if ((step.key >= Qt::Key_Shift && step.key <= Qt::Key_Hyper_R) || step.key == Qt::Key_AltGr)
+    else if ((step.key >= Qt::Key_Shift && step.key <= Qt::Key_Hyper_R) ||
+             step.key == Qt::Key_AltGr)
       ModifierAlone(step.key);
     else
       Key({step.key, step.modifiers});
