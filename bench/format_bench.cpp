@@ -38,6 +38,7 @@ BENCHMARK(BM_FormatOhms);
 // already scaled to their unit.
 void BM_SnprintfBaseline(benchmark::State& state) {
   std::vector<double> scaled;
+  scaled.reserve(kValues.size());
   for (const double v : kValues)
     scaled.push_back(v >= 1e9 ? v / 1e9 : v >= 1e6 ? v / 1e6 : v >= 1e3 ? v / 1e3 : v);
   char buffer[64];

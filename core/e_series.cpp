@@ -79,7 +79,7 @@ TDecimal Deviation(std::int64_t member, std::int64_t value) {
   const i128 magnitude = difference < 0 ? -difference : difference;
   const i128 whole = value;
   int places = 2;
-  i128 scale = 100 * 100;  // percent, then hundredths
+  i128 scale = 10000;  // percent, then hundredths
   if (2 * magnitude * scale < whole) {
     // The quotient magnitude x scale / value would round to 0: widen the
     // scale until it has two digits. magnitude x scale stays below 100 x value.

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 #include "core/e_series.h"
 
@@ -52,7 +53,9 @@ long long Order(const TDecimal& v) {
   return static_cast<long long>(v.Exponent) + SignificantDigits(v) - 1;
 }
 
-TSmdReading Refuse(std::string error) { return {std::nullopt, TSmdKind::ThreeDigit, {}, error}; }
+TSmdReading Refuse(std::string error) {
+  return {std::nullopt, TSmdKind::ThreeDigit, {}, std::move(error)};
+}
 
 TSmdReading ReadEia96(std::string_view m) {
   const int code = (m[0] - '0') * 10 + (m[1] - '0');

@@ -85,7 +85,8 @@ void TCanvas::TextOut(int x, int y, std::string_view text) {
   const QRect cell(x * scale, y * scale, width * scale, cellMetrics.height * scale);
 
   QImage target(reinterpret_cast<uchar*>(m_bitmap.Bits()), m_bitmap.DeviceWidth(),
-                m_bitmap.DeviceHeight(), m_bitmap.DeviceWidth() * 4, QImage::Format_RGB32);
+                m_bitmap.DeviceHeight(), static_cast<qsizetype>(m_bitmap.DeviceWidth()) * 4,
+                QImage::Format_RGB32);
   QPainter painter(&target);
   painter.fillRect(cell, ToQColor(Brush.Color));
   painter.setFont(font);

@@ -73,7 +73,7 @@ void SetApplicationIcon(std::span<const TIconImage> images) {
   for (const TIconImage& image : images) {
     // The pixels stay where the build put them; the pixmap takes a copy.
     const QImage shown(reinterpret_cast<const uchar*>(image.Pixels), image.Size, image.Size,
-                       image.Size * 4, QImage::Format_ARGB32_Premultiplied);
+                       static_cast<qsizetype>(image.Size) * 4, QImage::Format_ARGB32_Premultiplied);
     qicon.addPixmap(QPixmap::fromImage(shown));
   }
   QGuiApplication::setWindowIcon(qicon);

@@ -150,7 +150,8 @@ void TWindowHost::Compose(QPainter& painter, const QRegion& region) {
                       std::min(picture.Height(), control->Height()));
     if (!region.intersects(shown)) continue;
     QImage image(reinterpret_cast<const uchar*>(picture.Bits()), picture.DeviceWidth(),
-                 picture.DeviceHeight(), picture.DeviceWidth() * 4, QImage::Format_RGB32);
+                 picture.DeviceHeight(), static_cast<qsizetype>(picture.DeviceWidth()) * 4,
+                 QImage::Format_RGB32);
     image.setDevicePixelRatio(picture.Scale());
     painter.drawImage(shown.topLeft(), image, QRect(QPoint(0, 0), shown.size() * picture.Scale()));
   }

@@ -24,7 +24,9 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
+// POSIX has a program declare environ itself; glibc declares it as well
+// only under _GNU_SOURCE, which g++ happens to define.
+extern char** environ;  // NOLINT(readability-redundant-declaration)
 
 namespace {
 
@@ -41,6 +43,7 @@ double Microseconds(const timeval& t) {
 
 TLaunch Launch(const std::vector<std::string>& command) {
   std::vector<char*> argv;
+  argv.reserve(command.size() + 1);
   for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
   argv.push_back(nullptr);
   posix_spawn_file_actions_t actions;

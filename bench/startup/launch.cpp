@@ -99,6 +99,7 @@ void Child::Spawn(const std::string& path, const std::vector<std::string>& extra
   std::array<char*, 2> argv{arg0.data(), nullptr};
   std::vector<std::string> environment = Environment(extraEnvironment);
   std::vector<char*> envp;
+  envp.reserve(environment.size() + 1);
   for (std::string& entry : environment) envp.push_back(entry.data());
   envp.push_back(nullptr);
   pid_t pid = -1;

@@ -45,6 +45,7 @@ void CheckWindowResistor(const std::vector<int>& picked) {
 
   // Through the words, as the command line goes.
   std::vector<std::string> names;
+  names.reserve(picked.size());
   for (const int row : picked) names.emplace_back(ColourName(row));
   const TCodeAnswer decoded = DecodeColourNames(names);
   ASSERT_TRUE(decoded.Code) << decoded.Error;

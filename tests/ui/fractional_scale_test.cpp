@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -67,8 +68,9 @@ TEST(FractionalScale, EveryOnePixelLineHasTheSameWeight) {
   // Each line with a white logical pixel either side, in device pixels:
   // from 1.5 (p - 1) to 1.5 (p + 2), rounded out.
   const auto across = [&](int p, int at, bool alongX) {
-    return Darkness(frame, static_cast<int>(1.5 * (p - 1)), static_cast<int>(1.5 * (p + 2) + 0.5),
-                    static_cast<int>(1.5 * at), alongX);
+    return Darkness(frame, static_cast<int>(1.5 * (p - 1)),
+                    static_cast<int>(std::lround(1.5 * (p + 2))), static_cast<int>(1.5 * at),
+                    alongX);
   };
   std::vector<double> weights;
   for (int x = 1; x < 60; x += 3) weights.push_back(across(10 + x, 10 + 14, true));
@@ -88,7 +90,7 @@ TEST_F(FractionalWindow, DrawsAtTwoAndShowsAtOneAndAHalf) {
   const TColor start[] = {Paint(rows::Brown), Paint(rows::Blue), Paint(rows::Red),
                           Paint(rows::Orange), Paint(rows::Brown)};
   for (std::size_t slot = 0; slot < 5; ++slot) {
-    const int x = static_cast<int>(1.5 * (Form().Image1.Left() + kBandX[slot]) + 0.5);
+    const int x = static_cast<int>(std::lround(1.5 * (Form().Image1.Left() + kBandX[slot])));
     const int y = static_cast<int>(1.5 * (Form().Image1.Top() + 25));
     EXPECT_EQ(TBitmap::FromNative(frame.pixel(x, y)), start[slot]) << "slot " << slot + 1;
   }
