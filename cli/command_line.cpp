@@ -132,7 +132,10 @@ std::string FailureLine(const CLI::App* app, const CLI::Error& error) {
       if (name.empty() || !Names(error.what(), name)) continue;
       if (option->get_expected_max() == 0) return name + " takes no value";
       if (option->count() > 1) return name + " is given twice";
-      return name + " needs a value, such as " + name + (name == "--tolerance" ? " 1" : " 5");
+      std::string message = name + " needs a value, such as ";
+      message += name;
+      message += name == "--tolerance" ? " 1" : " 5";
+      return message;
     }
   }
   return error.what();
