@@ -92,9 +92,11 @@ std::string UnknownOption(std::string_view word, std::string_view verb) {
 // The first unknown option among the words CLI11 left over, if any; and with
 // no verb, the first word that is no option, the verb that was not known.
 std::string LeftOver(const CLI::App& app, std::string_view verb) {
-  std::string_view option;
+  std::string option;
   bool optionsEnded = false;
-  for (const std::string& word : app.remaining(true)) {
+  // remaining() answers with a new vector: keep it, and copy what outlives it.
+  const std::vector<std::string> words = app.remaining(true);
+  for (const std::string& word : words) {
     if (!optionsEnded && word == "--") {
       optionsEnded = true;
     } else if (!optionsEnded && IsOption(word)) {
