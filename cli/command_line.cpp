@@ -5,6 +5,7 @@
 #include <array>
 #include <memory>
 #include <sstream>
+#include <vector>
 
 #include "cli/help.h"
 #include "core/code_words.h"
