@@ -13,7 +13,6 @@ standard error and exits with status 1, without a core dump; Qt's environment
 variables still choose the platform.
 """
 
-import argparse
 import os
 import resource
 import signal
@@ -22,7 +21,7 @@ import sys
 import tempfile
 import time
 
-from e2e_session import Session, say, start_up
+from e2e_session import Session, run_own_scenario, say, scenario_arguments, start_up
 from e2e_window import WINDOW_SIZE, Failure, same_area
 
 # Started with these arguments, the window must look exactly as with `x`
@@ -153,23 +152,7 @@ SCENARIOS = {"qt-options": scenario_qt_options, "no-display": scenario_no_displa
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--scenario", required=True, choices=sorted(SCENARIOS))
-    parser.add_argument("--out", required=True)
-    parser.add_argument("--xdotool", default="xdotool")
-    parser.add_argument("--import-tool", default="/usr/bin/import")
-    args = parser.parse_args()
-    os.makedirs(args.out, exist_ok=True)
-    run = SCENARIOS[args.scenario]
-    print(f"{args.scenario}", flush=True)
-    try:
-        run(args)
-    except Failure as failure:
-        print(f"FAIL {args.scenario}: {failure}", file=sys.stderr, flush=True)
-        return 1
-    print(f"PASS {args.scenario}", flush=True)
-    return 0
+    return run_own_scenario(scenario_arguments(__doc__.split("\n")[0], SCENARIOS), SCENARIOS)
 
 
 if __name__ == "__main__":

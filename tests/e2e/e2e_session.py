@@ -217,6 +217,21 @@ def scenario_arguments(description, scenarios):
     return parser.parse_args()
 
 
+def run_own_scenario(args, scenarios):
+    """Runs a scenario that starts the program itself (as often as it needs)
+    and says PASS or FAIL; returns the exit status."""
+    os.makedirs(args.out, exist_ok=True)
+    run = scenarios[args.scenario]
+    print(f"{args.scenario}: {run.__doc__}", flush=True)
+    try:
+        run(args)
+    except Failure as failure:
+        print(f"FAIL {args.scenario}: {failure}", file=sys.stderr, flush=True)
+        return 1
+    print(f"PASS {args.scenario}", flush=True)
+    return 0
+
+
 def run_scenario(args, run, program_args=()):
     """Starts the program, runs one scenario on it and says PASS or FAIL;
     on failure the window as last seen is saved as <scenario>-failure.png.

@@ -30,7 +30,7 @@ import sys
 import tempfile
 import time
 
-from e2e_session import Session, run_scenario, say, scenario_arguments, start_up
+from e2e_session import Session, run_own_scenario, run_scenario, say, scenario_arguments, start_up
 from e2e_window import Failure
 
 OUT_OF_MEMORY = "vantorel: not enough memory to start"
@@ -232,17 +232,7 @@ SCENARIOS = {"memory": scenario_memory, "display-lost": scenario_display_lost,
 
 
 def main():
-    args = scenario_arguments(__doc__.split("\n")[0], SCENARIOS)
-    os.makedirs(args.out, exist_ok=True)
-    run = SCENARIOS[args.scenario]
-    print(f"{args.scenario}: {run.__doc__}", flush=True)
-    try:
-        run(args)
-    except Failure as failure:
-        print(f"FAIL {args.scenario}: {failure}", file=sys.stderr, flush=True)
-        return 1
-    print(f"PASS {args.scenario}", flush=True)
-    return 0
+    return run_own_scenario(scenario_arguments(__doc__.split("\n")[0], SCENARIOS), SCENARIOS)
 
 
 if __name__ == "__main__":
