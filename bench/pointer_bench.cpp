@@ -17,15 +17,16 @@
 #include <memory>
 #include <string>
 
-#include "core/colour_code.h"
+#include "core/resistor.h"
 #include "platform/window_host.h"
+#include "tests/support/paint_counter.h"
 #include "ui/main_form.h"
 
 namespace vantorel {
 namespace {
 
 struct TRunningWindow {
-  TRunningWindow() : host(form) {
+  TRunningWindow() : host(form), painted(host) {
     host.ShowForm();
     Settle();
     form.OnAccessibleChange = [this](TAccessibleId, TAccessibleChange) { ++accessibleEvents; };
@@ -82,6 +83,7 @@ struct TRunningWindow {
 
   TfmRes form;
   TWindowHost host;
+  test::TPaintCounter painted;
   std::uint64_t accessibleEvents = 0;
 };
 
@@ -91,9 +93,8 @@ void CountPerAction(benchmark::State& state, const TRunningWindow& window, std::
                     std::uint64_t pixels) {
   state.counters["accessible_events"] = benchmark::Counter(
       static_cast<double>(window.accessibleEvents - events), benchmark::Counter::kAvgIterations);
-  state.counters["repainted_pixels"] =
-      benchmark::Counter(static_cast<double>(window.host.PaintedPixels() - pixels),
-                         benchmark::Counter::kAvgIterations);
+  state.counters["repainted_pixels"] = benchmark::Counter(
+      static_cast<double>(window.painted.Pixels() - pixels), benchmark::Counter::kAvgIterations);
 }
 
 // Tolerance hints: the strip is cleared and the text drawn on every move.
@@ -123,13 +124,13 @@ void AcceptedClicks(benchmark::State& state, TRunningWindow& window) {
     const QPoint at = rows[i++ & 1];
     window.Move(at);
     TRunningWindow::Settle();
-    const std::uint64_t before = window.host.PaintedPixels();
+    const std::uint64_t before = window.painted.Pixels();
     const std::uint64_t eventsBefore = window.accessibleEvents;
     state.ResumeTiming();
     window.Send(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
     window.Send(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
     TRunningWindow::Settle();
-    clickPixels += window.host.PaintedPixels() - before;
+    clickPixels += window.painted.Pixels() - before;
     clickEvents += window.accessibleEvents - eventsBefore;
   }
   state.counters["repainted_pixels"] =
@@ -181,7 +182,7 @@ void BM_KeyFocusMove(benchmark::State& state) {
   window.Key(Qt::Key_Backtab);
   TRunningWindow::Settle();
   const std::uint64_t events = window.accessibleEvents;
-  const std::uint64_t pixels = window.host.PaintedPixels();
+  const std::uint64_t pixels = window.painted.Pixels();
   int i = 0;
   for (auto _ : state) {
     window.Key((i++ & 1) != 0 ? Qt::Key_Up : Qt::Key_Down);
@@ -220,7 +221,7 @@ void BM_HeldKeyAtColumnEnd(benchmark::State& state) {
   window.Key(Qt::Key_End);  // the first band on white, its last row
   TRunningWindow::Settle();
   const std::uint64_t events = window.accessibleEvents;
-  const std::uint64_t pixels = window.host.PaintedPixels();
+  const std::uint64_t pixels = window.painted.Pixels();
   for (auto _ : state) {
     window.Key(Qt::Key_Down);
     TRunningWindow::Settle();
@@ -241,12 +242,12 @@ void BM_TypedValue(benchmark::State& state) {
     window.Type((i++ & 1) != 0 ? "1M5" : "4k7");
     TRunningWindow::Settle();
     const std::uint64_t eventsBefore = window.accessibleEvents;
-    const std::uint64_t pixelsBefore = window.host.PaintedPixels();
+    const std::uint64_t pixelsBefore = window.painted.Pixels();
     state.ResumeTiming();
     window.Key(Qt::Key_Return);
     TRunningWindow::Settle();
     events += window.accessibleEvents - eventsBefore;
-    pixels += window.host.PaintedPixels() - pixelsBefore;
+    pixels += window.painted.Pixels() - pixelsBefore;
   }
   state.counters["accessible_events"] =
       benchmark::Counter(static_cast<double>(events), benchmark::Counter::kAvgIterations);

@@ -38,8 +38,8 @@ TJson Number(const TDecimal& value) {
   return ToDouble(v);
 }
 
-// "A lower-case m would mean milli; write M for megohms." as a clause:
-// "a lower-case m would mean milli; write M for megohms".
+// A reader's sentence as a clause: "Only one decimal point." becomes
+// "only one decimal point".
 std::string AsClause(std::string sentence) {
   if (!sentence.empty() && sentence.back() == '.') sentence.pop_back();
   if (!sentence.empty() && sentence[0] >= 'A' && sentence[0] <= 'Z') {

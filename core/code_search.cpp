@@ -1,6 +1,10 @@
 #include "core/code_search.h"
 
+#include <cmath>
 #include <cstddef>
+
+#include "core/colour_table.h"
+#include "core/resistance_text.h"
 
 namespace vantorel {
 
@@ -34,6 +38,25 @@ TFit FitCode(const TDecimal& value, int digitCount, int largestPower) {
 
 TFit FitWindowCode(const TDecimal& value, int digitCount) {
   return FitCode(value, digitCount, kWindowLargestPower);
+}
+
+TFitProblem WindowFitProblem(const TFit& fit) {
+  switch (fit.Failure) {
+    case TFitFailure::Zero: return {false, "A zero-ohm link is one black band"};
+    case TFitFailure::TooManyDigits:
+      return {true, " needs " + std::to_string(fit.DigitsNeeded) + " digits (" +
+                        std::to_string(kMostWindowDigits) + " at most)"};
+    case TFitFailure::TooLarge: {
+      // The largest value: every digit band 9, the largest multiplier (999M).
+      const double largest =
+          (std::pow(10.0, kMostWindowDigits) - 1) * std::pow(10.0, kWindowLargestPower);
+      return {true, " is beyond " + FormatOhms(largest)};
+    }
+    case TFitFailure::TooSmall:
+      return {true, " needs a multiplier below " + MultiplierHint(rows::Silver)};
+    case TFitFailure::None: break;
+  }
+  return {};
 }
 
 }  // namespace vantorel

@@ -4,6 +4,7 @@
 // rounds a value to a nearby one (that is the E-series' business).
 
 #include <optional>
+#include <string>
 
 #include "core/code_tables.h"
 #include "core/decimal.h"
@@ -31,5 +32,19 @@ TFit FitCode(const TDecimal& value, int digitCount, int largestPower);
 
 // The same for the window's multiplier column (x0.01 to x1M).
 TFit FitWindowCode(const TDecimal& value, int digitCount);
+
+// The most digit bands the window's resistors have (a 5-band resistor's).
+inline constexpr int kMostWindowDigits = 3;
+
+// Why no band count of the window can show a value, in words that fit its
+// hint strip: the problem, said after the value as typed when it echoes it
+// ("4K71" " needs 4 digits (3 at most)", " is beyond 999M", " needs a
+// multiplier below ÷ 100"), or alone ("A zero-ohm link is one black band").
+// Empty for a fit.
+struct TFitProblem {
+  bool AfterValue = false;
+  std::string Text;
+};
+TFitProblem WindowFitProblem(const TFit& fit);
 
 }  // namespace vantorel

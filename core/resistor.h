@@ -26,8 +26,9 @@ extern double Band3;       // 5-band: third digit; 4-band: the multiplier
 extern double Multiplier;  // 5-band: the multiplier; 4-band: held at 1.0
 // The tolerance in percent without sign or percent character ("1", "0.25"...).
 extern std::string ToleranceText;
-// The row under the pointer in the swatch column that last reported a move.
-// May lie outside 0 to 11 while a drag leaves the column.
+// The row last pointed at: the row under the pointer in the swatch column
+// that last reported a move, or the swatch a key or a screen reader moved
+// the focus to. May lie outside 0 to 11 while a drag leaves the column.
 extern int CurrentRow;
 
 // The program's colour table, filled with the paint colours by

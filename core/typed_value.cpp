@@ -240,4 +240,8 @@ TValueReading ReadValue(std::string_view text) {
   return TReader(body).Read();
 }
 
+bool IsCompactValueCharacter(char c) {
+  return (c >= '0' && c <= '9') || c == '.' || c == ',' || LetterPower(c).has_value();
+}
+
 }  // namespace vantorel

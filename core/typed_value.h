@@ -47,4 +47,9 @@ struct TValueReading {
 // trouble and echoes at most one character of the text.
 TValueReading ReadValue(std::string_view text);
 
+// Whether the character may stand in a value written without spaces or ohm
+// words: a digit, a point or a comma, or a letter the reader scales by (R,
+// K and G in either case, upper-case M). The window's entry takes these keys.
+bool IsCompactValueCharacter(char c);
+
 }  // namespace vantorel

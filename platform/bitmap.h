@@ -30,8 +30,6 @@ class TBitmap {
 
   // Takes size, scale and pixels of `source`, as a copy, and reports the change.
   void Assign(const TBitmap& source);
-  // A white picture of the new logical size, at the same scale.
-  void SetSize(int width, int height);
 
   int Width() const { return m_width; }
   int Height() const { return m_height; }
@@ -86,6 +84,8 @@ class TBitmap {
   }
 
  private:
+  // A white picture of the new logical size, at the same scale.
+  void SetSize(int width, int height);
   // Of a device pixel.
   std::size_t Index(int x, int y) const {
     return static_cast<std::size_t>(y) * static_cast<std::size_t>(DeviceWidth()) +

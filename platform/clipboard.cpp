@@ -11,6 +11,4 @@ void SetClipboardText(std::string_view text) {
       QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
-std::string ClipboardText() { return QGuiApplication::clipboard()->text().toStdString(); }
-
 }  // namespace vantorel

@@ -9,7 +9,5 @@ namespace vantorel {
 
 // Puts UTF-8 text on the clipboard.
 void SetClipboardText(std::string_view text);
-// The clipboard's text, in UTF-8; empty when it holds none.
-std::string ClipboardText();
 
 }  // namespace vantorel

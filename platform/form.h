@@ -1,8 +1,9 @@
 #pragma once
 // A top-level window of the program: caption, designed place and size,
 // background colour, its picture controls in creation order and its own
-// handlers. It knows nothing of Qt: a window host shows it on the desktop,
-// paints its controls and feeds its pointer router.
+// handlers. Its interface holds no Qt type: a window host shows it on the
+// desktop, paints its controls and feeds its pointer router, and the scale
+// it starts at comes from the platform's screen module (platform/screen.h).
 
 #include <functional>
 #include <string>

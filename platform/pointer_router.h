@@ -34,8 +34,6 @@ class TPointerRouter {
   void Move(TPoint position);
   void Release(TPoint position, TMouseButton button);
 
-  bool HasCapture() const { return m_captured; }
-
  private:
   void StartCapture(TPoint position, bool clickable);
   void MoveOver(TImage* control, TPoint position) const;

@@ -6,6 +6,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -73,6 +74,12 @@ void TWindowHost::ShowForm() {
   } else {
     move(designed);
   }
+  // The native window exists from here on, so its screen can be followed:
+  // the scale is set before anything is drawn, and again whenever the
+  // window moves to another screen, never from inside a paint.
+  create();
+  connect(windowHandle(), &QWindow::screenChanged, this, [this] { FollowScale(); });
+  FollowScale();
   if (m_form.OnShow) m_form.OnShow();
   show();
 }
@@ -96,7 +103,6 @@ bool TWindowHost::event(QEvent* event) {
     case QEvent::Move:
     case QEvent::Show:
     case QEvent::WindowActivate: FitOuterSize(); break;
-    case QEvent::ScreenChangeInternal: FollowScale(); break;
     default: break;
   }
   return QWidget::event(event);
@@ -109,7 +115,6 @@ void TWindowHost::FollowScale() {
 }
 
 void TWindowHost::paintEvent(QPaintEvent* event) {
-  FollowScale();
   if (!m_fractional) {
     // One device pixel of a picture for one of the screen: straight on.
     m_client = QImage();
@@ -137,11 +142,7 @@ void TWindowHost::paintEvent(QPaintEvent* event) {
 }
 
 void TWindowHost::Compose(QPainter& painter, const QRegion& region) {
-  for (const QRect& area : region) {
-    m_paintedPixels +=
-        static_cast<std::uint64_t>(area.width()) * static_cast<std::uint64_t>(area.height());
-    painter.fillRect(area, ToQColor(m_form.Color));
-  }
+  for (const QRect& area : region) painter.fillRect(area, ToQColor(m_form.Color));
   for (const TImage* control : m_form.Controls()) {
     if (!control->Visible() || !control->HasPicture()) continue;
     const TBitmap& picture = control->Picture();

@@ -10,11 +10,11 @@
 // one the host composes them into an image of the client area at their
 // scale and puts that on the screen once, scaled down smoothly. A move to a
 // screen of another ratio sets the form's new scale, which draws the
-// pictures afresh.
+// pictures afresh; the host follows the window's screen, so the scale is
+// known before the first paint and never changes during one.
 
 #include <QImage>
 #include <QWidget>
-#include <cstdint>
 
 #include "platform/pointer_router.h"
 
@@ -31,9 +31,6 @@ class TWindowHost : public QWidget {
 
   TPointerRouter& Router() { return m_router; }
   TForm& Form() const { return m_form; }
-  // Pixels repainted since the window was made: the sum of the areas of
-  // every repainted rectangle.
-  std::uint64_t PaintedPixels() const { return m_paintedPixels; }
 
   // Places the window and shows it, calling the form's OnShow first. The
   // window keeps its designed place where it fits the screen's available
@@ -64,7 +61,6 @@ class TWindowHost : public QWidget {
 
   TForm& m_form;
   TPointerRouter m_router;
-  std::uint64_t m_paintedPixels = 0;
   bool m_sizeFitted = false;
   // Whether the screen's device pixel ratio is fractional.
   bool m_fractional = false;

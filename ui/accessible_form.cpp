@@ -1,33 +1,50 @@
 #include "ui/accessible_form.h"
 
 #include <array>
+#include <string_view>
 
+#include "assets/resistor_picture.h"
 #include "assets/swatch_column.h"
-#include "core/colour_code.h"
+#include "core/code_search.h"
+#include "core/colour_names.h"
+#include "core/resistance_text.h"
+#include "core/resistor_code.h"
+#include "core/window_code.h"
 #include "ui/main_form.h"
 
 namespace vantorel {
 
 namespace {
 
-// The band a column paints, as a screen reader says it. A 4-band resistor's
-// tolerance is its fourth band.
-std::string ColumnName(int slot) {
-  switch (SlotRole(slot)) {
-    case TBandKind::FirstDigitBand: return "band 1, first digit";
-    case TBandKind::DigitBand:
-      return "band " + std::to_string(slot) + (slot == 2 ? ", second digit" : ", third digit");
-    case TBandKind::MultiplierBand: return "band " + std::to_string(slot) + ", multiplier";
-    case TBandKind::ToleranceBand: return FourBand ? "band 4, tolerance" : "band 5, tolerance";
-    case TBandKind::NoBand:
-    case TBandKind::TempcoBand: break;
-  }
-  return {};
+// The column whose band changes its meaning with the band count: a third
+// digit on a 5-band resistor, the multiplier on a 4-band one.
+constexpr int kCountDependentColumn = 3;
+
+bool IsColumn(int element) { return element >= 1 && element <= kSlotCount; }
+
+// The band's number on the resistor, counting only the bands it has: a
+// 4-band resistor's tolerance, in the fifth slot, is its fourth band.
+int BandNumber(bool fourBand, int slot) {
+  int number = 0;
+  for (int s = 1; s <= slot; ++s) number += SlotKind(fourBand, s) != TBandKind::NoBand ? 1 : 0;
+  return number;
+}
+
+// The band a column paints, as a screen reader says it: "band 1, first
+// digit", "band 3, third digit", "band 4, tolerance".
+std::string ColumnName(bool fourBand, int slot) {
+  constexpr std::array<std::string_view, kMostWindowDigits> kOrdinals{"first", "second", "third"};
+  const TBandKind kind = SlotKind(fourBand, slot);
+  std::string name = "band " + std::to_string(BandNumber(fourBand, slot)) + ", ";
+  // Digit bands are the first bands, so a digit's place is its slot.
+  if (kind == TBandKind::DigitBand && slot <= kMostWindowDigits)
+    name += std::string(kOrdinals[static_cast<std::size_t>(slot - 1)]) + " ";
+  return name + std::string(BandKindName(kind));
 }
 
 // What a swatch means in its band: "6", "× 100", "× 0.1", "± 1%".
-std::string Meaning(int slot, int row) {
-  switch (SlotRole(slot)) {
+std::string Meaning(TBandKind kind, int row) {
+  switch (kind) {
     case TBandKind::FirstDigitBand:
     case TBandKind::DigitBand: return DigitHint(row);
     case TBandKind::MultiplierBand: return MultiplierMeaning(row);
@@ -38,8 +55,6 @@ std::string Meaning(int slot, int row) {
   return {};
 }
 
-bool IsColumn(int element) { return element >= 1 && element <= 5; }
-
 // What a screen reader's user hears when the window opens with nothing
 // focused: the few keys that do everything.
 constexpr const char* kHowToUse =
@@ -49,9 +64,10 @@ constexpr const char* kHowToUse =
 }  // namespace
 
 std::vector<int> TfmResAccessible::Elements() const {
+  const bool fourBand = m_form.View().FourBand;
   std::vector<int> elements{accessible::Resistor};
-  for (int slot = 1; slot <= 5; ++slot) {
-    if (SlotRole(slot) != TBandKind::NoBand) elements.push_back(slot);
+  for (int slot = 1; slot <= kSlotCount; ++slot) {
+    if (SlotKind(fourBand, slot) != TBandKind::NoBand) elements.push_back(slot);
   }
   elements.insert(elements.end(), {accessible::FourBandButton, accessible::FiveBandButton,
                                    accessible::ResultBox, accessible::HintStrip});
@@ -61,41 +77,43 @@ std::vector<int> TfmResAccessible::Elements() const {
 std::vector<int> TfmResAccessible::Items(int element) const {
   std::vector<int> rows;
   if (!IsColumn(element)) return rows;
+  const TBandKind kind = SlotKind(m_form.View().FourBand, element);
   for (int row = 0; row < kColourRowCount; ++row) {
-    if (AcceptsRow(element, row)) rows.push_back(row);
+    if (WindowBandAccepts(kind, row)) rows.push_back(row);
   }
   return rows;
 }
 
 TAccessibleNode TfmResAccessible::Describe(TAccessibleId id) const {
   TAccessibleNode node;
-  const TKeyFocus& focus = m_form.KeyFocus();
+  const TView& view = m_form.View();
   if (IsColumn(id.Element) && id.Item >= 0) {
     const TImage& column = m_form.SwatchColumn(id.Element);
     node.Role = TAccessibleRole::ListItem;
-    node.Name = std::string(ColourName(id.Item)) + ", " + Meaning(id.Element, id.Item);
+    node.Name = std::string(ColourName(id.Item)) + ", " +
+                Meaning(SlotKind(view.FourBand, id.Element), id.Item);
     const int top = column.Top() + kSwatchRowHeight * id.Item;
     node.Bounds = {column.Left(), top, column.BoundsRect().Right, top + kSwatchRowHeight};
     node.Focusable = node.Selectable = node.HasPress = true;
     // The band's current colour is checked as well as selected: a screen
     // reader says "checked" where it says nothing of a selection.
-    node.Selected = node.Checked = SlotRow(id.Element) == id.Item;
-    node.Focused = focus == TKeyFocus{TFocusPlace::Swatch, id.Element, id.Item};
+    node.Selected = node.Checked = view.Rows[static_cast<std::size_t>(id.Element - 1)] == id.Item;
+    node.Focused = view.Focus == TKeyFocus{TFocusPlace::Swatch, id.Element, id.Item};
     return node;
   }
   if (IsColumn(id.Element)) {
     node.Role = TAccessibleRole::List;
-    node.Name = ColumnName(id.Element);
+    node.Name = ColumnName(view.FourBand, id.Element);
     node.Bounds = m_form.SwatchColumn(id.Element).BoundsRect();
     return node;
   }
   switch (id.Element) {
-    case -1: node.Description = kHowToUse; break;
+    case accessible::Window: node.Description = kHowToUse; break;
     case accessible::Resistor: {
       node.Role = TAccessibleRole::Graphic;
-      for (int slot = 1; slot <= 5; ++slot) {
-        if (SlotRole(slot) == TBandKind::NoBand) continue;
-        node.Name += (node.Name.empty() ? "" : ", ") + std::string(ColourName(SlotRow(slot)));
+      for (const int row : view.Rows) {
+        if (!IsColourRow(row)) continue;  // the slot a 4-band resistor lacks
+        node.Name += (node.Name.empty() ? "" : ", ") + std::string(ColourName(row));
       }
       node.Bounds = m_form.Image1.BoundsRect();
       break;
@@ -107,17 +125,17 @@ TAccessibleNode TfmResAccessible::Describe(TAccessibleId id) const {
       node.Name = four ? "4 bands" : "5 bands";
       node.Bounds = (four ? m_form.Image8 : m_form.Image9).BoundsRect();
       node.Focusable = node.Checkable = node.HasPress = true;
-      node.Checked = four == FourBand;
+      node.Checked = four == view.FourBand;
       node.Focused =
-          focus.Place == (four ? TFocusPlace::FourBandButton : TFocusPlace::FiveBandButton);
+          view.Focus.Place == (four ? TFocusPlace::FourBandButton : TFocusPlace::FiveBandButton);
       break;
     }
     case accessible::ResultBox:
-      node.Name = ResultLine();
+      node.Name = view.Result;
       node.Bounds = m_form.Image12.BoundsRect();
       break;
     case accessible::HintStrip:
-      node.Name = m_form.StripText();
+      node.Name = view.Strip.LastText();
       node.Bounds = m_form.Image10.BoundsRect();
       break;
     default: break;
@@ -127,56 +145,61 @@ TAccessibleNode TfmResAccessible::Describe(TAccessibleId id) const {
 
 void TfmResAccessible::Press(TAccessibleId id) {
   if (IsColumn(id.Element) && id.Item >= 0)
-    m_form.PickSwatch(id.Element, id.Item);
+    m_form.Pick(id.Element, id.Item);
   else if (id.Element == accessible::FourBandButton)
-    m_form.Image8Click();
+    m_form.ChooseBandCount(TBandCount::FourBand);
   else if (id.Element == accessible::FiveBandButton)
-    m_form.Image9Click();
+    m_form.ChooseBandCount(TBandCount::FiveBand);
+  m_form.Refresh();
 }
 
 void TfmResAccessible::Focus(TAccessibleId id) {
-  if (IsColumn(id.Element) && id.Item >= 0 && AcceptsRow(id.Element, id.Item)) {
-    m_form.FocusPlace({TFocusPlace::Swatch, id.Element, id.Item});
+  const bool fourBand = m_form.View().FourBand;
+  if (IsColumn(id.Element) && id.Item >= 0 &&
+      WindowBandAccepts(SlotKind(fourBand, id.Element), id.Item)) {
+    m_form.MoveFocus({TFocusPlace::Swatch, id.Element, id.Item});
   } else if (id.Element == accessible::FourBandButton) {
-    m_form.FocusPlace({TFocusPlace::FourBandButton, 0, 0});
+    m_form.MoveFocus({TFocusPlace::FourBandButton, 0, 0});
   } else if (id.Element == accessible::FiveBandButton) {
-    m_form.FocusPlace({TFocusPlace::FiveBandButton, 0, 0});
+    m_form.MoveFocus({TFocusPlace::FiveBandButton, 0, 0});
   }
+  m_form.Refresh();
 }
 
-// One notification per thing that changed, in the order it was drawn.
-void TfmRes::Announce(const TChanges& changes) const {
-  if (changes.BandCount) {
-    NotifyAccessible({}, TAccessibleChange::Children);  // the fourth column came or went
-    NotifyAccessible({3, -1}, TAccessibleChange::Children);
-    NotifyAccessible({3, -1}, TAccessibleChange::Name);
+// One notification per difference between the two views, in the order the
+// render step draws them.
+void TfmRes::Announce(const TView& from, const TView& to) const {
+  if (from.FourBand != to.FourBand) {
+    NotifyAccessible({accessible::Window, -1},
+                     TAccessibleChange::Children);  // the fourth column came or went
+    NotifyAccessible({kCountDependentColumn, -1}, TAccessibleChange::Children);
+    NotifyAccessible({kCountDependentColumn, -1}, TAccessibleChange::Name);
     NotifyAccessible({accessible::FourBandButton, -1}, TAccessibleChange::Checked);
     NotifyAccessible({accessible::FiveBandButton, -1}, TAccessibleChange::Checked);
   }
-  bool bands = false;
-  for (int slot = 1; slot <= 5; ++slot) {
-    if (!changes.Slots[static_cast<std::size_t>(slot - 1)]) continue;
-    bands = true;
-    NotifyAccessible({slot, -1}, TAccessibleChange::Selection);
+  for (int slot = 1; slot <= kSlotCount; ++slot) {
+    const auto i = static_cast<std::size_t>(slot - 1);
+    // A band now in another colour: its column's checked item changed.
+    if (IsColourRow(to.Rows[i]) && from.Rows[i] != to.Rows[i])
+      NotifyAccessible({slot, -1}, TAccessibleChange::Selection);
   }
-  if (bands || changes.BandCount)
-    NotifyAccessible({accessible::Resistor, -1}, TAccessibleChange::Name);
-  if (changes.Result) {
+  if (from.Rows != to.Rows) NotifyAccessible({accessible::Resistor, -1}, TAccessibleChange::Name);
+  if (from.Result != to.Result) {
     NotifyAccessible({accessible::ResultBox, -1}, TAccessibleChange::Name);
     // The new line is news a screen reader speaks at once, wherever the
     // focus is.
     NotifyAccessible({accessible::ResultBox, -1}, TAccessibleChange::Announcement);
   }
-  if (changes.Strip) {
+  if (from.Strip != to.Strip) {
     NotifyAccessible({accessible::HintStrip, -1}, TAccessibleChange::Name);
     // A message (why a value was refused, the milli warning) is news too;
     // a hint or the entry being typed is not.
-    const auto& texts = m_state.Strip.Texts();
-    if (!texts.empty() && texts.back().Slot == 0 && texts.back().Text != m_state.Entry)
+    const auto& texts = to.Strip.Texts();
+    if (!texts.empty() && texts.back().Kind == TStripKind::Message)
       NotifyAccessible({accessible::HintStrip, -1}, TAccessibleChange::Announcement);
   }
-  if (!changes.Focus) return;
-  const TKeyFocus& focus = m_state.Focus;
+  if (from.FocusMoves == to.FocusMoves) return;
+  const TKeyFocus& focus = to.Focus;
   switch (focus.Place) {
     case TFocusPlace::Swatch:
       NotifyAccessible({focus.Slot, focus.Row}, TAccessibleChange::Focus);

@@ -14,8 +14,10 @@ namespace vantorel {
 
 class TfmRes;
 
-// Element ids: the swatch columns are their band slots, 1 to 5.
+// Element ids: the swatch columns are their band slots, 1 to 5; the window
+// itself is the platform's default id.
 namespace accessible {
+inline constexpr int Window = -1;
 inline constexpr int Resistor = 0;
 inline constexpr int FourBandButton = 6;
 inline constexpr int FiveBandButton = 7;

@@ -3,12 +3,14 @@
 // column's visibility and the button icons together. A click on the button
 // of the count already shown changes nothing.
 
-#include "core/colour_code.h"
+#include "assets/resistor_picture.h"
+#include "core/resistor.h"
 #include "ui/main_form.h"
 
 namespace vantorel {
 
-void TfmRes::SwitchBandCount(bool fourBand) {
+void TfmRes::ChooseBandCount(TBandCount count) {
+  const bool fourBand = count == TBandCount::FourBand;
   if (FourBand == fourBand) return;
   if (fourBand)
     SetFourBandStart();
@@ -18,12 +20,12 @@ void TfmRes::SwitchBandCount(bool fourBand) {
 }
 
 void TfmRes::Image8Click() {
-  SwitchBandCount(true);
+  ChooseBandCount(TBandCount::FourBand);
   Refresh();
 }
 
 void TfmRes::Image9Click() {
-  SwitchBandCount(false);
+  ChooseBandCount(TBandCount::FiveBand);
   Refresh();
 }
 

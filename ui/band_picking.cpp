@@ -2,22 +2,22 @@
 // refresh paints the band on the resistor and redraws the result. A row the
 // band does not take changes nothing at all.
 
-#include "core/colour_code.h"
+#include "assets/resistor_picture.h"
+#include "core/resistor.h"
 #include "ui/main_form.h"
 
 namespace vantorel {
 
-bool TfmRes::PickSwatch(int slot, int row) {
-  // The pick answers for itself: a refused row (any row outside 0 to 11
-  // included) stores nothing, and nothing is drawn.
-  if (!PickBand(slot, row)) return false;
-  Refresh();
-  return true;
-}
+// The pick answers for itself: a refused row (any row outside 0 to 11
+// included) stores nothing, and the refresh draws nothing.
+bool TfmRes::Pick(int slot, int row) { return PickBand(slot, row); }
 
 // A click carries no position: the row is the one the last pointer move over
 // the column recorded.
-void TfmRes::SwatchClick(const TImage& column) { PickSwatch(SlotOfColumn(column), CurrentRow); }
+void TfmRes::SwatchClick(const TImage& column) {
+  Pick(SlotOfColumn(column), CurrentRow);
+  Refresh();
+}
 
 void TfmRes::Image2Click() { SwatchClick(Image2); }
 void TfmRes::Image3Click() { SwatchClick(Image3); }

@@ -1,33 +1,17 @@
 // A change of scale: the window moved to a screen with another device pixel
 // ratio. Every picture is drawn afresh from its geometry at the new scale,
-// never stretched, so it stays sharp; the banner is written again, and the
-// refresh then draws the band count, the bands, the result line, the strip
-// and the focus marks from the state, as on any other change.
+// never stretched, so it stays sharp; the view is then drawn onto the fresh
+// pictures from nothing, as at the start. Screen readers hear of nothing:
+// only the pixels changed.
 
-#include "platform/command_line.h"
 #include "ui/main_form.h"
 
 namespace vantorel {
 
 void TfmRes::FormScaleChange() {
   LoadPictures();
-  Blank(Image10);
-  Blank(Image11);
-  if (ParamCount() == 0) DrawBanner();
-  Blank(Image12);
-  FrameResultBox();
-  // The fresh pictures show the 5-band template, a blank strip and an empty
-  // box; what the state adds to them is drawn as on any change. Screen
-  // readers hear of nothing: only the pixels changed.
-  const TKeyFocus focus = m_shown.Focus;
-  ForgetShown();
-  m_shown.Focus = focus;
-  Draw();
-}
-
-void TfmRes::Blank(TImage& control) {
-  if (control.HasPicture())
-    control.AssignPicture(TBitmap(control.Width(), control.Height(), Scale()));
+  m_drawn.reset();
+  Refresh();
 }
 
 }  // namespace vantorel

@@ -13,8 +13,10 @@
 // what changed, so a key that moves nothing (Down at a column's end) draws
 // and announces nothing.
 
+#include "assets/resistor_picture.h"
 #include "assets/swatch_column.h"
-#include "core/colour_code.h"
+#include "core/colour_table.h"
+#include "core/resistor.h"
 #include "platform/clipboard.h"
 #include "ui/main_form.h"
 
@@ -38,7 +40,7 @@ int LastOfferedRow(int slot) { return NextOfferedRow(slot, kColourRowCount, -1);
 
 std::vector<TKeyFocus> TfmRes::FocusStops() const {
   std::vector<TKeyFocus> stops;
-  for (int slot = 1; slot <= 5; ++slot) {
+  for (int slot = 1; slot <= kSlotCount; ++slot) {
     if (SlotRole(slot) != TBandKind::NoBand) stops.push_back({TFocusPlace::Swatch, slot, 0});
   }
   stops.push_back({TFocusPlace::FourBandButton, 0, 0});
@@ -76,11 +78,6 @@ void TfmRes::FormPointerDown() {
   Refresh();
 }
 
-void TfmRes::FocusPlace(const TKeyFocus& to) {
-  MoveFocus(to);
-  Refresh();
-}
-
 // A column reached by Tab starts on the swatch of its band's colour.
 void TfmRes::TabFocus(int step) {
   const std::vector<TKeyFocus> stops = FocusStops();
@@ -113,8 +110,8 @@ void TfmRes::MoveInColumn(TKey key) {
     case TKey::Right: {
       const int step = key == TKey::Left ? -1 : 1;
       int slot = to.Slot + step;
-      if (slot >= 1 && slot <= 5 && SlotRole(slot) == TBandKind::NoBand) slot += step;
-      if (slot < 1 || slot > 5) return;  // no column beyond the ends
+      if (slot >= 1 && slot <= kSlotCount && SlotRole(slot) == TBandKind::NoBand) slot += step;
+      if (slot < 1 || slot > kSlotCount) return;  // no column beyond the ends
       to = {TFocusPlace::Swatch, slot, SlotRow(slot)};
       break;
     }
@@ -125,14 +122,15 @@ void TfmRes::MoveInColumn(TKey key) {
 
 void TfmRes::PressFocused() {
   switch (m_state.Focus.Place) {
-    case TFocusPlace::Swatch: PickBand(m_state.Focus.Slot, m_state.Focus.Row); break;
-    case TFocusPlace::FourBandButton: SwitchBandCount(true); break;
-    case TFocusPlace::FiveBandButton: SwitchBandCount(false); break;
+    case TFocusPlace::Swatch: Pick(m_state.Focus.Slot, m_state.Focus.Row); break;
+    case TFocusPlace::FourBandButton: ChooseBandCount(TBandCount::FourBand); break;
+    case TFocusPlace::FiveBandButton: ChooseBandCount(TBandCount::FiveBand); break;
     case TFocusPlace::Nowhere: break;
   }
 }
 
 void TfmRes::MoveFocus(const TKeyFocus& to) {
+  if (to != m_state.Focus) ++m_state.FocusMoves;
   m_state.Focus = to;
   m_state.FocusShown = true;
   if (to.Place == TFocusPlace::Swatch) {
@@ -147,9 +145,9 @@ void TfmRes::MoveFocus(const TKeyFocus& to) {
 
 void TfmRes::FocusFollowsBands() {
   if (m_state.Focus.Place != TFocusPlace::Swatch) return;
-  if (SlotRole(m_state.Focus.Slot) == TBandKind::NoBand) m_state.Focus.Slot = 3;
+  // The fourth column went with the fifth band: its neighbour takes over.
+  if (SlotRole(m_state.Focus.Slot) == TBandKind::NoBand) --m_state.Focus.Slot;
   m_state.Focus.Row = SlotRow(m_state.Focus.Slot);
-  m_focusFollowed = true;
 }
 
 }  // namespace vantorel

@@ -6,7 +6,8 @@
 #include "assets/legend_picture.h"
 #include "assets/resistor_picture.h"
 #include "assets/swatch_column.h"
-#include "core/colour_code.h"
+#include "core/colour_table.h"
+#include "core/resistor.h"
 #include "platform/command_line.h"
 #include "platform/fonts.h"
 
@@ -35,15 +36,15 @@ std::string ChooseBannerFont(const std::vector<std::string>& installed) {
 }
 
 TfmRes::TfmRes()
-    : Image1(*this, "Image1", Bounds(44, 30, 180, 50)),
-      Image2(*this, "Image2", Bounds(71, 80, 15, 180)),
-      Image3(*this, "Image3", Bounds(91, 80, 15, 180)),
-      Image4(*this, "Image4", Bounds(111, 80, 15, 180)),
-      Image5(*this, "Image5", Bounds(131, 80, 15, 180)),
-      Image6(*this, "Image6", Bounds(162, 80, 15, 180)),
-      Image7(*this, "Image7", Bounds(12, 80, 55, 180)),
-      Image8(*this, "Image8", Bounds(240, 30, 90, 25)),
-      Image9(*this, "Image9", Bounds(240, 62, 90, 25)),
+    : Image1(*this, "Image1", Bounds(44, 30, kResistorWidth, kResistorHeight)),
+      Image2(*this, "Image2", Bounds(71, 80, kSwatchColumnWidth, kSwatchColumnHeight)),
+      Image3(*this, "Image3", Bounds(91, 80, kSwatchColumnWidth, kSwatchColumnHeight)),
+      Image4(*this, "Image4", Bounds(111, 80, kSwatchColumnWidth, kSwatchColumnHeight)),
+      Image5(*this, "Image5", Bounds(131, 80, kSwatchColumnWidth, kSwatchColumnHeight)),
+      Image6(*this, "Image6", Bounds(162, 80, kSwatchColumnWidth, kSwatchColumnHeight)),
+      Image7(*this, "Image7", Bounds(12, 80, kLegendWidth, kLegendHeight)),
+      Image8(*this, "Image8", Bounds(240, 30, kIconWidth, kIconHeight)),
+      Image9(*this, "Image9", Bounds(240, 62, kIconWidth, kIconHeight)),
       Image10(*this, "Image10", Bounds(44, 4, 180, 25)),
       Image11(*this, "Image11", Bounds(216, 208, 145, 61)),
       Image12(*this, "Image12", Bounds(228, 100, 117, 21)),
@@ -62,6 +63,7 @@ TfmRes::TfmRes()
   ClientSize = {374, 280};
   Color = clWhite;
   Accessible = &m_accessible;
+  BannerFontName = ChooseBannerFont(InstalledFontFamilies());
   LoadPictures();
   BindHandlers();
   FormCreate();
@@ -86,6 +88,11 @@ void TfmRes::LoadPictures() {
   Image16.AssignPicture(PaintBandCountIcon(TBandCount::FiveBand, TIconStyle::Coloured, scale));
   Image8.AssignPicture(Image14);
   Image9.AssignPicture(Image15);
+  Blank(Image10);
+  Blank(Image11);
+  if (ParamCount() == 0) DrawBanner();
+  Blank(Image12);
+  FrameResultBox();
 }
 
 void TfmRes::BindHandlers() {
@@ -113,19 +120,13 @@ void TfmRes::BindHandlers() {
 void TfmRes::FormCreate() {
   InitColorTable();
   SetFiveBandStart();
-  ForgetShown();
-  BannerFontName = ChooseBannerFont(InstalledFontFamilies());
-  if (ParamCount() == 0) DrawBanner();
-  FrameResultBox();
 }
 
 void TfmRes::FormShow() { Refresh(); }
 
-void TfmRes::FrameResultBox() {
-  TCanvas& box = Image12.Canvas();
-  box.Pen.Color = clBlack;
-  box.Brush.Color = clWhite;
-  box.Rectangle(0, 0, Image12.Width(), Image12.Height());
+void TfmRes::Blank(TImage& control) {
+  if (control.HasPicture())
+    control.AssignPicture(TBitmap(control.Width(), control.Height(), Scale()));
 }
 
 TImage& TfmRes::SwatchColumn(int slot) {

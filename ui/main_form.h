@@ -3,24 +3,32 @@
 // of swatches under each band, a legend, a hint strip above the resistor,
 // the result box, the maker's banner and the two band-count buttons.
 //
-// Every handler changes state, then calls Refresh(): the resistor state
-// lives in the core, the strip, the key focus and the typed entry in the
-// window's state (ui/window_state.h). Refresh() compares what the window
-// shows with that state and draws, and tells screen readers, only what
-// differs. No picture is ever read back as state.
+// Every input (pointer, key, typed value, a screen reader's action) calls
+// state operations, which change state and draw nothing, and then
+// Refresh(), which draws and tells screen readers what the view now shows
+// differently (ui/view.h). The resistor state lives in the core, the strip,
+// the key focus and the typed entry in the window's state
+// (ui/window_state.h). No picture is ever read back as state.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/window_code.h"
 #include "platform/form.h"
 #include "platform/image_control.h"
 #include "platform/key_event.h"
 #include "ui/accessible_form.h"
+#include "ui/view.h"
 #include "ui/window_state.h"
 
 namespace vantorel {
+
+// The two band counts (assets/resistor_picture.h), declared without their
+// names so that this header can stand beside the core's FourBand.
+enum class TBandCount;
 
 class TfmRes : public TForm {
  public:
@@ -51,27 +59,35 @@ class TfmRes : public TForm {
   void FormShow();
   void FormMouseMove(int x, int y);
   // The window moved to a screen of another scale: every picture is drawn
-  // afresh at the new scale, then refreshed from the state.
+  // afresh at the new scale, and the view from nothing onto them.
   void FormScaleChange();
-  // Redraws the result box with the current resistance and tolerance.
-  void ShowResult();
-  // The one render step: draws what differs between the state and what the
-  // window shows (band count, bands, result box, strip, focus marks) and
-  // sends one screen-reader notification per thing that changed; nothing
-  // when nothing did.
-  void Refresh();
 
-  // One path for every input: the pointer, the keyboard and the screen
-  // reader all point and pick through these two.
+  // The one render step: the next view from the state; the pictures redrawn
+  // where it differs from the view last drawn (band count, bands, result
+  // box, strip, focus marks); one screen-reader notification per difference,
+  // none when nothing differs.
+  void Refresh();
+  // What the window shows now, as the last Refresh() drew it.
+  const TView& View() const;
+
+  // State operations, one path for every input: the pointer, the keyboard
+  // and a screen reader all point, pick, switch and focus through these.
+  // Each changes state and draws nothing; the input calls Refresh() after.
   //
   // Pointing at row `row` of the swatch column of band slot 1 to 5 stores
   // CurrentRow and shows the swatch's hint above its band, or clears the
   // strip for a row the band does not take.
-  void PointAtSwatch(int slot, int row);
-  // Picks the row for the band: stores the value, and the refresh paints
-  // the slot and redraws the result. A row the band does not take changes
-  // nothing; the answer says whether the pick was taken.
-  bool PickSwatch(int slot, int row);
+  void Point(int slot, int row);
+  // Picks the row for the band of slot 1 to 5. A row the band does not take
+  // changes nothing; the answer says whether the pick was taken.
+  bool Pick(int slot, int row);
+  // The band-count switch: the other count's starting resistor; nothing
+  // when the count is the one shown.
+  void ChooseBandCount(TBandCount count);
+  // Focuses a swatch or a button and shows the indicator; on a swatch its
+  // hint alone shows in the strip, on a button the strip is blank.
+  void MoveFocus(const TKeyFocus& to);
+
   // The swatch column of band slot 1 to 5.
   TImage& SwatchColumn(int slot);
   // The band slot of a swatch column, or 0 for any other control.
@@ -102,18 +118,11 @@ class TfmRes : public TForm {
   void FormKeyDown(const TKeyEvent& key);
   // Any pointer press hides the focus indicator: mouse users never see it.
   void FormPointerDown();
-  const TKeyFocus& KeyFocus() const { return m_state.Focus; }
-  // Whether the focus indicator shows; only after a key moved the focus.
-  bool FocusShown() const { return m_state.FocusShown; }
-  // Focuses a swatch or a button as the keys would (a screen reader's focus
-  // action).
-  void FocusPlace(const TKeyFocus& to);
-  // The text the hint strip shows last; empty when it is blank.
-  std::string StripText() const { return m_state.Strip.LastText(); }
-  // The value being typed, shown in the hint strip until Enter or Escape.
-  const std::string& TypedEntry() const { return m_state.Entry; }
 
  private:
+  // The pictures every control starts with at the form's scale: the 5-band
+  // resistor and columns, the legend, the icons, the banner, an empty
+  // framed result box; a strip drawn before is blanked.
   void LoadPictures();
   void BindHandlers();
   void DrawBanner();
@@ -125,13 +134,6 @@ class TfmRes : public TForm {
   void SwatchClick(const TImage& column);
   // Gives a control that has a picture a fresh white one at the scale.
   void Blank(TImage& control);
-
-  // State changes, each drawn by the Refresh() that follows.
-  //
-  // Pointing: CurrentRow and the swatch's hint, as the pointer shows it.
-  void Point(int slot, int row);
-  // The band-count switch: the other count's starting resistor.
-  void SwitchBandCount(bool fourBand);
   // After a band-count switch or a typed value: a focused column shows its
   // band's colour. The focus follows the band; the user did not move it,
   // so it is not announced as a move.
@@ -143,57 +145,35 @@ class TfmRes : public TForm {
   void TabFocus(int step);
   void MoveInColumn(TKey key);
   void PressFocused();
-  // Focuses a place and shows the indicator; on a swatch, its hint alone
-  // shows in the strip, on a button the strip is blank.
-  void MoveFocus(const TKeyFocus& to);
 
   // Typed values (ui/typed_entry.cpp). Whether the key was an entry key.
   bool TypeKey(const TKeyEvent& key);
   void ApplyEntry();
+  // Drops the entry being typed, if any, and its text in the strip.
+  void DropEntry();
 
-  // The render step's parts (ui/refresh.cpp). What one step changed:
-  struct TChanges {
-    bool BandCount = false;
-    std::array<bool, 5> Slots{};  // band slot 1 to 5 changed its colour
-    bool Result = false;
-    bool Strip = false;
-    bool Focus = false;  // the user moved the key focus
-  };
-  // Draws what differs and says what that was.
-  TChanges Draw();
-  void ShowBandCount(TChanges& changes);
-  void PaintBands(TChanges& changes);
+  // The render step's parts (ui/refresh.cpp). `from` is the view the
+  // pictures show, or none when they are fresh from LoadPictures(): then
+  // everything the view holds is drawn.
+  void Draw(const TView* from, const TView& to);
+  void DrawBandCount(bool fourBand);
+  void DrawResult(const std::string& line);
   void DrawStrip(const TStrip& from, const TStrip& to);
-  void ShowFocusMarks();
-  // Screen readers (ui/accessible_form.cpp): one notification per change,
-  // sent only while one listens.
-  void Announce(const TChanges& changes) const;
+  void DrawFocusMarks(const TView& view);
+  // Screen readers (ui/accessible_form.cpp): one notification per
+  // difference, sent only while one listens.
+  void Announce(const TView& from, const TView& to) const;
 
   TWindowState m_state;
-  // Set when the focus followed the bands rather than moved.
-  bool m_focusFollowed = false;
-
-  // What the window shows now, as Refresh() last drew it.
-  struct TShown {
-    bool FourBand = false;
-    // The colour row each band slot is painted in; -1 for no band.
-    std::array<int, 5> Rows{};
-    // The result line in the box; empty while the box is blank.
-    std::string Result;
-    TStrip Strip;
-    TKeyFocus Focus;
-  };
-  TShown m_shown;
-  // What the pictures show once they are drawn afresh: the 5-band template,
-  // a blank strip and an empty result box.
-  void ForgetShown();
+  // The view the pictures show; none while they are fresh.
+  std::optional<TView> m_drawn;
 
   TfmResAccessible m_accessible{*this};
 };
 
 // The swatch column of each band slot, 1 to 5 at indices 0 to 4: the one
 // place that says which control paints which band.
-inline constexpr std::array<TImage TfmRes::*, 5> kSwatchColumnOfSlot{
+inline constexpr std::array<TImage TfmRes::*, kSlotCount> kSwatchColumnOfSlot{
     &TfmRes::Image2, &TfmRes::Image3, &TfmRes::Image4, &TfmRes::Image5, &TfmRes::Image6};
 
 // The hint strip's texts stand this far down; typed entries and messages

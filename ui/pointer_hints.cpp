@@ -2,19 +2,17 @@
 // pointer and shows what that swatch means above its band; moving over the
 // resistor, the legend or the bare window clears the hint strip.
 
+#include "assets/resistor_picture.h"
 #include "assets/swatch_column.h"
-#include "core/colour_code.h"
+#include "core/resistance_text.h"
+#include "core/resistor.h"
 #include "ui/main_form.h"
 
 namespace vantorel {
 
 // Truncates towards zero: y -14 to -1 above the column is still row 0.
 void TfmRes::SwatchMouseMove(const TImage& column, int y) {
-  PointAtSwatch(SlotOfColumn(column), y / kSwatchRowHeight);
-}
-
-void TfmRes::PointAtSwatch(int slot, int row) {
-  Point(slot, row);
+  Point(SlotOfColumn(column), y / kSwatchRowHeight);
   Refresh();
 }
 
@@ -29,9 +27,15 @@ void TfmRes::Point(int slot, int row) {
   }
   switch (SlotRole(slot)) {
     case TBandKind::FirstDigitBand:
-    case TBandKind::DigitBand: m_state.Strip.Overlay({slot, DigitHint(row)}); break;
-    case TBandKind::MultiplierBand: m_state.Strip.Show({slot, MultiplierHint(row)}); break;
-    case TBandKind::ToleranceBand: m_state.Strip.Show({slot, ToleranceHint(row)}); break;
+    case TBandKind::DigitBand:
+      m_state.Strip.Overlay({slot, DigitHint(row), TStripKind::Hint});
+      break;
+    case TBandKind::MultiplierBand:
+      m_state.Strip.Show({slot, MultiplierHint(row), TStripKind::Hint});
+      break;
+    case TBandKind::ToleranceBand:
+      m_state.Strip.Show({slot, ToleranceHint(row), TStripKind::Hint});
+      break;
     case TBandKind::NoBand:
     case TBandKind::TempcoBand: m_state.Strip.Clear(); break;
   }

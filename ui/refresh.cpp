@@ -1,6 +1,7 @@
-// The one render step. Handlers only change state; Refresh() then brings the
-// pictures in line with it, in the order a band-count switch and a pick
-// would draw them, and reports each change to screen readers once:
+// The one render step. Handlers only change state; Refresh() computes the
+// next view and brings the pictures from the view last drawn to it, in the
+// order a band-count switch and a pick would draw them, then reports each
+// difference to screen readers once:
 //
 //   band count  the resistor template, the third column's swatches, the
 //               fourth column's visibility and the button icons
@@ -9,16 +10,19 @@
 //   hint strip  its texts, when they differ
 //   focus marks the bars beside the focused swatch or round a button
 //
-// What is shown is remembered as the state it was drawn from (m_shown), so
-// nothing is ever read back from a picture.
+// Fresh pictures (at start, after a change of scale) are drawn from no view
+// at all: every band, the result line and the strip's texts.
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <utility>
 
 #include "assets/picture_colours.h"
 #include "assets/resistor_picture.h"
 #include "assets/swatch_column.h"
-#include "core/colour_code.h"
+#include "core/code_tables.h"
+#include "core/resistor.h"
 #include "ui/main_form.h"
 
 namespace vantorel {
@@ -35,55 +39,66 @@ constexpr int kResultTop = 4;
 constexpr int kMarkWidth = 2;
 constexpr int kMarkGap = 1;  // white between a mark and what it marks
 
-// The colour row each band slot of a resistor template shows: its band
-// count's starting resistor; -1 where it has no band.
-std::array<int, 5> TemplateRows(bool fourBand) {
-  std::array<int, 5> rows{};
-  for (int slot = 1; slot <= 5; ++slot)
-    rows[static_cast<std::size_t>(slot - 1)] =
-        CodeSlotRow(StartingCode(fourBand), slot).value_or(-1);
-  return rows;
+// Writes the text at (x, y) whole inside `room` pixels: the window font's
+// stand-ins fit every text the window writes, and a desktop with none of
+// them gets the text in a smaller size rather than cut at the edge.
+void TextOutWithin(TCanvas& canvas, int x, int y, int room, std::string_view text) {
+  const int size = canvas.Font.Size;
+  while (canvas.Font.Size > 1 && canvas.TextWidth(text) > room) --canvas.Font.Size;
+  canvas.TextOut(x, y, text);
+  canvas.Font.Size = size;
 }
 
 }  // namespace
 
-void TfmRes::ForgetShown() {
-  m_shown = {};
-  m_shown.Rows = TemplateRows(false);
+// The frame's brush fills the inside white, wiping the line there was.
+void TfmRes::FrameResultBox() {
+  TCanvas& box = Image12.Canvas();
+  box.Pen.Color = clBlack;
+  box.Brush.Color = clWhite;
+  box.Rectangle(0, 0, Image12.Width(), Image12.Height());
 }
 
-void TfmRes::Refresh() { Announce(Draw()); }
-
-TfmRes::TChanges TfmRes::Draw() {
-  TChanges changes;
-  ShowBandCount(changes);
-  PaintBands(changes);
-
-  if (ResultLine() != m_shown.Result) {
-    ShowResult();
-    changes.Result = true;
-  }
-
-  if (m_state.Strip != m_shown.Strip) {
-    DrawStrip(m_shown.Strip, m_state.Strip);
-    m_shown.Strip = m_state.Strip;
-    changes.Strip = true;
-  }
-
-  ShowFocusMarks();
-  if (m_state.Focus != m_shown.Focus) {
-    changes.Focus = !m_focusFollowed;
-    m_shown.Focus = m_state.Focus;
-  }
-  m_focusFollowed = false;
-  return changes;
+void TfmRes::Refresh() {
+  TView next = ViewOf(m_state);
+  if (m_drawn && next == *m_drawn) return;
+  // The next view is the shown one before anyone hears of it: a screen
+  // reader told of a change asks at once what the window shows.
+  const std::optional<TView> previous = std::exchange(m_drawn, std::move(next));
+  Draw(previous ? &*previous : nullptr, *m_drawn);
+  if (previous) Announce(*previous, *m_drawn);
 }
 
-// The pictures of a band count, as its button shows them: a fresh template
-// whose bands are the count's starting resistor.
-void TfmRes::ShowBandCount(TChanges& changes) {
-  if (FourBand == m_shown.FourBand) return;
-  if (FourBand) {
+const TView& TfmRes::View() const {
+  static const TView kNothingDrawn;
+  return m_drawn ? *m_drawn : kNothingDrawn;
+}
+
+void TfmRes::Draw(const TView* from, const TView& to) {
+  const bool countDrawn = from == nullptr || from->FourBand != to.FourBand;
+  if (countDrawn) DrawBandCount(to.FourBand);
+  // A fresh template shows its count's starting bands; every band is
+  // painted over it, so what the template shows need not be known.
+  TCanvas& resistor = Image1.Canvas();
+  for (std::size_t i = 0; i < to.Rows.size(); ++i) {
+    const int row = to.Rows[i];
+    if (!IsColourRow(row) || (!countDrawn && row == from->Rows[i])) continue;
+    resistor.Brush.Color = BandColors[static_cast<std::size_t>(row)];
+    // Bounded by the outline and not by the slot's colour, so a slot can be
+    // repainted any number of times in any colour.
+    resistor.FloodFill(BandX[i], Image1.Height() / 2, kOutline);
+  }
+  if (from == nullptr || from->Result != to.Result) DrawResult(to.Result);
+  const TStrip blank;
+  const TStrip& stripFrom = from == nullptr ? blank : from->Strip;
+  if (stripFrom != to.Strip) DrawStrip(stripFrom, to.Strip);
+  DrawFocusMarks(to);
+}
+
+// The pictures of a band count, as its button shows them: the count's
+// template, the third column's swatches, the fourth column and the icons.
+void TfmRes::DrawBandCount(bool fourBand) {
+  if (fourBand) {
     Image8.AssignPicture(Image13);  // grey 4-band: now shown
     Image9.AssignPicture(Image16);  // coloured 5-band: now selectable
     Image4.AssignPicture(Image5);   // the third band is the multiplier
@@ -96,42 +111,13 @@ void TfmRes::ShowBandCount(TChanges& changes) {
     Image5.SetVisible(true);
     Image4.AssignPicture(Image3);  // the third band is a digit again
   }
-  m_shown.FourBand = FourBand;
-  m_shown.Rows = TemplateRows(FourBand);
-  changes.BandCount = true;
 }
 
-void TfmRes::PaintBands(TChanges& changes) {
-  TCanvas& resistor = Image1.Canvas();
-  for (int slot = 1; slot <= 5; ++slot) {
-    const std::size_t i = static_cast<std::size_t>(slot - 1);
-    const int row = SlotRow(slot);
-    if (row == m_shown.Rows[i] || !IsColourRow(row)) continue;
-    resistor.Brush.Color = BandColors[static_cast<std::size_t>(row)];
-    // Bounded by the outline and not by the slot's colour, so a slot can be
-    // repainted any number of times in any colour.
-    resistor.FloodFill(BandX[i], Image1.Height() / 2, kOutline);
-    m_shown.Rows[i] = row;
-    changes.Slots[i] = true;
-  }
-}
-
-void TfmRes::ShowResult() {
-  const std::string line = ResultLine();
-  TCanvas& box = Image12.Canvas();
-  // The frame's brush fills the inside white, wiping the previous line.
-  box.Pen.Color = clBlack;
-  box.Brush.Color = clWhite;
-  box.Rectangle(0, 0, Image12.Width(), Image12.Height());
-  // The window font's stand-ins fit every line; a desktop with none of them
-  // gets the line in a smaller size rather than cut by the frame, whose
-  // right column the opaque text cell would otherwise wipe.
-  const int room = Image12.Width() - 1 - kResultLeft;
-  const int size = box.Font.Size;
-  while (box.Font.Size > 1 && box.TextWidth(line) > room) --box.Font.Size;
-  box.TextOut(kResultLeft, kResultTop, line);
-  box.Font.Size = size;
-  m_shown.Result = line;
+void TfmRes::DrawResult(const std::string& line) {
+  FrameResultBox();
+  // Whole inside the frame, whose right column the opaque text cell would
+  // otherwise wipe.
+  TextOutWithin(Image12.Canvas(), kResultLeft, kResultTop, Image12.Width() - 1 - kResultLeft, line);
 }
 
 // Red text in the strip's own font on opaque white cells: a hint centred on
@@ -156,36 +142,35 @@ void TfmRes::DrawStrip(const TStrip& from, const TStrip& to) {
   strip.Font.Color = clRed;
   const auto& texts = to.Texts();
   for (auto text = onlyLast ? texts.end() - 1 : texts.begin(); text != texts.end(); ++text) {
-    if (text->Slot != 0) {
-      const int centre = BandX[static_cast<std::size_t>(text->Slot - 1)];
+    if (text->Kind == TStripKind::Hint) {
+      // Above the band's point on the resistor, wherever the two pictures lie.
+      const int centre =
+          Image1.Left() + BandX[static_cast<std::size_t>(text->Slot - 1)] - Image10.Left();
       strip.TextOut(centre - strip.TextWidth(text->Text) / 2, kStripTextTop, text->Text);
       continue;
     }
     // Messages are written to fit; on a desktop whose face is wider, the
     // text is drawn smaller rather than cut at the strip's edge.
-    const int room = Image10.Width() - kStripTextLeft;
-    const int size = strip.Font.Size;
-    while (strip.Font.Size > 1 && strip.TextWidth(text->Text) > room) --strip.Font.Size;
-    strip.TextOut(kStripTextLeft, kStripTextTop, text->Text);
-    strip.Font.Size = size;
+    TextOutWithin(strip, kStripTextLeft, kStripTextTop, Image10.Width() - kStripTextLeft,
+                  text->Text);
   }
 }
 
 // Beside a swatch: a bar left and right of its row, outside the column's
 // frame. Round a button: a frame outside it. On the window's white, so they
 // show next to every colour and hide none.
-void TfmRes::ShowFocusMarks() {
+void TfmRes::DrawFocusMarks(const TView& view) {
   std::vector<TRect> marks;
-  const TKeyFocus& focus = m_state.Focus;
+  const TKeyFocus& focus = view.Focus;
   const int away = kMarkGap + kMarkWidth;
-  if (m_state.FocusShown && focus.Place == TFocusPlace::Swatch) {
+  if (view.FocusShown && focus.Place == TFocusPlace::Swatch) {
     const TImage& column = SwatchColumn(focus.Slot);
     const int top = column.Top() + focus.Row * kSwatchRowHeight;
     const int bottom = top + kSwatchRowHeight;
     marks.push_back({column.Left() - away, top, column.Left() - kMarkGap, bottom});
     const int right = column.BoundsRect().Right;
     marks.push_back({right + kMarkGap, top, right + away, bottom});
-  } else if (m_state.FocusShown && focus.Place != TFocusPlace::Nowhere) {
+  } else if (view.FocusShown && focus.Place != TFocusPlace::Nowhere) {
     const TImage& button = focus.Place == TFocusPlace::FourBandButton ? Image8 : Image9;
     const TRect outer{button.Left() - away, button.Top() - away, button.BoundsRect().Right + away,
                       button.BoundsRect().Bottom + away};
@@ -194,7 +179,7 @@ void TfmRes::ShowFocusMarks() {
     marks.push_back({outer.Left, outer.Top, outer.Left + kMarkWidth, outer.Bottom});
     marks.push_back({outer.Right - kMarkWidth, outer.Top, outer.Right, outer.Bottom});
   }
-  if (marks != FocusMarks()) SetFocusMarks(std::move(marks));
+  SetFocusMarks(std::move(marks));  // repaints only where they differ
 }
 
 }  // namespace vantorel

@@ -19,11 +19,18 @@ struct TKeyFocus {
   bool operator==(const TKeyFocus&) const = default;
 };
 
-// One text of the hint strip: a hint centred above band slot 1 to 5, or (slot
-// 0) a typed entry or a message at the strip's left.
+// What a text of the hint strip is: what a swatch means (centred above its
+// band), the value being typed, or a message (why a value was refused, the
+// milli warning), both at the strip's left. A message is news to a screen
+// reader; a hint or an entry is not.
+enum class TStripKind { Hint, Entry, Message };
+
+// One text of the hint strip: a hint above band slot 1 to 5, or (slot 0) an
+// entry or a message.
 struct TStripText {
   int Slot = 0;
   std::string Text;
+  TStripKind Kind = TStripKind::Hint;
   bool operator==(const TStripText&) const = default;
 };
 
@@ -62,6 +69,10 @@ struct TWindowState {
   // Whether the focus indicator shows: only after a key moved the focus,
   // until the next pointer press.
   bool FocusShown = false;
+  // How often the user moved the focus (a key, a screen reader's focus
+  // action). A focus that follows the bands (after a band-count switch or
+  // a typed value) moves without counting, so it is drawn but not announced.
+  int FocusMoves = 0;
   // The value being typed; shown in the strip until Enter or Escape.
   std::string Entry;
 };

@@ -151,8 +151,6 @@ TEST(DeviceScale, AssignTakesTheSourcesScale) {
   EXPECT_EQ(target.Scale(), 2);
   EXPECT_EQ(target.DeviceWidth(), 6);
   EXPECT_EQ(target.DevicePixel(5, 3), clRed);
-  target.SetSize(2, 2);  // keeps the scale
-  EXPECT_EQ(target.DeviceHeight(), 4);
 }
 
 // ------------------------------------------------------------- the screen

@@ -125,7 +125,11 @@ TEST_P(Routing, CallsTheRightHandlers) {
     }
   }
   EXPECT_EQ(form.calls, GetParam().calls);
-  EXPECT_FALSE(router.HasCapture());
+  // Every sequence ends with the pointer free: a move over the bare window
+  // reaches the window, not a control that still holds the pointer.
+  router.Move({5, 50});
+  ASSERT_FALSE(form.calls.empty());
+  EXPECT_EQ(form.calls.back(), "form.move(5,50)");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sequences, Routing, ::testing::ValuesIn(kRouteCases), test::ByName());

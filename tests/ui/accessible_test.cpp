@@ -87,7 +87,7 @@ TEST_F(Accessible, FocusAndTheStripAreDescribed) {
   EXPECT_EQ(Model().Describe({accessible::HintStrip, -1}).Name, "6");
   // A reader's focus action moves the keyboard focus, with its hint.
   Model().Focus({5, 11});
-  EXPECT_EQ(Form().KeyFocus(), (TKeyFocus{TFocusPlace::Swatch, 5, 11}));
+  EXPECT_EQ(Form().View().Focus, (TKeyFocus{TFocusPlace::Swatch, 5, 11}));
   EXPECT_EQ(Model().Describe({accessible::HintStrip, -1}).Name, kPm + " 10%");
   Keys({{Qt::Key_Tab}});
   EXPECT_TRUE(Model().Describe({accessible::FourBandButton, -1}).Focused);
@@ -121,7 +121,7 @@ TEST_F(Accessible, WhatTheScreenReaderPresents) {
   QAccessibleActionInterface* const focusFour = four->actionInterface();
   ASSERT_NE(focusFour, nullptr);
   focusFour->doAction(QAccessibleActionInterface::setFocusAction());
-  EXPECT_EQ(Form().KeyFocus().Place, TFocusPlace::FourBandButton);
+  EXPECT_EQ(Form().View().Focus.Place, TFocusPlace::FourBandButton);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +17,8 @@
 
 namespace vantorel::test {
 namespace {
+
+std::string ClipboardText() { return QGuiApplication::clipboard()->text().toStdString(); }
 
 using THints = std::vector<std::pair<int, std::string>>;  // band slot, text, in drawing order
 
@@ -79,20 +83,20 @@ class FocusOrder : public KeyHostTest, public ::testing::WithParamInterface<TOrd
 TEST_P(FocusOrder, EachKeyMovesTheFocusAsExpected) {
   const TOrderCase& c = GetParam();
   if (c.fourBand) QtClick(Centre(Form().Image8));
-  EXPECT_EQ(Form().KeyFocus().Place, TFocusPlace::Nowhere);
-  EXPECT_FALSE(Form().FocusShown());
+  EXPECT_EQ(Form().View().Focus.Place, TFocusPlace::Nowhere);
+  EXPECT_FALSE(Form().View().FocusShown);
   ASSERT_EQ(c.keys.size(), c.after.size());
   for (std::size_t i = 0; i < c.keys.size(); ++i) {
     SCOPED_TRACE("key " + std::to_string(i + 1));
     Key(c.keys[i]);
-    const TKeyFocus& focus = Form().KeyFocus();
+    const TKeyFocus& focus = Form().View().Focus;
     EXPECT_EQ(focus.Place, c.after[i].Place);
     if (c.after[i].Place == kSwatch) {
       EXPECT_EQ(focus.Slot, c.after[i].Slot);
       EXPECT_EQ(focus.Row, c.after[i].Row);
       EXPECT_EQ(CurrentRow, c.after[i].Row);  // pointed at, as the pointer would
     }
-    EXPECT_TRUE(Form().FocusShown());
+    EXPECT_TRUE(Form().View().FocusShown);
   }
   // Moving the focus picks nothing.
   EXPECT_EQ(FourBand, c.fourBand);
@@ -172,7 +176,7 @@ TEST_F(KeyPicks, PicksInEveryColumnAndTheFocusStays) {
   EXPECT_TRUE(SlotIs(4, Paint(rows::Gold)));
   EXPECT_TRUE(SlotIs(5, Paint(rows::Silver)));
   EXPECT_TRUE(SamePixels(Form().Image12.Picture(), ExpectedResultBox("97 Ohm   " + kPm + " 10%")));
-  EXPECT_EQ(Form().KeyFocus(), (TKeyFocus{kSwatch, 5, 11}));
+  EXPECT_EQ(Form().View().Focus, (TKeyFocus{kSwatch, 5, 11}));
 }
 
 TEST_F(KeyPicks, EnterOnTheButtonsSwitchesTheBandCount) {
@@ -194,7 +198,7 @@ TEST_F(KeyPicks, NothingFocusedPicksNothing) {
   Keys({kEnter, kSpace, {Qt::Key_Escape}, {Qt::Key_F5}});
   EXPECT_EQ(Band1, 1);
   EXPECT_FALSE(FourBand);
-  EXPECT_FALSE(Form().FocusShown());
+  EXPECT_FALSE(Form().View().FocusShown);
 }
 
 // --- the focus indicator's pixels
@@ -222,7 +226,7 @@ TEST_F(FocusIndicator, MouseUsersNeverSeeIt) {
   QtClick({98, 80 + 15 * 9 + 7});
   QtClick(Centre(Form().Image8));
   QtClick(Centre(Form().Image9));
-  EXPECT_FALSE(Form().FocusShown());
+  EXPECT_FALSE(Form().View().FocusShown);
   EXPECT_TRUE(Form().FocusMarks().empty());
   EXPECT_EQ(Differing(Frame(), ExpectedFrame({})), 0);
 }
@@ -263,7 +267,7 @@ TEST_F(FocusIndicator, APointerPressHidesItAndAKeyBringsItBack) {
   Keys({kTab, kTab});
   QTest::mousePress(&Host(), Qt::RightButton, {}, QPoint(300, 200));
   QTest::mouseRelease(&Host(), Qt::RightButton, {}, QPoint(300, 200));
-  EXPECT_FALSE(Form().FocusShown());
+  EXPECT_FALSE(Form().View().FocusShown);
   EXPECT_EQ(Differing(Frame(), ExpectedFrame({})), 0);
   Key(kDown);  // the focus stayed where it was: blue, now violet
   EXPECT_EQ(Differing(Frame(), ExpectedFrame(Bars(91, 7))), 0);
@@ -276,7 +280,7 @@ TEST_F(FocusIndicator, WipedWhenTheBandCountSwitchesUnderIt) {
   // fourth column goes, and the focus moves to the third, now the
   // multiplier, on its red.
   Form().Image8Click();
-  EXPECT_EQ(Form().KeyFocus(), (TKeyFocus{kSwatch, 3, 2}));
+  EXPECT_EQ(Form().View().Focus, (TKeyFocus{kSwatch, 3, 2}));
   EXPECT_EQ(Differing(Frame(), ExpectedFrame(Bars(111, 2))), 0);
   Form().Image9Click();  // a digit again: 5-band red
   EXPECT_EQ(Differing(Frame(), ExpectedFrame(Bars(111, 2))), 0);

@@ -88,10 +88,13 @@ TEST_F(OnePath, OperationsDoWhatThePointerDoesAndPicksAnswerForThemselves) {
 
         MakeWindow({});
         if (fourBand) ClickControl(Form().Image8);
-        Form().PointAtSwatch(slot, 5);
-        Form().PointAtSwatch(slot, row);
+        Form().Point(slot, 5);
+        Form().Refresh();
+        Form().Point(slot, row);
+        Form().Refresh();
         ExpectSame(Outcome(), pointed);
-        const bool accepted = Form().PickSwatch(slot, row);
+        const bool accepted = Form().Pick(slot, row);
+        Form().Refresh();
         EXPECT_EQ(accepted, taken[slot - 1]->count(row) == 1);
         ExpectSame(Outcome(), clicked);
       }

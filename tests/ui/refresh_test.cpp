@@ -106,7 +106,7 @@ TEST_F(Refreshing, AHeldKeyThatMovesNothingDrawsAndSaysNothing) {
   for (int i = 0; i < 200; ++i) Key({Qt::Key_Down});
   EXPECT_TRUE(Repaints().empty());
   EXPECT_EQ(EventCount(), 0u);
-  EXPECT_EQ(Form().KeyFocus(), (TKeyFocus{TFocusPlace::Swatch, 1, rows::White}));
+  EXPECT_EQ(Form().View().Focus, (TKeyFocus{TFocusPlace::Swatch, 1, rows::White}));
 
   // One real move is one focus event.
   Key({Qt::Key_Up});

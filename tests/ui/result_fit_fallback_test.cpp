@@ -36,7 +36,7 @@ TEST_F(ResultFitFallback, EveryLineIsFittedNotCut) {
     const std::string line = ResultLine();
     if (!lines.insert(line).second) return;
     tooWide += canvas.TextWidth(line) > kRoom;
-    form.ShowResult();
+    form.Refresh();
     const TBitmap& shown = form.Image12.Picture();
     // Ink right of the middle: the line's end, "%", is there, not only its start.
     const bool fitted = FrameIntact(shown) && InkRight(shown) > 10 + kRoom / 2;
@@ -61,7 +61,7 @@ TEST_F(ResultFitFallback, FittedLineIsTheWholeLineInASmallerSize) {
   for (const auto& [slot, row] : {std::pair{1, 1}, {2, 0}, {3, 1}, {4, 4}, {5, 6}}) {
     ASSERT_TRUE(PickBand(slot, row));
   }
-  form.ShowResult();
+  form.Refresh();
   const std::string line = ResultLine();
   TBitmap wide(400, 21);
   TCanvas& canvas = wide.Canvas();
@@ -92,7 +92,7 @@ TEST_F(ResultFitFallback, EveryStripMessageIsWholeInsideTheStrip) {
       form.FormKeyDown({TKey::Character, code, TShift::None, std::string(1, c)});
     }
     if (entry.back() != 'm') form.FormKeyDown({TKey::Enter, 0, TShift::None, ""});
-    const std::string message = form.StripText();
+    const std::string message = form.View().Strip.LastText();
     ASSERT_FALSE(message.empty());
     TBitmap wide(400, 25);
     TCanvas& canvas = wide.Canvas();

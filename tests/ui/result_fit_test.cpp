@@ -35,7 +35,7 @@ TEST_F(ResultFit, EveryLineFitsInsideTheFrame) {
   ForEachResistor([&] {
     const std::string line = ResultLine();
     if (!lines.insert(line).second) return;
-    form.ShowResult();
+    form.Refresh();
     const TBitmap& shown = form.Image12.Picture();
     const int width = box.TextWidth(line);
     if (width > widestWidth) {
@@ -69,7 +69,7 @@ TEST_F(ResultFit, WidestLinesAreDrawnInTheWindowFontUnchanged) {
   };
   for (const auto& resistor : picks) {
     for (const auto& [slot, row] : resistor) ASSERT_TRUE(PickBand(slot, row));
-    form.ShowResult();
+    form.Refresh();
     const std::string line = ResultLine();
     EXPECT_TRUE(SamePixels(form.Image12.Picture(), ExpectedResultBox(line))) << line;
     EXPECT_TRUE(FrameIntact(form.Image12.Picture())) << line;

@@ -18,6 +18,7 @@
 #include "assets/swatch_column.h"
 #include "platform/window_host.h"
 #include "tests/support/block_scale.h"
+#include "tests/support/paint_counter.h"
 #include "tests/ui/host_fixture.h"
 #include "tests/ui/scale_fixture.h"
 
@@ -234,10 +235,10 @@ TEST_F(HostAtTwo, AClickRepaintsOnlyWhatChanged) {
   const QPoint row9(Form().Image3.Left() + 7, Form().Image3.Top() + 9 * 15 + 7);
   QTest::mouseMove(&Host(), row9);
   QApplication::processEvents();
-  const std::uint64_t before = Host().PaintedPixels();
+  const TPaintCounter counter(Host());
   QTest::mouseClick(&Host(), Qt::LeftButton, {}, row9);
   QApplication::processEvents();
-  const std::uint64_t painted = Host().PaintedPixels() - before;
+  const std::uint64_t painted = counter.Pixels();
   // Logical pixels: the slot (5 x 36) and the result box (117 x 21).
   EXPECT_GT(painted, 0u);
   EXPECT_LE(painted, 5u * 36u + 117u * 21u);

@@ -206,7 +206,7 @@ TEST_F(KeyHostTest, EveryStripMessageFitsTheStrip) {
     Key({Qt::Key_Escape});
     Type(entry.c_str());
     if (entry.back() != 'm') Key({Qt::Key_Return});  // m is refused as it is typed
-    const std::string message = Form().StripText();
+    const std::string message = Form().View().Strip.LastText();
     ASSERT_FALSE(message.empty());
     EXPECT_NE(message, entry);  // a message, not the entry
     EXPECT_LE(probe.Canvas().TextWidth(message), 180 - 4) << message;
@@ -219,18 +219,18 @@ TEST_F(KeyHostTest, TypedValuesAndTheFocusAgree) {
   Key({Qt::Key_Tab});
   Key({Qt::Key_Tab});  // the second band, blue
   Type("4k7");
-  EXPECT_EQ(Form().TypedEntry(), "4k7");
+  EXPECT_EQ(Form().View().Strip.Texts(), (std::vector<TStripText>{{0, "4k7", TStripKind::Entry}}));
   Key({Qt::Key_Down});  // violet; the entry is gone
-  EXPECT_EQ(Form().TypedEntry(), "");
-  EXPECT_EQ(Form().KeyFocus(), (TKeyFocus{TFocusPlace::Swatch, 2, rows::Violet}));
+  EXPECT_EQ(Form().View().Strip.Texts(), (std::vector<TStripText>{{2, "7", TStripKind::Hint}}));
+  EXPECT_EQ(Form().View().Focus, (TKeyFocus{TFocusPlace::Swatch, 2, rows::Violet}));
   Type("22");
   Key({Qt::Key_Return});
   EXPECT_EQ(ResultLine(), "22 Ohm   " + kPm + " 1%");  // 2, 2, 0 x 0.1 in 5-band
-  EXPECT_EQ(Form().KeyFocus(), (TKeyFocus{TFocusPlace::Swatch, 2, rows::Red}));
+  EXPECT_EQ(Form().View().Focus, (TKeyFocus{TFocusPlace::Swatch, 2, rows::Red}));
   Type("R1");  // 0.1: only 4-band shows it; the focus stays on the second band
   Key({Qt::Key_Return});
   EXPECT_TRUE(FourBand);
-  EXPECT_EQ(Form().KeyFocus(), (TKeyFocus{TFocusPlace::Swatch, 2, rows::Black}));
+  EXPECT_EQ(Form().View().Focus, (TKeyFocus{TFocusPlace::Swatch, 2, rows::Black}));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include "tests/support/paint_counter.h"
 #include "tests/ui/window_fixture.h"
 
 namespace vantorel::test {
@@ -135,10 +136,10 @@ TEST_F(HostTest, PressedColumnKeepsMovesOutsideTheWindow) {
 TEST_F(HostTest, AClickRepaintsOnlyWhatChanged) {
   QTest::mouseMove(&Host(), Row(Form().Image3, 9));
   Settle();
-  const std::uint64_t before = Host().PaintedPixels();
+  const TPaintCounter counter(Host());
   QTest::mouseClick(&Host(), Qt::LeftButton, {}, Row(Form().Image3, 9));
   Settle();
-  const std::uint64_t painted = Host().PaintedPixels() - before;
+  const std::uint64_t painted = counter.Pixels();
   // The slot (5 x 36) and the result box (117 x 21), nothing more.
   EXPECT_GT(painted, 0u);
   EXPECT_LE(painted, 5u * 36u + 117u * 21u);

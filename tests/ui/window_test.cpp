@@ -88,7 +88,7 @@ TEST_F(WindowStart, ResultBoxIsFramedBeforeTheFirstLine) {
 
 TEST_F(WindowStart, EachRedisplayWipesThePreviousLine) {
   SetFourBandStart();  // a shorter line than the starting one
-  Form().ShowResult();
+  Form().Refresh();
   EXPECT_TRUE(SamePixels(Form().Image12.Picture(), ExpectedResultBox("1K Ohm   \xC2\xB1 5%")));
 }
 

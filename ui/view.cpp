@@ -1,0 +1,21 @@
+#include "ui/view.h"
+
+#include "assets/resistor_picture.h"
+#include "core/resistor.h"
+
+namespace vantorel {
+
+TView ViewOf(const TWindowState& state) {
+  TView view;
+  view.FourBand = FourBand;
+  for (int slot = 1; slot <= kSlotCount; ++slot)
+    view.Rows[static_cast<std::size_t>(slot - 1)] = SlotRow(slot);
+  view.Result = ResultLine();
+  view.Strip = state.Strip;
+  view.Focus = state.Focus;
+  view.FocusShown = state.FocusShown;
+  view.FocusMoves = state.FocusMoves;
+  return view;
+}
+
+}  // namespace vantorel
