@@ -6,6 +6,9 @@
 // told to screen readers (a listener stands in for one).
 
 #include <benchmark/benchmark.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QDir>
@@ -13,9 +16,16 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/resistor.h"
 #include "platform/window_host.h"
@@ -256,12 +266,125 @@ void BM_TypedValue(benchmark::State& state) {
 }
 BENCHMARK(BM_TypedValue)->Unit(benchmark::kMicrosecond);
 
+// The first action of each kind in a window just started: the first time a
+// path runs it may fault in pages and fill caches that later runs find
+// warm. Each sample is a process of its own, forked before the application
+// object exists, which starts the window, lets it settle as a user's first
+// glance would, then times one pointer move onto a swatch, one click that
+// picks, one key that moves the focus and one Enter on a typed value.
+constexpr std::array<const char*, 4> kFirstActions{"first move", "first click", "first key",
+                                                   "first typed value"};
+
+// The thread's processor time: on a loaded machine the wall clock also
+// counts the time other programs had the processor.
+double ThreadMicroseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
+
+struct TActionTime {
+  double Wall = 0;
+  double Processor = 0;
+};
+
+template <class TAction>
+TActionTime MicrosecondsOf(TAction action) {
+  const auto start = std::chrono::steady_clock::now();
+  const double processor = ThreadMicroseconds();
+  action();
+  TRunningWindow::Settle();
+  return {
+      std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count(),
+      ThreadMicroseconds() - processor};
+}
+
+using TFirstTimes = std::array<TActionTime, kFirstActions.size()>;
+
+TFirstTimes TimeFirstActions() {
+  TRunningWindow window;
+  TRunningWindow::Settle();
+  TFirstTimes times{};
+  const QPoint hint = TRunningWindow::Row(window.form.Image6, rows::Red);
+  times[0] = MicrosecondsOf([&] { window.Move(hint); });
+  const QPoint white = TRunningWindow::Row(window.form.Image3, rows::White);
+  window.Move(white);
+  TRunningWindow::Settle();
+  times[1] = MicrosecondsOf([&] {
+    window.Send(QEvent::MouseButtonPress, white, Qt::LeftButton, Qt::LeftButton);
+    window.Send(QEvent::MouseButtonRelease, white, Qt::LeftButton, Qt::NoButton);
+  });
+  times[2] = MicrosecondsOf([&] { window.Key(Qt::Key_Tab); });
+  window.Type("4k7");
+  TRunningWindow::Settle();
+  times[3] = MicrosecondsOf([&] { window.Key(Qt::Key_Return); });
+  return times;
+}
+
+// Runs `samples` fresh processes and prints, for each kind, the median and
+// the slowest first action against a 60 Hz frame, in wall-clock time and
+// in the processor time the window's thread used.
+int RunFirstActions(int argc, char** argv, int samples) {
+  std::vector<TFirstTimes> runs;
+  for (int i = 0; i < samples; ++i) {
+    int fds[2];
+    if (pipe(fds) != 0) return 1;
+    const pid_t child = fork();
+    if (child < 0) return 1;
+    if (child == 0) {
+      close(fds[0]);
+      QApplication application(argc, argv);
+      const TFirstTimes times = TimeFirstActions();
+      const bool written = write(fds[1], times.data(), sizeof times) == sizeof times;
+      _exit(written ? 0 : 1);
+    }
+    close(fds[1]);
+    TFirstTimes times{};
+    const bool read_whole = read(fds[0], times.data(), sizeof times) == sizeof times;
+    close(fds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!read_whole || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      std::fprintf(stderr, "pointer_bench: a first-action sample failed\n");
+      return 1;
+    }
+    runs.push_back(times);
+  }
+  const double frameUs = 1e6 / 60;
+  const auto percent = [&](double us) { return 100 * us / frameUs; };
+  for (std::size_t kind = 0; kind < kFirstActions.size(); ++kind) {
+    std::vector<double> wall;
+    std::vector<double> processor;
+    for (const TFirstTimes& run : runs) {
+      wall.push_back(run[kind].Wall);
+      processor.push_back(run[kind].Processor);
+    }
+    std::sort(wall.begin(), wall.end());
+    std::sort(processor.begin(), processor.end());
+    const double wallMedian = wall[wall.size() / 2];
+    const double processorMedian = processor[processor.size() / 2];
+    std::printf(
+        "%-18s wall median %7.1f us = %5.2f%%, processor median %7.1f us = %5.2f%%, "
+        "slowest %7.1f us = %5.2f%% of a 60 Hz frame\n",
+        kFirstActions[kind], wallMedian, percent(wallMedian), processorMedian,
+        percent(processorMedian), processor.back(), percent(processor.back()));
+  }
+  return 0;
+}
+
 }  // namespace
 }  // namespace vantorel
 
 int main(int argc, char** argv) {
   vantorel::UseTwoOffscreenScreens();
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  // --first-actions=N: N fresh windows, the first action of each kind.
+  constexpr std::string_view kFirstFlag = "--first-actions=";
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (argument.starts_with(kFirstFlag))
+      return vantorel::RunFirstActions(argc, argv, std::atoi(argv[i] + kFirstFlag.size()));
+  }
   QApplication application(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

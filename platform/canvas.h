@@ -39,6 +39,9 @@ struct TBrush {
   TColor Color = clWhite;  // always solid
 };
 
+// A text laid out in a font (platform/canvas_text.cpp).
+class TShapedText;
+
 class TCanvas {
  public:
   explicit TCanvas(TBitmap& bitmap) : m_bitmap(bitmap) {}
@@ -66,6 +69,10 @@ class TCanvas {
   // filled with the brush. Text is UTF-8. At scale 1 each text pixel is the
   // font colour or the brush colour; at larger scales edges are blended.
   void TextOut(int x, int y, std::string_view text);
+  // The same, whole inside `room` pixels from x: a text wider than that in
+  // the font's size is written in the largest smaller size that fits (a
+  // desktop whose face is wider than the layout's). The font keeps its size.
+  void TextOutWithin(int x, int y, int room, std::string_view text);
   // In logical pixels: at scale N, the device text's width divided by N and
   // rounded up, so the cell always holds the text.
   int TextWidth(std::string_view text) const;
@@ -75,6 +82,8 @@ class TCanvas {
   int FontAscent() const;
 
  private:
+  void Write(int x, int y, const TShapedText& shaped);
+
   TBitmap& m_bitmap;
 };
 

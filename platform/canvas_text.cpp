@@ -4,11 +4,14 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QString>
+#include <QTextLayout>
 #include <cmath>
+#include <memory>
 
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
@@ -59,29 +62,69 @@ QFont DeviceFont(const TFont& font, int scale) {
   return qfont;
 }
 
-// A text's advance in logical pixels, rounded up so the cell holds it.
-int LogicalAdvance(const QFontMetrics& deviceMetrics, const QString& text, int scale) {
-  const int advance = deviceMetrics.horizontalAdvance(text);
-  return (advance + scale - 1) / scale;
-}
-
 // Text needs the desktop's font machinery, which exists only once the
 // application object does; without it there is no text to measure or draw.
 bool HaveFonts() { return qGuiApp != nullptr; }
 
 }  // namespace
 
+// A text laid out once in a font: its glyphs, where they stand and how far
+// they advance. Measuring and drawing a text both use it, so a text is
+// shaped once however it is used.
+class TShapedText {
+ public:
+  TShapedText(const QString& text, const QFont& font) : m_layout(text, font) {
+    m_layout.beginLayout();
+    m_line = m_layout.createLine();
+    m_layout.endLayout();
+  }
+  // In device pixels, rounded as Qt's font metrics round it.
+  int Advance() const { return qRound(m_line.naturalTextWidth()); }
+  // In logical pixels, rounded up so the cell holds the text.
+  int LogicalAdvance(int scale) const { return (Advance() + scale - 1) / scale; }
+  // Draws the glyphs with their baseline at `baseline`; answers the device
+  // pixels their ink covers, which may reach a little past the cell
+  // (italic overhangs, accents).
+  QRect Draw(QPainter& painter, QPoint baseline) const {
+    const QPointF top(baseline.x(), baseline.y() - m_line.ascent());
+    m_line.draw(&painter, top);
+    QRectF ink;
+    for (const QGlyphRun& run : m_line.glyphRuns()) ink |= run.boundingRect();
+    return ink.translated(top).toAlignedRect();
+  }
+
+ private:
+  QTextLayout m_layout;
+  QTextLine m_line;
+};
+
 void TCanvas::TextOut(int x, int y, std::string_view text) {
   if (!HaveFonts() || m_bitmap.Empty()) return;
   const int scale = m_bitmap.Scale();
+  const QFont font = DeviceFont(Font, scale);
+  Write(x, y, TShapedText(ToQString(text), font));
+}
+
+void TCanvas::TextOutWithin(int x, int y, int room, std::string_view text) {
+  if (!HaveFonts() || m_bitmap.Empty()) return;
+  const int scale = m_bitmap.Scale();
   const QString qtext = ToQString(text);
+  const int size = Font.Size;
+  auto shaped = std::make_unique<TShapedText>(qtext, DeviceFont(Font, scale));
+  while (Font.Size > 1 && shaped->LogicalAdvance(scale) > room) {
+    --Font.Size;
+    shaped = std::make_unique<TShapedText>(qtext, DeviceFont(Font, scale));
+  }
+  Write(x, y, *shaped);
+  Font.Size = size;
+}
+
+void TCanvas::Write(int x, int y, const TShapedText& shaped) {
+  const int scale = m_bitmap.Scale();
   // The cell and the baseline are the layout's, in logical pixels; the
   // glyphs are the device font's.
-  const QFont layoutFont = ToQFont(Font);
-  const TCellMetrics cellMetrics = CellMetrics(layoutFont);
-  const QFont font = scale == 1 ? layoutFont : DeviceFont(Font, scale);
-  const QFontMetrics metrics(font);
-  const int width = LogicalAdvance(metrics, qtext, scale);
+  const TCellMetrics cellMetrics = CellMetrics(ToQFont(Font));
+  const int width = shaped.LogicalAdvance(scale);
   const QRect cell(x * scale, y * scale, width * scale, cellMetrics.height * scale);
 
   QImage target(reinterpret_cast<uchar*>(m_bitmap.Bits()), m_bitmap.DeviceWidth(),
@@ -89,14 +132,11 @@ void TCanvas::TextOut(int x, int y, std::string_view text) {
                 QImage::Format_RGB32);
   QPainter painter(&target);
   painter.fillRect(cell, ToQColor(Brush.Color));
-  painter.setFont(font);
   painter.setPen(ToQColor(Font.Color));
-  const QPoint baseline(x * scale, (y + cellMetrics.ascent) * scale);
-  painter.drawText(baseline, qtext);
+  const QRect ink = shaped.Draw(painter, QPoint(x * scale, (y + cellMetrics.ascent) * scale));
   painter.end();
 
-  // Glyphs may reach a little past their cell (italic overhangs, accents).
-  const QRect touched = cell.united(metrics.boundingRect(qtext).translated(baseline));
+  const QRect touched = cell.united(ink);
   m_bitmap.Changed(m_bitmap.ToLogical(
       {touched.left(), touched.top(), touched.right() + 1, touched.bottom() + 1}));
 }
@@ -104,7 +144,7 @@ void TCanvas::TextOut(int x, int y, std::string_view text) {
 int TCanvas::TextWidth(std::string_view text) const {
   if (!HaveFonts()) return 0;
   const int scale = m_bitmap.Scale();
-  return LogicalAdvance(QFontMetrics(DeviceFont(Font, scale)), ToQString(text), scale);
+  return TShapedText(ToQString(text), DeviceFont(Font, scale)).LogicalAdvance(scale);
 }
 
 int TCanvas::FontAscent() const {

@@ -6,6 +6,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
@@ -115,6 +116,13 @@ void TWindowHost::FollowScale() {
 }
 
 void TWindowHost::paintEvent(QPaintEvent* event) {
+  if (!m_framePainted) {
+    // Run once the first frame is out and the events waiting are handled.
+    m_framePainted = true;
+    QTimer::singleShot(0, this, [this] {
+      if (m_form.OnFirstFrame) m_form.OnFirstFrame();
+    });
+  }
   if (!m_fractional) {
     // One device pixel of a picture for one of the screen: straight on.
     m_client = QImage();
@@ -154,9 +162,30 @@ void TWindowHost::Compose(QPainter& painter, const QRegion& region) {
                  picture.DeviceHeight(), static_cast<qsizetype>(picture.DeviceWidth()) * 4,
                  QImage::Format_RGB32);
     image.setDevicePixelRatio(picture.Scale());
-    painter.drawImage(shown.topLeft(), image, QRect(QPoint(0, 0), shown.size() * picture.Scale()));
+    for (const QRect& area : region) {
+      const QRect piece = area.intersected(shown);
+      if (!piece.isEmpty()) DrawPiece(painter, image, piece, piece.topLeft() - shown.topLeft());
+    }
   }
   PaintFocusMarks(painter, region);
+}
+
+// Qt's painter hands a blit of more than about a hundred lines to a pool of
+// threads, which it starts on first use and lets go after half a minute
+// idle; starting them costs milliseconds, far more than any blit of this
+// window. So a piece goes on the screen in stripes short enough to stay on
+// this thread.
+void TWindowHost::DrawPiece(QPainter& painter, const QImage& image, const QRect& piece,
+                            QPoint from) {
+  constexpr int kStripeDeviceLines = 64;
+  const auto scale = static_cast<int>(image.devicePixelRatio());
+  const int stripe = std::max(1, kStripeDeviceLines / scale);
+  for (int top = 0; top < piece.height(); top += stripe) {
+    const int lines = std::min(stripe, piece.height() - top);
+    painter.drawImage(
+        QRect(piece.left(), piece.top() + top, piece.width(), lines), image,
+        QRect(from.x() * scale, (from.y() + top) * scale, piece.width() * scale, lines * scale));
+  }
 }
 
 void TWindowHost::resizeEvent(QResizeEvent* event) {

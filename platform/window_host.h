@@ -56,12 +56,16 @@ class TWindowHost : public QWidget {
   void FollowScale();
   // Draws the pictures over the window's colour, in logical coordinates.
   void Compose(QPainter& painter, const QRegion& region);
+  // Draws the piece of a picture that lies at `piece` of the client area,
+  // `from` being its top-left corner in the picture, in logical pixels.
+  static void DrawPiece(QPainter& painter, const QImage& image, const QRect& piece, QPoint from);
   // The form's keyboard focus indicator, above the controls.
   void PaintFocusMarks(QPainter& painter, const QRegion& region) const;
 
   TForm& m_form;
   TPointerRouter m_router;
   bool m_sizeFitted = false;
+  bool m_framePainted = false;
   // Whether the screen's device pixel ratio is fractional.
   bool m_fractional = false;
   // At a fractional ratio: the client area at the form's scale, as last

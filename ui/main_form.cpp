@@ -97,6 +97,7 @@ void TfmRes::LoadPictures() {
 
 void TfmRes::BindHandlers() {
   OnShow = [this] { FormShow(); };
+  OnFirstFrame = [this] { FormFirstFrame(); };
   OnScaleChange = [this] { FormScaleChange(); };
   OnMouseMove = [this](int x, int y) { FormMouseMove(x, y); };
   OnKeyDown = [this](const TKeyEvent& key) { FormKeyDown(key); };

@@ -39,16 +39,6 @@ constexpr int kResultTop = 4;
 constexpr int kMarkWidth = 2;
 constexpr int kMarkGap = 1;  // white between a mark and what it marks
 
-// Writes the text at (x, y) whole inside `room` pixels: the window font's
-// stand-ins fit every text the window writes, and a desktop with none of
-// them gets the text in a smaller size rather than cut at the edge.
-void TextOutWithin(TCanvas& canvas, int x, int y, int room, std::string_view text) {
-  const int size = canvas.Font.Size;
-  while (canvas.Font.Size > 1 && canvas.TextWidth(text) > room) --canvas.Font.Size;
-  canvas.TextOut(x, y, text);
-  canvas.Font.Size = size;
-}
-
 }  // namespace
 
 // The frame's brush fills the inside white, wiping the line there was.
@@ -117,7 +107,7 @@ void TfmRes::DrawResult(const std::string& line) {
   FrameResultBox();
   // Whole inside the frame, whose right column the opaque text cell would
   // otherwise wipe.
-  TextOutWithin(Image12.Canvas(), kResultLeft, kResultTop, Image12.Width() - 1 - kResultLeft, line);
+  Image12.Canvas().TextOutWithin(kResultLeft, kResultTop, Image12.Width() - 1 - kResultLeft, line);
 }
 
 // Red text in the strip's own font on opaque white cells: a hint centred on
@@ -151,8 +141,8 @@ void TfmRes::DrawStrip(const TStrip& from, const TStrip& to) {
     }
     // Messages are written to fit; on a desktop whose face is wider, the
     // text is drawn smaller rather than cut at the strip's edge.
-    TextOutWithin(strip, kStripTextLeft, kStripTextTop, Image10.Width() - kStripTextLeft,
-                  text->Text);
+    strip.TextOutWithin(kStripTextLeft, kStripTextTop, Image10.Width() - kStripTextLeft,
+                        text->Text);
   }
 }
 

@@ -3,11 +3,20 @@
 
 #include <gtest/gtest.h>
 
+#include <QColor>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+#include <QString>
 #include <algorithm>
+#include <cmath>
 #include <set>
+#include <string>
 
 #include "platform/bitmap.h"
 #include "platform/fonts.h"
+#include "platform/window_font.h"
 
 namespace vantorel {
 namespace {
@@ -89,6 +98,45 @@ TEST(Fonts, InstalledFamiliesAreListedOnceWithoutFoundry) {
     EXPECT_EQ(family.find(" ["), std::string::npos) << family;
   const std::set<std::string> unique(families.begin(), families.end());
   EXPECT_EQ(unique.size(), families.size());
+}
+
+// The canvas lays a text out once and draws that layout; what it draws must
+// be what Qt's own drawText draws with the same face on the same baseline,
+// pixel for pixel, for every kind of text the window writes.
+TEST(CanvasText, DrawsWhatQtsDrawTextDraws) {
+  const char* const texts[] = {"162K Ohm   \xC2\xB1 1%",
+                               "1.01M Ohm   \xC2\xB1 0.25%",
+                               "9.87M Ohm   \xC2\xB1 0.05%",
+                               "0.1 Ohm   \xC2\xB1 5%",
+                               "\xC3\xB7 100",
+                               "X 1000000",
+                               "\xC2\xB1 10%",
+                               "7",
+                               "4K7\xE2\x80\xA6 is beyond 999M",
+                               "A zero-ohm link is one black band"};
+  for (const char* text : texts) {
+    TBitmap bitmap(200, 20);
+    TCanvas& canvas = bitmap.Canvas();
+    canvas.Font.Color = clRed;
+    canvas.TextOut(3, 2, text);
+
+    QFont font = StandInFont(kWindowFontName, 8);
+    font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::NoAntialias));
+    QImage expected(200, 20, QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    QPainter painter(&expected);
+    painter.setFont(font);
+    painter.setPen(QColor(255, 0, 0));
+    const int ascent = static_cast<int>(std::ceil(QFontMetricsF(font).ascent()));
+    painter.drawText(QPoint(3, 2 + ascent), QString::fromUtf8(text));
+    painter.end();
+
+    int differ = 0;
+    for (int y = 0; y < 20; ++y)
+      for (int x = 0; x < 200; ++x)
+        differ += TBitmap::FromNative(expected.pixel(x, y)) != bitmap.Pixel(x, y) ? 1 : 0;
+    EXPECT_EQ(differ, 0) << text;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,46 @@
+// The first input of each kind after the start: pointing, picking, a typed
+// value. Each draws texts in the window font (hints, messages, the result
+// line), fills band slots and reads a value; the first time each runs, the
+// program faults in its code and rasterises the glyphs it needs, which made
+// the first typed value cost a fifth of a frame. Once the first frame is
+// out, the same work is done on scratch pictures of the same fonts, so that
+// nothing of it is left for the user's first action. The window and its
+// state are untouched.
+
+#include <string>
+
+#include "assets/picture_colours.h"
+#include "assets/resistor_picture.h"
+#include "core/code_search.h"
+#include "core/colour_table.h"
+#include "core/resistance_text.h"
+#include "core/resistor.h"
+#include "core/typed_value.h"
+#include "ui/main_form.h"
+
+namespace vantorel {
+
+void TfmRes::FormFirstFrame() {
+  // Every hint, in the strip's red, and the characters of entries, result
+  // lines and messages in the result box's black, each at the size the
+  // window writes it.
+  TBitmap scratch(Image10.Width(), Image10.Height(), Scale());
+  TCanvas& canvas = scratch.Canvas();
+  canvas.Font.Color = clRed;
+  for (int row = 0; row < kColourRowCount; ++row) {
+    for (const std::string& hint : {DigitHint(row), MultiplierHint(row), ToleranceHint(row)})
+      if (!hint.empty()) canvas.TextOut(0, kStripTextTop, hint);
+  }
+  canvas.Font.Color = clBlack;
+  canvas.TextOut(0, 0, "0123456789.,RrKkMGg Ohm " + std::string(kPlusMinus) + "%");
+  canvas.TextOut(0, 0, "abcdefghijklmnopqrstuvwxyz ABCDEFGHIJKLMNOPQRSTUVWXYZ()-:;\xE2\x80\xA6");
+
+  // A band slot filled, and a value read and fitted.
+  TBitmap resistor(Image17.Picture());
+  resistor.Canvas().Brush.Color = BandColors[rows::Green];
+  resistor.Canvas().FloodFill(BandX[0], resistor.Height() / 2, kOutline);
+  if (const TValueReading reading = ReadValue("4k7"); reading.Value)
+    (void)WindowFitProblem(FitWindowCode(*reading.Value, kMostWindowDigits));
+}
+
+}  // namespace vantorel
