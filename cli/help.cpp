@@ -1,5 +1,7 @@
 #include "cli/help.h"
 
+#include "cli/verb_table.h"
+
 namespace vantorel::cli {
 
 namespace {
@@ -10,17 +12,11 @@ namespace {
 constexpr const char* kProgram = R"(Usage: vantorel-code VERB [OPTIONS] ARGUMENTS...
 
 The resistor colour code on the command line: colours to values, values to
-colours, E-series and SMD markings, exactly.
+colours, E-series, SMD markings, resistor combinations and voltage dividers,
+exactly.
 
 Verbs (in any case):
-  decode COLOUR...   the value and tolerance of 3 to 6 colours, first band
-                     first; one black band is a zero-ohm link
-  encode VALUE       the colours that show a value exactly (--smd: its SMD
-                     markings)
-  series VALUE       which E-series (E3 to E192) hold a value, and the
-                     nearest value of the others
-  smd MARKING        the value of an SMD marking: 472, 4R7, 4701, 10R0, 01C
-
+@VERBS@
 Options (before or after the verb):
   --json             print one JSON object
   -h, --help         this help, or a verb's: vantorel-code encode --help
@@ -158,12 +154,23 @@ Examples:
 
 }  // namespace
 
+// The program's page with its list of verbs, from the verb table.
+std::string ProgramHelp() {
+  std::string verbs;
+  for (const TVerb& verb : Verbs()) verbs += "  " + std::string(verb.Summary) + "\n";
+  std::string page = kProgram;
+  page.replace(page.find("@VERBS@\n"), 8, verbs);
+  return page;
+}
+
 std::string HelpText(std::string_view verb) {
   if (verb == "decode") return kDecode;
   if (verb == "encode") return kEncode;
   if (verb == "series") return kSeries;
   if (verb == "smd") return kSmd;
-  return kProgram;
+  if (verb == "combine") return CombineHelp();
+  if (verb == "divider") return DividerHelp();
+  return ProgramHelp();
 }
 
 }  // namespace vantorel::cli
