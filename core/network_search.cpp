@@ -81,13 +81,16 @@ class TSearch {
         m_target(target),
         m_pools(4, TCandidatePool<TCandidate>(target)) {}
 
-  void Run(int mostParts) {
-    SearchOne();
-    if (mostParts >= 2) SearchTwo();
-    if (mostParts >= 3) SearchThree();
-    if (mostParts >= 4) {
-      SearchPairsOfPairs();
-      SearchTripleAndOne();
+  // The networks of `count` parts.
+  void Run(int count) {
+    switch (count) {
+      case 1: SearchOne(); break;
+      case 2: SearchTwo(); break;
+      case 3: SearchThree(); break;
+      default:
+        SearchPairsOfPairs();
+        SearchTripleAndOne();
+        break;
     }
   }
   std::vector<TCandidate> Kept(int count) {
@@ -265,16 +268,16 @@ std::vector<TNetworkAnswer> BestNetworks(const std::vector<TDecimal>& parts, con
   if (parts.empty()) return {};
   mostParts = std::clamp(mostParts, 1, kMostNetworkParts);
   TSearch search(parts, ToDouble(target));
-  search.Run(mostParts);
   const mpq_class exactTarget = Rational(target);
   std::vector<TNetworkAnswer> answers;
   for (int count = 1; count <= mostParts; ++count) {
+    search.Run(count);
     std::optional<TNetworkAnswer> answer = Decide(search.Kept(count), parts, exactTarget);
     if (!answer) continue;
-    if (!answers.empty() &&
-        abs(answer->Ohms - exactTarget) >= abs(answers.back().Ohms - exactTarget))
-      continue;
+    const mpq_class error = abs(answer->Ohms - exactTarget);
+    if (!answers.empty() && error >= abs(answers.back().Ohms - exactTarget)) continue;
     answers.push_back(std::move(*answer));
+    if (error == 0) break;  // nothing with more parts can come nearer
   }
   return answers;
 }

@@ -343,7 +343,7 @@ def check_help(program, check):
             check.expect(verb in [a.lower() for a in args], f"{verb} --help shows another verb: {args}")
         check.expect(run(program, [verb.upper(), "-h"])[1] == out, f"{verb.upper()} -h differs")
     # Every example of every help page prints what the page says.
-    for page in [[], ["decode"], ["encode"], ["series"], ["smd"]]:
+    for page in [[], ["decode"], ["encode"], ["series"], ["smd"], ["combine"], ["divider"]]:
         out = run(program, page + ["--help"])[1]
         for args, expected in help_examples(out):
             status, printed, err = run(program, args)
