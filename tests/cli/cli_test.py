@@ -344,7 +344,9 @@ def check_help(program, check):
                         ("encode", "Usage: vantorel-code encode [--bands N] [--tolerance PERCENT] "
                                    "[--tempco PPM] [--json] VALUE\n"),
                         ("series", "Usage: vantorel-code series [--json] VALUE\n"),
-                        ("smd", "Usage: vantorel-code smd [--json] MARKING\n")]:
+                        ("smd", "Usage: vantorel-code smd [--json] MARKING\n"),
+                        ("combine", "Usage: vantorel-code combine [--series E24 | --stock FILE] "),
+                        ("divider", "Usage: vantorel-code divider (--ratio R | --vin V --vout V)\n")]:
         status, out, err = run(program, [verb, "--help"])
         check.expect(status == 0 and err == "", f"{verb} --help: exit {status}")
         check.expect(out.startswith(usage), f"{verb} --help usage: {out[:200]!r}")

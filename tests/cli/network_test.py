@@ -2,13 +2,17 @@
 exhaustive search written here on its own (every network of up to four
 parts, in Python's exact fractions), hand-worked cases and the refusals.
 
-    network_test.py --program PATH --group brute|hand|errors
+    network_test.py --program PATH --group brute|hand|errors|docs [--source-dir DIR]
+
+docs runs the examples of the man page and the README and compares the
+verbs and options the help names with what bash completion offers.
 """
 
 import argparse
 import itertools
 import json
 import os
+import shlex
 import subprocess
 import sys
 import tempfile
@@ -282,10 +286,87 @@ def check_errors(program, check):
                      err.endswith("\n") and part in err, f"{args}: stderr {err!r}, expected {part!r}")
 
 
+def man_examples(path):
+    """(arguments, output) of each example in the man page's EXAMPLES."""
+    text = open(path, encoding="utf-8").read()
+    block = text.split(".SH EXAMPLES\n", 1)[1].split(".nf\n", 1)[1].split(".fi\n", 1)[0]
+    block = block.replace("\\-", "-").replace("\\(+-", "\u00b1")
+    return console_examples(block.splitlines())
+
+
+def console_examples(lines):
+    """Commands after "$ " (a "# comment" after them dropped) and what follows them."""
+    examples = []
+    for line in lines:
+        if line.startswith("$ vantorel-code"):
+            command = line[2:].split("  #", 1)[0]
+            examples.append((shlex.split(command)[1:], ""))
+        elif line.startswith("$ "):
+            examples.append((None, ""))
+        elif examples:
+            examples[-1] = (examples[-1][0], examples[-1][1] + line + "\n")
+    return [e for e in examples if e[0] is not None]
+
+
+def readme_examples(path):
+    lines = []
+    blocks = open(path, encoding="utf-8").read().split("```console\n")[1:]
+    for block in blocks:
+        lines += block.split("```", 1)[0].splitlines()
+    return console_examples(lines)
+
+
+def same_output(printed, expected):
+    # The man page wraps a long JSON line; the text itself must be the same.
+    if expected.startswith("{"):
+        return printed.replace("\n", "") == expected.replace("\n", "")
+    return printed == expected
+
+
+def check_docs(program, source, check):
+    man = os.path.join(source, "cli", "vantorel-code.1")
+    examples = {"man page": man_examples(man),
+                "README": readme_examples(os.path.join(source, "README.md"))}
+    for where, found in examples.items():
+        verbs = {args[0].lower() for args in (a for a, _ in found) if args and args[0][0] != "-"}
+        check.expect({"combine", "divider"} <= verbs, f"{where}: no combine or divider example")
+        for args, expected in found:
+            status, out, err = run(program, args)
+            check.expect(same_output(out + err, expected),
+                         f"{where} example {args}: {out + err!r}, it says {expected!r}")
+    # One list of verbs: what the program's help lists is what completion offers.
+    help_text = run(program, ["--help"])[1]
+    listed = help_text.split("Verbs (in any case):\n", 1)[1].split("\n\n", 1)[0]
+    verbs = [line.split()[0] for line in listed.splitlines() if line.startswith("  ") and
+             not line.startswith("    ")]
+    completion = os.path.join(source, "cli", "vantorel-code.bash-completion")
+
+    def complete(*words):
+        script = (f"source {completion}; COMP_WORDS=({' '.join(words)}); "
+                  f"COMP_CWORD={len(words) - 1}; _vantorel_code; echo \"${{COMPREPLY[@]}}\"")
+        return subprocess.run(["bash", "-c", script], capture_output=True, text=True,
+                              timeout=20).stdout.split()
+
+    check.expect(complete("vantorel-code", "''") == verbs,
+                 f"completion offers {complete('vantorel-code', chr(39) * 2)}, help lists {verbs}")
+    # Every option a verb's help names is offered after that verb.
+    for verb in verbs:
+        page = run(program, [verb, "--help"])[1]
+        options = page.split("\nOptions:\n", 1)[1].split("\n\n", 1)[0]
+        named = {w.strip(",.;:()") for line in options.splitlines() for w in line.split()
+                 if w.startswith("--")}
+        offered = set(complete("vantorel-code", verb, "--"))
+        check.expect(named <= offered, f"completion after {verb} lacks {named - offered}")
+    check.expect("pink" in complete("vantorel-code", "decode", "p"), "completion: no pink")
+    check.expect("0.02" in complete("vantorel-code", "encode", "--tolerance", "''"),
+                 "completion: no 0.02 tolerance")
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--program", required=True)
-    parser.add_argument("--group", required=True, choices=["brute", "hand", "errors"])
+    parser.add_argument("--group", required=True, choices=["brute", "hand", "errors", "docs"])
+    parser.add_argument("--source-dir")
     options = parser.parse_args()
     check = Checker()
     if options.group == "brute":
@@ -293,6 +374,8 @@ def main():
         check_divider_brute(options.program, check)
     elif options.group == "hand":
         check_hand(options.program, check)
+    elif options.group == "docs":
+        check_docs(options.program, options.source_dir, check)
     else:
         check_errors(options.program, check)
     return check.done()
