@@ -108,10 +108,17 @@ def tree_value(node):
 def check_combine_brute(program, check):
     parts = decade_parts(E6, 10, 1000)  # three decades, 19 parts
     found = networks(parts)
-    targets = [Fraction(31416, 10), Fraction(1234), Fraction(77), Fraction(4567, 10), Fraction(15),
-               Fraction(2718, 100), Fraction(99999, 10), Fraction(1, 2), Fraction(560)]
-    for target in targets:
-        text = str(float(target)) if target.denominator != 1 else str(target.numerator)
+    # A spread of targets, and for each of the ten shapes of four parts one
+    # whose nearest four-part value only that shape makes (found by a
+    # search like this one, by shape): 2090 A+B+C+D, 6.91 A|B|C|D, 331.71
+    # (A|B)+C+D, 7.35 (A+B)|C|D, 232.08 (A|B)+(C|D), 50.95 (A+B)|(C+D),
+    # 1031.71 (A|B|C)+D, 59.96 (A+B+C)|D, 422.21 ((A|B)+C)|D, 90.07
+    # ((A+B)|C)+D.
+    targets = ["3141.6", "1234", "77", "456.7", "15", "27.18", "9999.9", "0.5", "560",
+               "2090", "6.91", "331.71", "7.35", "232.08", "50.95", "1031.71", "59.96",
+               "422.21", "90.07"]
+    for text in targets:
+        target = Fraction(text)
         status, out, err = run(program, ["combine", "--json", "--series", "E6", "--range", "10..1K",
                                          text])
         check.expect(status == 0 and err == "", f"combine {text}: exit {status} {err!r}")
