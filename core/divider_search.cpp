@@ -20,7 +20,6 @@ struct TCandidate {
   std::array<int, 2> Kinds{};            // top, bottom
   std::array<std::uint32_t, 4> Parts{};  // top's two, bottom's two
   double Error = 0;
-  std::uint32_t Largest = 0;
 };
 
 int SideParts(int kind) { return kind == kSingle ? 1 : 2; }
@@ -35,6 +34,12 @@ TNetwork SideNetwork(int kind, std::uint32_t a, std::uint32_t b,
 // A ratio error with room for ties and rounding.
 double Margin(double error) { return error * (1 + 1e-6) + kHair; }
 
+// The exact winner among a count's candidates (and where it stood); none
+// when none meets the load exactly.
+std::optional<TDividerAnswer> Decide(const std::vector<TCandidate>& kept,
+                                     const std::vector<TDecimal>& parts,
+                                     const TDividerRequest& request, std::size_t* winner = nullptr);
+
 struct TLimits {
   double low = 0, high = std::numeric_limits<double>::infinity();
 };
@@ -44,7 +49,14 @@ class TSearch {
   TSearch(const std::vector<TDecimal>& parts, const TDividerRequest& request)
       : m_ratio(request.Ratio.get_d()),
         m_request(request),
-        m_pools(3, TCandidatePool<TCandidate>(m_ratio)) {
+        m_pools(3, TCandidatePool<TCandidate>(m_ratio, [&parts, &request](auto& kept) {
+                  std::size_t winner = 0;
+                  if (Decide(kept, parts, request, &winner)) {
+                    kept = {kept[winner]};
+                  } else {
+                    kept.clear();
+                  }
+                })) {
     const std::vector<double> values = PartDoubles(parts);
     m_tables[kSingle].Values = values;
     for (std::uint32_t i = 0; i < values.size(); ++i) {
@@ -135,11 +147,9 @@ class TSearch {
     ProbeNearest(tops.Values, ideal, at, [&](std::size_t k) {
       const double top = tops.Values[k];
       if (top < limits.low || top > limits.high) return;
-      TCandidate c{{topKind, bottomKind},
-                   {tops.First[k], tops.Second[k], bottoms.First[i], bottoms.Second[i]},
-                   std::abs(b / (top + b) - m_ratio),
-                   0};
-      c.Largest = std::max({c.Parts[0], c.Parts[1], c.Parts[2], c.Parts[3]});
+      const TCandidate c{{topKind, bottomKind},
+                         {tops.First[k], tops.Second[k], bottoms.First[i], bottoms.Second[i]},
+                         std::abs(b / (top + b) - m_ratio)};
       pool.Offer(c);
     });
   }
@@ -160,7 +170,7 @@ bool MeetsLoad(const TDividerRequest& request, const mpq_class& total, const mpq
 
 std::optional<TDividerAnswer> Decide(const std::vector<TCandidate>& kept,
                                      const std::vector<TDecimal>& parts,
-                                     const TDividerRequest& request) {
+                                     const TDividerRequest& request, std::size_t* winner) {
   std::optional<TDividerAnswer> best;
   mpq_class bestError;
   std::tuple<std::array<std::uint32_t, 4>, std::array<int, 2>> bestKey;
@@ -190,6 +200,7 @@ std::optional<TDividerAnswer> Decide(const std::vector<TCandidate>& kept,
                           mpq_class((ratio - request.Ratio) / request.Ratio * 100)};
     bestError = error;
     bestKey = key;
+    if (winner != nullptr) *winner = static_cast<std::size_t>(&c - kept.data());
   }
   return best;
 }

@@ -38,7 +38,6 @@ struct TCandidate {
   int Shape = kOne;
   std::array<std::uint32_t, 4> Parts{};
   double Error = 0;
-  std::uint32_t Largest = 0;
 };
 
 TNetwork Build(const TCandidate& c, const std::vector<TDecimal>& parts) {
@@ -67,6 +66,11 @@ TNetwork Build(const TCandidate& c, const std::vector<TDecimal>& parts) {
   }
 }
 
+// The exact winner among a count's candidates (and where it stood).
+std::optional<TNetworkAnswer> Decide(const std::vector<TCandidate>& kept,
+                                     const std::vector<TDecimal>& parts, const mpq_class& target,
+                                     std::size_t* winner = nullptr);
+
 double Bar(double x, double y) { return x * y / (x + y); }
 // The part y with x | y = total, for x > total.
 double Missing(double total, double x) { return 1 / (1 / total - 1 / x); }
@@ -74,12 +78,19 @@ double Missing(double total, double x) { return 1 / (1 / total - 1 / x); }
 // One search: the parts, the two pair tables and a pool per part count.
 class TSearch {
  public:
-  TSearch(const std::vector<TDecimal>& parts, double target)
+  TSearch(const std::vector<TDecimal>& parts, const TDecimal& target)
       : m_parts(PartDoubles(parts)),
         m_series(MakePairTable(m_parts, TPairJoin::Series)),
         m_parallel(MakePairTable(m_parts, TPairJoin::Parallel)),
-        m_target(target),
-        m_pools(4, TCandidatePool<TCandidate>(target)) {}
+        m_target(ToDouble(target)),
+        m_pools(4, TCandidatePool<TCandidate>(m_target, [&parts, target](auto& kept) {
+                  std::size_t winner = 0;
+                  if (Decide(kept, parts, Rational(target), &winner)) {
+                    kept = {kept[winner]};
+                  } else {
+                    kept.clear();
+                  }
+                })) {}
 
   // The networks of `count` parts.
   void Run(int count) {
@@ -99,9 +110,8 @@ class TSearch {
 
  private:
   void Offer(int shape, std::array<std::uint32_t, 4> parts, double value) {
-    TCandidate c{shape, parts, std::abs(value - m_target), 0};
+    const TCandidate c{shape, parts, std::abs(value - m_target)};
     const int count = kShapeParts[static_cast<std::size_t>(shape)];
-    c.Largest = *std::max_element(parts.begin(), parts.begin() + count);
     m_pools[static_cast<std::size_t>(count - 1)].Offer(c);
   }
   std::uint32_t Pa(const TPairTable& t, std::size_t k) const { return t.First[k]; }
@@ -235,7 +245,8 @@ class TSearch {
 // largest part, then the smaller parts in order from the largest, then the
 // earlier shape.
 std::optional<TNetworkAnswer> Decide(const std::vector<TCandidate>& kept,
-                                     const std::vector<TDecimal>& parts, const mpq_class& target) {
+                                     const std::vector<TDecimal>& parts, const mpq_class& target,
+                                     std::size_t* winner) {
   std::optional<TNetworkAnswer> best;
   mpq_class bestError;
   std::array<std::uint32_t, 4> bestKey{};
@@ -257,6 +268,7 @@ std::optional<TNetworkAnswer> Decide(const std::vector<TCandidate>& kept,
     bestError = error;
     bestKey = key;
     bestShape = c.Shape;
+    if (winner != nullptr) *winner = static_cast<std::size_t>(&c - kept.data());
   }
   return best;
 }
@@ -267,7 +279,7 @@ std::vector<TNetworkAnswer> BestNetworks(const std::vector<TDecimal>& parts, con
                                          int mostParts) {
   if (parts.empty()) return {};
   mostParts = std::clamp(mostParts, 1, kMostNetworkParts);
-  TSearch search(parts, ToDouble(target));
+  TSearch search(parts, target);
   const mpq_class exactTarget = Rational(target);
   std::vector<TNetworkAnswer> answers;
   for (int count = 1; count <= mostParts; ++count) {

@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "core/decimal.h"
@@ -56,11 +58,15 @@ void ProbeNearest(const std::vector<double>& values, double need, std::size_t& a
 
 // The candidates whose error in floating point lies within a hair of the
 // best seen, for exact arithmetic to decide between. TCandidate has a
-// member `Error` (a double) and `Largest` (the index of its largest part).
+// member `Error` (a double). Where many lie that near (many networks hit a
+// round target exactly), `narrow` decides between them exactly and leaves
+// the winner alone, so the pool stays small and loses nothing.
 template <class TCandidate>
 class TCandidatePool {
  public:
-  explicit TCandidatePool(double scale) : m_slack(scale * kHair * 16) {}
+  using TNarrow = std::function<void(std::vector<TCandidate>&)>;
+  TCandidatePool(double scale, TNarrow narrow)
+      : m_slack(scale * kHair * 16), m_narrow(std::move(narrow)) {}
   double Best() const { return m_best; }
   void Offer(const TCandidate& candidate) {
     if (candidate.Error > m_best + m_slack) return;
@@ -79,13 +85,11 @@ class TCandidatePool {
   void Compact() {
     const double limit = m_best + m_slack;
     std::erase_if(m_kept, [limit](const TCandidate& c) { return c.Error > limit; });
-    std::sort(m_kept.begin(), m_kept.end(), [](const TCandidate& a, const TCandidate& b) {
-      return a.Largest != b.Largest ? a.Largest < b.Largest : a.Error < b.Error;
-    });
-    if (m_kept.size() > kMostKept / 2) m_kept.resize(kMostKept / 2);
+    if (m_kept.size() > kMostKept / 2) m_narrow(m_kept);
   }
   double m_best = std::numeric_limits<double>::infinity();
   double m_slack;
+  TNarrow m_narrow;
   std::vector<TCandidate> m_kept;
 };
 
