@@ -163,7 +163,11 @@ std::string FailureLine(const CLI::App* app, const CLI::Error& error) {
       if (name.empty() || !Names(error.what(), name)) continue;
       if (option->get_expected_max() == 0) return name + " takes no value";
       if (option->count() > 1) return name + " is given twice";
-      return name + " needs a value, such as " + name + " " + std::string(ExampleValue(name));
+      std::string message = name + " needs a value, such as ";
+      message += name;
+      message += ' ';
+      message += ExampleValue(name);
+      return message;
     }
   }
   return error.what();
@@ -221,9 +225,15 @@ void CheckVerbOptions(const CLI::App& app, std::string_view verb) {
         if (std::find(other.Options.begin(), other.Options.end(), name) != other.Options.end())
           takers.push_back(other.Name);
       }
-      for (std::size_t i = 0; i < takers.size(); ++i)
-        owners += (i == 0 ? "" : i + 1 == takers.size() ? " and " : ", ") + std::string(takers[i]);
-      throw TUsageError(name + " is an option of " + owners + ", not of " + std::string(verb));
+      for (std::size_t i = 0; i < takers.size(); ++i) {
+        owners += i == 0 ? "" : i + 1 == takers.size() ? " and " : ", ";
+        owners += takers[i];
+      }
+      std::string message = name + " is an option of ";
+      message += owners;
+      message += ", not of ";
+      message += verb;
+      throw TUsageError(message);
     }
     if (!IsRepeatable(name) && option->count() > 1) throw TUsageError(name + " is given twice");
   }

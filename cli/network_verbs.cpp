@@ -113,6 +113,7 @@ std::string Combine(const std::string& targetText, const TCommandLine& line) {
     return text;
   }
   std::vector<std::vector<std::string>> rows;
+  rows.reserve(answers.size());
   for (const TNetworkAnswer& answer : answers) {
     rows.push_back({std::to_string(answer.Parts), Formula(answer.Network), Ohms(answer.Ohms),
                     SignedPercentText(answer.DeviationPercent)});

@@ -42,9 +42,11 @@ struct TCandidate {
 
 TNetwork Build(const TCandidate& c, const std::vector<TDecimal>& parts) {
   const auto leaf = [&](int i) { return PartNetwork(parts[c.Parts[static_cast<std::size_t>(i)]]); };
-  const auto s = [](TNetwork x, TNetwork y) { return Joined(TJoin::Series, {x, y}); };
-  const auto p = [](TNetwork x, TNetwork y) { return Joined(TJoin::Parallel, {x, y}); };
-  const TNetwork a = leaf(0);
+  const auto s = [](const TNetwork& x, const TNetwork& y) { return Joined(TJoin::Series, {x, y}); };
+  const auto p = [](const TNetwork& x, const TNetwork& y) {
+    return Joined(TJoin::Parallel, {x, y});
+  };
+  TNetwork a = leaf(0);
   switch (c.Shape) {
     case kOne: return a;
     case kSeries2: return s(a, leaf(1));
@@ -125,10 +127,14 @@ class TSearch {
   }
 
   void SearchTwo() {
-    for (const auto& [table, shape] : {std::pair{&m_series, kSeries2}, {&m_parallel, kParallel2}}) {
+    const std::array<std::pair<const TPairTable*, int>, 2> tables{
+        {{&m_series, kSeries2}, {&m_parallel, kParallel2}}};
+    for (const auto& entry : tables) {
+      const TPairTable& table = *entry.first;
+      const int shape = entry.second;
       std::size_t at = 0;
-      ProbeNearest(table->Values, m_target, at, [&](std::size_t k) {
-        Offer(shape, {Pa(*table, k), Pb(*table, k), 0, 0}, table->Values[k]);
+      ProbeNearest(table.Values, m_target, at, [&](std::size_t k) {
+        Offer(shape, {Pa(table, k), Pb(table, k), 0, 0}, table.Values[k]);
       });
     }
   }

@@ -30,8 +30,9 @@ std::vector<TDecimal> Parts(const char* series, const TDecimal& low, const TDeci
   return SeriesParts(*ESeriesByName(series), low, high);
 }
 
-void SortPairs(benchmark::State& state, std::vector<TDecimal> parts) {
+void SortPairs(benchmark::State& state, const std::vector<TDecimal>& parts) {
   std::vector<double> values;
+  values.reserve(parts.size());
   for (const TDecimal& part : parts) values.push_back(ToDouble(part));
   for (auto _ : state) {
     std::vector<double> pairs;
@@ -48,11 +49,11 @@ void SortPairs(benchmark::State& state, std::vector<TDecimal> parts) {
   state.counters["parts"] = static_cast<double>(parts.size());
 }
 
-void Combine(benchmark::State& state, std::vector<TDecimal> parts) {
+void Combine(benchmark::State& state, const std::vector<TDecimal>& parts) {
   for (auto _ : state) benchmark::DoNotOptimize(BestNetworks(parts, kTarget));
 }
 
-void Divider(benchmark::State& state, std::vector<TDecimal> parts) {
+void Divider(benchmark::State& state, const std::vector<TDecimal>& parts) {
   TDividerRequest request;
   request.Ratio = mpq_class(314159, 1000000);
   request.Load = TDividerLoad::Total;
