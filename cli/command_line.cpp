@@ -3,11 +3,13 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <array>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <vector>
 
 #include "cli/help.h"
+#include "cli/verb_table.h"
 #include "core/code_words.h"
 #include "core/colour_names.h"
 
@@ -15,20 +17,24 @@ namespace vantorel::cli {
 
 namespace {
 
-constexpr std::array<std::string_view, 4> kVerbs{"decode", "encode", "series", "smd"};
-
-// The options of encode alone; the others (--json, --help, --version) go with every verb.
-constexpr std::array<std::string_view, 4> kEncodeOptions{"--bands", "--tolerance", "--tempco",
-                                                         "--smd"};
-constexpr std::array<std::string_view, 4> kCommonOptions{"--json", "--help", "-h", "--version"};
+// The options with a value that encode reads into fields of its own.
+constexpr std::array<std::string_view, 3> kEncodeValueOptions{"--bands", "--tolerance", "--tempco"};
 
 // Where CLI11 stores the options while it reads them.
 struct TValues {
   bool json = false;
   bool smd = false;
   std::string bands, tolerance, tempco;
-  std::vector<std::string> operands[kVerbs.size()];
+  std::map<std::string, std::vector<std::string>, std::less<>> network;
+  std::vector<std::vector<std::string>> operands =
+      std::vector<std::vector<std::string>>(Verbs().size());
 };
+
+std::vector<std::string_view> VerbNames() {
+  std::vector<std::string_view> names;
+  for (const TVerb& verb : Verbs()) names.push_back(verb.Name);
+  return names;
+}
 
 // The help pages are laid out by hand, each with its own examples that the
 // tests run; CLI11 asks this formatter for them, for the program or a verb.
@@ -59,17 +65,18 @@ std::string_view NearMiss(std::string_view word, const std::vector<std::string_v
 }
 
 std::string VerbList(std::string_view last) {
+  const std::vector<std::string_view> names = VerbNames();
   std::string list;
-  for (std::size_t i = 0; i < kVerbs.size(); ++i) {
-    list += i == 0 ? "" : i + 1 == kVerbs.size() ? std::string(last) : ", ";
-    list += kVerbs[i];
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    list += i == 0 ? "" : i + 1 == names.size() ? std::string(last) : ", ";
+    list += names[i];
   }
   return list;
 }
 
 std::string UnknownVerb(std::string_view word) {
   const std::string start = "unknown verb '" + ShownWord(word) + "'";
-  const std::string_view nearest = NearMiss(word, {kVerbs.begin(), kVerbs.end()});
+  const std::string_view nearest = NearMiss(word, VerbNames());
   if (!nearest.empty()) {
     return start + "; did you mean '" + std::string(nearest) + "'? (verbs: " + VerbList(", ") + ")";
   }
@@ -78,9 +85,14 @@ std::string UnknownVerb(std::string_view word) {
 
 // An option CLI11 does not know, left among the extras; suggested from the verb's options.
 std::string UnknownOption(std::string_view word, std::string_view verb) {
-  std::vector<std::string_view> names(kCommonOptions.begin(), kCommonOptions.end());
-  if (verb.empty() || verb == "encode")
-    names.insert(names.end(), kEncodeOptions.begin(), kEncodeOptions.end());
+  std::vector<std::string_view> names(CommonOptions().begin(), CommonOptions().end());
+  for (const TVerb& known : Verbs()) {
+    if (verb.empty() || verb == known.Name) {
+      for (const std::string_view option : known.Options) {
+        if (std::find(names.begin(), names.end(), option) == names.end()) names.push_back(option);
+      }
+    }
+  }
   const std::string_view name = word.substr(0, word.find('='));
   const std::string start = "unknown option '" + ShownWord(name) + "'";
   const std::string_view nearest = NearMiss(name, names);
@@ -123,6 +135,22 @@ bool Names(std::string_view what, std::string_view name) {
   return false;
 }
 
+// What the refusal of an option given no value shows as its value.
+std::string_view ExampleValue(std::string_view option) {
+  if (option == "--tolerance") return "1";
+  if (option == "--series") return "E96";
+  if (option == "--range") return "10..1M";
+  if (option == "--stock") return "drawer.txt";
+  if (option == "--exclude" || option == "--total") return "10K";
+  if (option == "--impedance") return "1K";
+  if (option == "--max") return "3";
+  if (option == "--ratio") return "0.66";
+  if (option == "--vin") return "5";
+  if (option == "--vout") return "3.3";
+  if (option == "--within") return "5%";
+  return "5";
+}
+
 // CLI11's refusals in the tool's words. Which of our options its
 // ArgumentMismatch names tells what went wrong: a flag given a value, or a
 // value option given none or twice.
@@ -137,7 +165,8 @@ std::string FailureLine(const CLI::App* app, const CLI::Error& error) {
       if (option->count() > 1) return name + " is given twice";
       std::string message = name + " needs a value, such as ";
       message += name;
-      message += name == "--tolerance" ? " 1" : " 5";
+      message += ' ';
+      message += ExampleValue(name);
       return message;
     }
   }
@@ -159,21 +188,54 @@ void AddOptions(CLI::App& app, TValues& values, const std::string& version) {
   app.add_option("--bands", values.bands);
   app.add_option("--tolerance", values.tolerance);
   app.add_option("--tempco", values.tempco);
-  for (std::size_t i = 0; i < kVerbs.size(); ++i) {
-    CLI::App* verb = app.add_subcommand(std::string(kVerbs[i]));
+  // The other options with a value, from the verb table; each occurrence
+  // takes one word, and the verb check refuses a second where one is meant.
+  for (const TVerb& verb : Verbs()) {
+    for (const std::string_view option : verb.Options) {
+      const std::string name(option);
+      if (IsFlag(name) || values.network.contains(name) ||
+          std::find(kEncodeValueOptions.begin(), kEncodeValueOptions.end(), name) !=
+              kEncodeValueOptions.end())
+        continue;
+      app.add_option(name, values.network[name])
+          ->allow_extra_args(false)
+          ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    }
+  }
+  for (std::size_t i = 0; i < Verbs().size(); ++i) {
+    CLI::App* verb = app.add_subcommand(std::string(Verbs()[i].Name));
     verb->ignore_case();
     // Every word after the verb, in order: the verb itself says how many it takes.
     verb->add_option("operands", values.operands[i]);
   }
 }
 
-// An option of encode given to another verb; the first as written.
-void CheckEncodeOptions(const CLI::App& app, std::string_view verb) {
-  if (verb == "encode") return;
+// An option given to a verb that does not take it, the first as written, or
+// a one-value option given twice.
+void CheckVerbOptions(const CLI::App& app, std::string_view verb) {
+  const TVerb* known = FindVerb(verb);
   for (const CLI::Option* option : app.parse_order()) {
     const std::string name = option->get_name();
-    if (std::find(kEncodeOptions.begin(), kEncodeOptions.end(), name) != kEncodeOptions.end())
-      throw TUsageError(name + " is an option of encode, not of " + std::string(verb));
+    const auto& common = CommonOptions();
+    if (std::find(common.begin(), common.end(), name) != common.end()) continue;
+    if (std::find(known->Options.begin(), known->Options.end(), name) == known->Options.end()) {
+      std::string owners;
+      std::vector<std::string_view> takers;
+      for (const TVerb& other : Verbs()) {
+        if (std::find(other.Options.begin(), other.Options.end(), name) != other.Options.end())
+          takers.push_back(other.Name);
+      }
+      for (std::size_t i = 0; i < takers.size(); ++i) {
+        owners += i == 0 ? "" : i + 1 == takers.size() ? " and " : ", ";
+        owners += takers[i];
+      }
+      std::string message = name + " is an option of ";
+      message += owners;
+      message += ", not of ";
+      message += verb;
+      throw TUsageError(message);
+    }
+    if (!IsRepeatable(name) && option->count() > 1) throw TUsageError(name + " is given twice");
   }
 }
 
@@ -221,8 +283,8 @@ TCommandLine Parse(std::vector<std::string> head, const std::vector<std::string>
   const CLI::App* verb = app.get_subcommands().front();
   line.Verb = verb->get_name();
   if (const std::string left = LeftOver(app, line.Verb); !left.empty()) throw TUsageError(left);
-  CheckEncodeOptions(app, line.Verb);
-  const auto index = std::find(kVerbs.begin(), kVerbs.end(), line.Verb) - kVerbs.begin();
+  CheckVerbOptions(app, line.Verb);
+  const auto index = static_cast<std::size_t>(FindVerb(line.Verb) - Verbs().data());
   line.Operands = std::move(values.operands[index]);
   line.Operands.insert(line.Operands.end(), tail.begin(), tail.end());
   line.Output = values.json ? TOutput::Json : TOutput::Text;
@@ -230,10 +292,19 @@ TCommandLine Parse(std::vector<std::string> head, const std::vector<std::string>
   if (app.count("--bands") > 0) line.Bands = values.bands;
   if (app.count("--tolerance") > 0) line.Tolerance = values.tolerance;
   if (app.count("--tempco") > 0) line.Tempco = values.tempco;
+  for (auto& [name, given] : values.network) {
+    if (!given.empty()) line.Values[name] = std::move(given);
+  }
   return line;
 }
 
 }  // namespace
+
+std::optional<std::string> TCommandLine::Value(std::string_view option) const {
+  const auto found = Values.find(option);
+  if (found == Values.end() || found->second.empty()) return std::nullopt;
+  return found->second.front();
+}
 
 TCommandLine ParseCommandLine(int argc, const char* const* argv, std::string_view version) {
   std::vector<std::string> head(argv + 1, argv + argc);

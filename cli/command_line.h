@@ -8,6 +8,7 @@
 // - --help (-h) and --version answer at once.
 // A command line that cannot be read throws TUsageError with one line.
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,13 +20,18 @@ namespace vantorel::cli {
 
 struct TCommandLine {
   std::optional<std::string> Answer;  // the help or the version, printed as it is
-  std::string Verb;                   // "decode", "encode", "series", "smd"
+  std::string Verb;                   // a name from the verb table (cli/verb_table.h)
   std::vector<std::string> Operands;  // the words after the verb, in order
   TOutput Output = TOutput::Text;
   bool Smd = false;  // encode --smd
   std::optional<std::string> Bands;
   std::optional<std::string> Tolerance;
   std::optional<std::string> Tempco;
+  // The options of combine and divider as given, by name ("--series"); each
+  // holds one value, --exclude any number.
+  std::map<std::string, std::vector<std::string>, std::less<>> Values;
+  // The value of a one-value option, if given.
+  std::optional<std::string> Value(std::string_view option) const;
 };
 
 // All of argv, the program's name first; `version` is what --version prints.

@@ -1,5 +1,7 @@
 #include "cli/help.h"
 
+#include "cli/verb_table.h"
+
 namespace vantorel::cli {
 
 namespace {
@@ -10,19 +12,14 @@ namespace {
 constexpr const char* kProgram = R"(Usage: vantorel-code VERB [OPTIONS] ARGUMENTS...
 
 The resistor colour code on the command line: colours to values, values to
-colours, E-series and SMD markings, exactly.
+colours, E-series, SMD markings, resistor combinations and voltage dividers,
+exactly.
 
 Verbs (in any case):
-  decode COLOUR...   the value and tolerance of 3 to 6 colours, first band
-                     first; one black band is a zero-ohm link
-  encode VALUE       the colours that show a value exactly (--smd: its SMD
-                     markings)
-  series VALUE       which E-series (E3 to E192) hold a value, and the
-                     nearest value of the others
-  smd MARKING        the value of an SMD marking: 472, 4R7, 4701, 10R0, 01C
+@VERBS@
 
-Options (before or after the verb):
-  --json             print one JSON object
+Options (before or after the verb; each verb's own in its help):
+  --json             print JSON
   -h, --help         this help, or a verb's: vantorel-code encode --help
   --version          print the version
 
@@ -36,6 +33,14 @@ Examples:
       yellow violet red gold
   vantorel-code smd 01C
       10K Ohm   EIA-96: 01 is 100, C is x 100
+  vantorel-code combine 3.14K --series E12 --max 3
+      1   3.3K               3.3K     +5.1%
+      2   3.3K | 68K         3.147K   +0.23%
+      3   1.5K + 820 + 820   3.14K    0%
+  vantorel-code divider --vin 5 --vout 3.3 --total 10K
+      2   R1 3.6K          R2 6.8K          3.2692 V   -0.93%      total 10.4K    impedance 2.354K
+      3   R1 3.6K | 130K   R2 6.8K          3.3 V      +0.00035%   total 10.30K   impedance 2.312K
+      4   R1 1.8K + 1.6K   R2 3.3K + 3.3K   3.3 V      0%          total 10K      impedance 2.244K
 
 Exit status: 0 on success, 2 on invalid input or usage, with one line on
 standard error.
@@ -50,7 +55,10 @@ multiplier, tolerance; 5 bands: three digits, multiplier, tolerance; 6 bands:
 as 5, then the coefficient. One black band is a zero-ohm link.
 
 Colours: black brown red orange yellow green blue violet (purple) grey (gray)
-white gold silver, in any case.
+white gold silver pink, in any case, as IEC 60062:2016 has them: pink is the
+multiplier x 0.001; orange (0.05%) and yellow (0.02%) are tolerances too.
+Grey is read as 0.05%, as most published tables have it (the 2016 edition
+gives 0.01%; published tables disagree).
 
 Options:
   --json       print one JSON object
@@ -61,6 +69,10 @@ Examples:
       4.7K Ohm   ± 5%
   vantorel-code decode brown black black red brown brown
       10K Ohm   ± 1%   100 ppm/K
+  vantorel-code decode blue green yellow orange
+      650K Ohm   ± 0.05%
+  vantorel-code decode brown black pink gold
+      0.01 Ohm   ± 5%
   vantorel-code decode black
       0 Ohm   zero-ohm link
   vantorel-code decode --json red red orange gold
@@ -80,7 +92,8 @@ Values as people write them: 4700, 4.7k, 4k7, 4R7, R47, 0R22, 1M5, 2G2,
 Options:
   --bands N              3, 4, 5 or 6 (default: the fewest of 4 and 5 that
                          show the value; 6 with --tempco)
-  --tolerance PERCENT    0.05, 0.1, 0.25, 0.5, 1, 2, 5 or 10; 20 means 3 bands
+  --tolerance PERCENT    0.02 (yellow), 0.05 (grey; orange is read as 0.05 too),
+                         0.1, 0.25, 0.5, 1, 2, 5 or 10; 20 means 3 bands
                          (default: 5 for 4 bands, 1 for 5 and 6)
   --tempco PPM           1, 5, 10, 15, 20, 25, 50, 100 or 250, 6 bands
                          (default 100)
@@ -96,6 +109,8 @@ Examples:
       yellow violet green brown brown red
   vantorel-code encode '2.2 Mohm' --tolerance 1
       red red green brown
+  vantorel-code encode 0.047 --tolerance 0.02
+      yellow violet pink yellow
   vantorel-code encode 0
       black
   vantorel-code encode --smd 10K
@@ -158,12 +173,23 @@ Examples:
 
 }  // namespace
 
+// The program's page with its list of verbs, from the verb table.
+std::string ProgramHelp() {
+  std::string verbs;
+  for (const TVerb& verb : Verbs()) verbs += "  " + std::string(verb.Summary) + "\n";
+  std::string page = kProgram;
+  page.replace(page.find("@VERBS@\n"), 8, verbs);
+  return page;
+}
+
 std::string HelpText(std::string_view verb) {
   if (verb == "decode") return kDecode;
   if (verb == "encode") return kEncode;
   if (verb == "series") return kSeries;
   if (verb == "smd") return kSmd;
-  return kProgram;
+  if (verb == "combine") return CombineHelp();
+  if (verb == "divider") return DividerHelp();
+  return ProgramHelp();
 }
 
 }  // namespace vantorel::cli

@@ -10,4 +10,8 @@ namespace vantorel::cli {
 // The program's help for an empty verb, else the verb's ("decode" ...).
 std::string HelpText(std::string_view verb);
 
+// The pages of combine and divider (network_help.cpp).
+std::string CombineHelp();
+std::string DividerHelp();
+
 }  // namespace vantorel::cli

@@ -8,7 +8,7 @@
 
 namespace vantorel {
 
-TFit FitCode(const TDecimal& value, int digitCount, int largestPower) {
+TFit FitCode(const TDecimal& value, int digitCount, int largestPower, int smallestPower) {
   const TDecimal v = Normalised(value);
   if (v.Significand <= 0) return {std::nullopt, TFitFailure::Zero, 0};
   const int digits = SignificantDigits(v);
@@ -20,7 +20,7 @@ TFit FitCode(const TDecimal& value, int digitCount, int largestPower) {
   for (int i = digits; i < digitCount; ++i) significand *= 10;
   const long long power = static_cast<long long>(v.Exponent) - (digitCount - digits);
   if (power > largestPower) return {std::nullopt, TFitFailure::TooLarge, digits};
-  if (power < kSmallestPower) return {std::nullopt, TFitFailure::TooSmall, digits};
+  if (power < smallestPower) return {std::nullopt, TFitFailure::TooSmall, digits};
 
   TValueBands rows;
   rows.DigitCount = digitCount;
@@ -28,9 +28,9 @@ TFit FitCode(const TDecimal& value, int digitCount, int largestPower) {
     rows.Digits[static_cast<std::size_t>(i)] = static_cast<int>(significand % 10);
     significand /= 10;
   }
-  // The power lies from -2 to largestPower here; a largest power beyond the
+  // The power lies from smallestPower to largestPower here; a largest power beyond the
   // table's x1G finds no row and fits nothing.
-  const auto multiplierRow = MultiplierRowFor(static_cast<int>(power));
+  const auto multiplierRow = PrintedMultiplierRowFor(static_cast<int>(power));
   if (!multiplierRow) return {std::nullopt, TFitFailure::TooLarge, digits};
   rows.MultiplierRow = *multiplierRow;
   return {rows, TFitFailure::None, digits};

@@ -28,7 +28,9 @@ struct TFit {
 // nothing) digits and a multiplier from x0.01 to x10^largestPower. The digits
 // are padded with zeros to fill the digit bands, which makes the answer
 // unique: 47 with three digits is 4, 7, 0 x0.1.
-TFit FitCode(const TDecimal& value, int digitCount, int largestPower);
+// A smallest power of kPrintedSmallestPower allows a printed code's pink.
+TFit FitCode(const TDecimal& value, int digitCount, int largestPower,
+             int smallestPower = kSmallestPower);
 
 // The same for the window's multiplier column (x0.01 to x1M).
 TFit FitWindowCode(const TDecimal& value, int digitCount);

@@ -91,4 +91,34 @@ bool BandKindAccepts(TBandKind kind, int row, int largestPower) {
   return false;
 }
 
+std::optional<int> PrintedMultiplierPower(int row) {
+  if (row == rows::Pink) return kPrintedSmallestPower;
+  return RowMultiplierPower(row);
+}
+
+std::optional<int> PrintedMultiplierRowFor(int power) {
+  if (power == kPrintedSmallestPower) return rows::Pink;
+  return MultiplierRowFor(power);
+}
+
+std::optional<TDecimal> PrintedTolerancePercent(int row) {
+  if (row == rows::Orange) return TDecimal{5, -2};
+  if (row == rows::Yellow) return TDecimal{2, -2};
+  return RowTolerancePercent(row);
+}
+
+std::optional<int> PrintedToleranceRowFor(const TDecimal& percent) {
+  if (const auto row = ToleranceRowFor(percent)) return row;  // grey before orange
+  for (const int row : {rows::Orange, rows::Yellow}) {
+    if (PrintedTolerancePercent(row) == percent) return row;
+  }
+  return std::nullopt;
+}
+
+bool PrintedBandAccepts(TBandKind kind, int row) {
+  if (kind == TBandKind::MultiplierBand) return PrintedMultiplierPower(row).has_value();
+  if (kind == TBandKind::ToleranceBand) return PrintedTolerancePercent(row).has_value();
+  return BandKindAccepts(kind, row);
+}
+
 }  // namespace vantorel

@@ -53,6 +53,20 @@ inline constexpr TDecimal kThreeBandTolerancePercent{20, 0};
 std::optional<int> RowTempco(int row);
 std::optional<int> TempcoRowFor(int ppmPerKelvin);
 
+// Printed codes by IEC 60062:2016, as the command line reads and writes
+// them: the tables above, and pink as the multiplier x0.001 (power -3),
+// orange as the tolerance 0.05 and yellow as 0.02 percent. Grey keeps 0.05
+// percent, as the window's table has it (published tables disagree: the 2016
+// edition gives grey 0.01), and a tolerance of 0.05 is written grey. The
+// window reads none of these.
+inline constexpr int kPrintedSmallestPower = -3;
+std::optional<int> PrintedMultiplierPower(int row);
+std::optional<int> PrintedMultiplierRowFor(int power);
+std::optional<TDecimal> PrintedTolerancePercent(int row);
+std::optional<int> PrintedToleranceRowFor(const TDecimal& percent);
+// BandKindAccepts for a printed code (multipliers up to x1G).
+bool PrintedBandAccepts(TBandKind kind, int row);
+
 // Whether a band of the kind takes the colour row. A first digit takes no
 // black, digits no gold or silver, multipliers the rows with a power up to
 // `largestPower` (a printed code's x1G by default; the window passes its

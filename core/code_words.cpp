@@ -40,8 +40,8 @@ std::string UnknownColour(const std::string& name, std::size_t band) {
   const std::string_view nearest = NearestColourName(name);
   if (NearMiss(name, nearest)) return start + "; did you mean '" + std::string(nearest) + "'?";
   std::string list;
-  for (int row = 0; row < kColourRowCount; ++row) {
-    list += row == 0 ? "" : row + 1 == kColourRowCount ? " and " : ", ";
+  for (int row = 0; row < kCodeColourRowCount; ++row) {
+    list += row == 0 ? "" : row + 1 == kCodeColourRowCount ? " and " : ", ";
     list += ColourName(row);
   }
   return start + "; the colours are " + list;
@@ -103,9 +103,14 @@ std::string EscapeByte(unsigned char byte) {
 // The band counts with two and with three digit bands.
 std::string CountsWithDigits(int digits) { return digits == 2 ? "3 or 4" : "5 or 6"; }
 
-// The smallest and largest values a count of digit bands shows: 10 x 0.01
-// and 99 x 1G with two, 100 x 0.01 and 999 x 1G with three.
-TDecimal Smallest(int digits) { return digits == 2 ? TDecimal{1, -1} : TDecimal{1, 0}; }
+// The smallest and largest values a count of digit bands shows: 10 x 0.001
+// (pink) and 99 x 1G with two, 100 x 0.001 and 999 x 1G with three.
+TDecimal Smallest(int digits) { return digits == 2 ? TDecimal{1, -2} : TDecimal{1, -1}; }
+
+// A printed code's value bands: multipliers from pink to white.
+TFit FitPrinted(const TDecimal& value, int digitCount) {
+  return FitCode(value, digitCount, kCodeLargestPower, kPrintedSmallestPower);
+}
 TDecimal Largest(int digits) { return digits == 2 ? TDecimal{99, 9} : TDecimal{999, 9}; }
 
 // Why no code of any count shows the value.
@@ -130,7 +135,7 @@ std::string NoCodeShows(const TDecimal& value, const TFit& fit) {
 std::string CountCannotShow(const TDecimal& value, int bandCount, const TFit& fit) {
   const int digits = DigitCount(bandCount);
   const int other = digits == 2 ? 3 : 2;
-  if (!FitCode(value, other, kCodeLargestPower).Rows) return NoCodeShows(value, fit);
+  if (!FitPrinted(value, other).Rows) return NoCodeShows(value, fit);
   const std::string text = OhmsText(value);
   const std::string count = std::to_string(bandCount) + "-band";
   const std::string need = "; it needs " + CountsWithDigits(other) + " bands";
@@ -153,8 +158,10 @@ std::string CountCannotShow(const TDecimal& value, int bandCount, const TFit& fi
 // "0.05, 0.1, ... 10 percent, or 20 with 3 bands", from the tables, smallest first.
 std::string ToleranceList() {
   std::vector<TDecimal> percents;
-  for (int row = 0; row < kColourRowCount; ++row) {
-    if (const auto percent = RowTolerancePercent(row)) percents.push_back(*percent);
+  for (int row = 0; row < kCodeColourRowCount; ++row) {
+    const auto percent = PrintedTolerancePercent(row);
+    if (percent && std::find(percents.begin(), percents.end(), *percent) == percents.end())
+      percents.push_back(*percent);
   }
   std::sort(percents.begin(), percents.end());
   std::string list;
@@ -178,7 +185,7 @@ std::string TempcoList() {
 int DefaultBandCount(const TEncodeRequest& request) {
   if (request.TempcoPpm) return 6;
   if (request.TolerancePercent == kThreeBandTolerancePercent) return 3;
-  return FitCode(request.Value, 2, kCodeLargestPower).Rows ? 4 : 5;
+  return FitPrinted(request.Value, 2).Rows ? 4 : 5;
 }
 
 }  // namespace
@@ -231,7 +238,7 @@ TCodeAnswer EncodeValue(const TEncodeRequest& request) {
   } else {
     const TDecimal percent =
         request.TolerancePercent.value_or(bandCount == 4 ? TDecimal{5, 0} : TDecimal{1, 0});
-    code.ToleranceRow = ToleranceRowFor(percent);
+    code.ToleranceRow = PrintedToleranceRowFor(percent);
     if (!code.ToleranceRow) {
       return Refuse("no tolerance band shows " + DecimalText(percent) +
                     " percent; the bands show " + ToleranceList());
@@ -249,7 +256,7 @@ TCodeAnswer EncodeValue(const TEncodeRequest& request) {
     return Refuse("only a 6-band code shows a temperature coefficient");
   }
 
-  const TFit fit = FitCode(request.Value, DigitCount(bandCount), kCodeLargestPower);
+  const TFit fit = FitPrinted(request.Value, DigitCount(bandCount));
   if (!fit.Rows) {
     // Without a count the fewest that fit was tried, so CountCannotShow
     // finds no other count either and says that no code shows the value.

@@ -11,9 +11,9 @@ namespace vantorel {
 
 namespace {
 
-constexpr std::array<std::string_view, kColourRowCount> kNames{"black",  "brown", "red",  "orange",
-                                                               "yellow", "green", "blue", "violet",
-                                                               "grey",   "white", "gold", "silver"};
+constexpr std::array<std::string_view, kCodeColourRowCount> kNames{
+    "black",  "brown", "red",   "orange", "yellow", "green", "blue",
+    "violet", "grey",  "white", "gold",   "silver", "pink"};
 
 struct TAlias {
   std::string_view name;
@@ -49,7 +49,7 @@ std::size_t EditDistance(std::string_view a, std::string_view b) {
 }
 
 std::string_view ColourName(int row) {
-  if (!IsColourRow(row)) return {};
+  if (!IsCodeColourRow(row)) return {};
   return kNames[static_cast<std::size_t>(row)];
 }
 

@@ -2,7 +2,8 @@
 // The English names of the twelve colour rows, as a printed code and the
 // command line spell them. The legend picture keeps its own words ("Purple");
 // these are the canonical names: black, brown, red, orange, yellow, green,
-// blue, violet, grey, white, gold, silver.
+// blue, violet, grey, white, gold, silver, and pink (row 12, printed codes
+// only: see core/colour_table.h).
 
 #include <cstddef>
 #include <optional>
@@ -10,7 +11,7 @@
 
 namespace vantorel {
 
-// The canonical lower-case name of a row; empty for a row outside 0 to 11.
+// The canonical lower-case name of a row; empty for a row outside 0 to 12.
 std::string_view ColourName(int row);
 
 // The row a name stands for, without regard to case; "purple" is violet and

@@ -11,13 +11,19 @@ namespace vantorel {
 
 inline constexpr int kColourRowCount = 12;
 
+// Printed codes have one colour more since IEC 60062:2016: pink, row 12, the
+// multiplier x0.001. The window has no swatch for it and never shows it;
+// the command line reads and writes it.
+inline constexpr int kCodeColourRowCount = 13;
+
 // The rows by name, in the order of the code.
 namespace rows {
 inline constexpr int Black = 0, Brown = 1, Red = 2, Orange = 3, Yellow = 4, Green = 5, Blue = 6,
-                     Violet = 7, Grey = 8, White = 9, Gold = 10, Silver = 11;
+                     Violet = 7, Grey = 8, White = 9, Gold = 10, Silver = 11, Pink = 12;
 }
 
 constexpr bool IsColourRow(int row) { return row >= 0 && row < kColourRowCount; }
+constexpr bool IsCodeColourRow(int row) { return row >= 0 && row < kCodeColourRowCount; }
 
 // The paint colour of each row. Grey paints as 191, 191, 191 and not as the
 // 153, 153, 153 of the swatches: that grey outlines every band slot of the

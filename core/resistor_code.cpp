@@ -75,7 +75,7 @@ std::optional<std::string> CodeProblem(const TResistorCode& code) {
   for (int place = 1; place <= count; ++place) {
     const TBandKind kind = BandKindAt(count, place);
     const int row = rows[Index(place - 1)];
-    if (BandKindAccepts(kind, row)) continue;
+    if (PrintedBandAccepts(kind, row)) continue;
     const std::string_view name = ColourName(row);
     return "band " + std::to_string(place) + " (" + std::string(BandKindName(kind)) +
            ") cannot be " + (name.empty() ? "row " + std::to_string(row) : std::string(name));
@@ -86,12 +86,12 @@ std::optional<std::string> CodeProblem(const TResistorCode& code) {
 TDecimal CodeOhms(const TResistorCode& code) {
   std::int64_t digits = 0;
   for (int i = 0; i < code.DigitCount; ++i) digits = digits * 10 + code.Digits[Index(i)];
-  return {digits, RowMultiplierPower(code.MultiplierRow).value_or(0)};
+  return {digits, PrintedMultiplierPower(code.MultiplierRow).value_or(0)};
 }
 
 TDecimal CodeTolerancePercent(const TResistorCode& code) {
   if (!code.ToleranceRow) return kThreeBandTolerancePercent;
-  return RowTolerancePercent(*code.ToleranceRow).value_or(TDecimal{});
+  return PrintedTolerancePercent(*code.ToleranceRow).value_or(TDecimal{});
 }
 
 std::optional<int> CodeTempco(const TResistorCode& code) {

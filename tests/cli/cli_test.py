@@ -50,6 +50,17 @@ SUCCESSES = [
     ("decode gray gray gray gray gray gray", f"88.8G Ohm   {PLUS_MINUS} 0.05%   1 ppm/K\n"),
     ("decode green blue gold blue", f"5.6 Ohm   {PLUS_MINUS} 0.25%\n"),
     # encode: fewest bands, defaults, options
+    # IEC 60062:2016: pink is x 0.001; orange 0.05 and yellow 0.02 percent
+    # (grey keeps 0.05 and is what encode writes for it).
+    ("decode brown black pink gold", f"0.01 Ohm   {PLUS_MINUS} 5%\n"),
+    ("decode blue green yellow orange", f"650K Ohm   {PLUS_MINUS} 0.05%\n"),
+    ("decode blue green black yellow yellow", f"6.5M Ohm   {PLUS_MINUS} 0.02%\n"),
+    ("decode red red pink", f"0.022 Ohm   {PLUS_MINUS} 20%\n"),
+    ("encode 0.01", "brown black pink gold\n"),
+    ("encode 0.47 --bands 5", "yellow violet black pink brown\n"),
+    ("encode 6.5M --tolerance 0.02", "blue green green yellow\n"),
+    ("encode 650K --tolerance 0.05", "blue green yellow grey\n"),
+    ("encode 0.047 --tolerance 0.02", "yellow violet pink yellow\n"),
     ("encode 4k7", "yellow violet red gold\n"),
     ("encode 4700", "yellow violet red gold\n"),
     ("encode 4.7K", "yellow violet red gold\n"),
@@ -98,19 +109,19 @@ SUCCESSES = [
     ("decode yellow violet -- red gold", f"4.7K Ohm   {PLUS_MINUS} 5%\n"),
 ]
 
-COLOURS = "black, brown, red, orange, yellow, green, blue, violet, grey, white, gold and silver"
+COLOURS = "black, brown, red, orange, yellow, green, blue, violet, grey, white, gold, silver and pink"
 
 # (arguments, exact standard error line); exit status 2 and nothing on stdout.
 ERRORS = [
-    ("", "a verb is required: decode, encode, series or smd (see vantorel-code --help)"),
-    ("decod red red red", "unknown verb 'decod'; did you mean 'decode'? (verbs: decode, encode, series, smd)"),
-    ("serie 4k7", "unknown verb 'serie'; did you mean 'series'? (verbs: decode, encode, series, smd)"),
+    ("", "a verb is required: decode, encode, series, smd, combine or divider (see vantorel-code --help)"),
+    ("decod red red red", "unknown verb 'decod'; did you mean 'decode'? (verbs: decode, encode, series, smd, combine, divider)"),
+    ("serie 4k7", "unknown verb 'serie'; did you mean 'series'? (verbs: decode, encode, series, smd, combine, divider)"),
     ("decode bleu violet red", "unknown colour 'bleu' in band 1; did you mean 'blue'?"),
     ("decode yellow violet red goold", "unknown colour 'goold' in band 4; did you mean 'gold'?"),
     ("decode yellow purpel red", "unknown colour 'purpel' in band 2; did you mean 'purple'?"),
     ("decode black violet red gold", "band 1 (first digit) cannot be black"),
     ("decode yellow gold red gold", "band 2 (digit) cannot be gold"),
-    ("decode yellow violet red orange", "band 4 (tolerance) cannot be orange"),
+    ("decode yellow violet red black", "band 4 (tolerance) cannot be black"),
     ("decode yellow violet black red brown gold", "band 6 (temperature coefficient) cannot be gold"),
     ("decode yellow violet", "a colour code has 3 to 6 bands, not 2"),
     ("decode", "decode needs colours, first band first, such as: vantorel-code decode yellow violet red gold"),
@@ -126,15 +137,16 @@ ERRORS = [
      "4.75K has 3 significant digits and a 4-band code shows 2; it needs 5 or 6 bands"),
     ("encode 100G --bands 4", "100G is above the largest 4-band value, 99G; it needs 5 or 6 bands"),
     ("encode 1000G", "1000G is above the largest value of any colour code, 999G"),
-    ("encode 0.47 --bands 5", "0.47 is below the smallest 5-band value, 1; it needs 3 or 4 bands"),
-    ("encode 0.01", "0.01 is below the smallest value of any colour code, 0.1"),
+    # 100 x 0.001 (pink) is the smallest of five bands, 10 x 0.001 of four.
+    ("encode 0.047 --bands 5", "0.047 is below the smallest 5-band value, 0.1; it needs 3 or 4 bands"),
+    ("encode 0.001", "0.001 is below the smallest value of any colour code, 0.01"),
     ("encode 0 --bands 4", "0 ohms is a zero-ohm link, one black band; no 4-band code shows it"),
     ("encode 0 --tolerance 5", "a zero-ohm link is one black band, without tolerance or coefficient"),
     ("decode red", "one band alone marks a zero-ohm link and is black, not red"),
     ("encode 4k7 --bands 7", "a colour code has 3 to 6 bands, not 7"),
     ("encode 4k7 --bands four", "--bands: 'four' is not 3, 4, 5 or 6"),
     ("encode 4k7 --tolerance 3",
-     "no tolerance band shows 3 percent; the bands show 0.05, 0.1, 0.25, 0.5, 1, 2, 5, 10 percent,"
+     "no tolerance band shows 3 percent; the bands show 0.02, 0.05, 0.1, 0.25, 0.5, 1, 2, 5, 10 percent,"
      " or 20 with 3 bands"),
     ("encode 4k7 --tolerance five", "--tolerance: 'five' is not a percentage such as 5 or 0.25"),
     ("encode 4k7 --bands 3 --tolerance 5",
@@ -168,13 +180,13 @@ USAGE_ERRORS = [
     ("decode --json=yes red red red", "--json takes no value"),
     ("encode 4k7 --smd --bands 4", "--smd gives markings, which have no --bands, --tolerance or --tempco"),
     ("encode 4k7 -- --bands 5", "encode takes one value; these are too many: '--bands', '5'"),
-    ("-- --json", "unknown verb '--json'; the verbs are decode, encode, series and smd (see vantorel-code --help)"),
+    ("-- --json", "unknown verb '--json'; the verbs are decode, encode, series, smd, combine and divider (see vantorel-code --help)"),
     # Suggestions only for near misses.
-    ("help", "unknown verb 'help'; the verbs are decode, encode, series and smd (see vantorel-code --help)"),
+    ("help", "unknown verb 'help'; the verbs are decode, encode, series, smd, combine and divider (see vantorel-code --help)"),
     ("version",
-     "unknown verb 'version'; the verbs are decode, encode, series and smd (see vantorel-code --help)"),
+     "unknown verb 'version'; the verbs are decode, encode, series, smd, combine and divider (see vantorel-code --help)"),
     ("decode 4 red red", f"unknown colour '4' in band 1; the colours are {COLOURS}"),
-    ("decode pink red red", f"unknown colour 'pink' in band 1; the colours are {COLOURS}"),
+    ("decode pink red red", "band 1 (first digit) cannot be pink"),
     ("decode none", f"unknown colour 'none' in band 1; the colours are {COLOURS}"),
     ("decode re red red", "unknown colour 're' in band 1; did you mean 'red'?"),
 ]
@@ -332,7 +344,9 @@ def check_help(program, check):
                         ("encode", "Usage: vantorel-code encode [--bands N] [--tolerance PERCENT] "
                                    "[--tempco PPM] [--json] VALUE\n"),
                         ("series", "Usage: vantorel-code series [--json] VALUE\n"),
-                        ("smd", "Usage: vantorel-code smd [--json] MARKING\n")]:
+                        ("smd", "Usage: vantorel-code smd [--json] MARKING\n"),
+                        ("combine", "Usage: vantorel-code combine [--series E24 | --stock FILE] "),
+                        ("divider", "Usage: vantorel-code divider (--ratio R | --vin V --vout V)\n")]:
         status, out, err = run(program, [verb, "--help"])
         check.expect(status == 0 and err == "", f"{verb} --help: exit {status}")
         check.expect(out.startswith(usage), f"{verb} --help usage: {out[:200]!r}")
@@ -343,7 +357,7 @@ def check_help(program, check):
             check.expect(verb in [a.lower() for a in args], f"{verb} --help shows another verb: {args}")
         check.expect(run(program, [verb.upper(), "-h"])[1] == out, f"{verb.upper()} -h differs")
     # Every example of every help page prints what the page says.
-    for page in [[], ["decode"], ["encode"], ["series"], ["smd"]]:
+    for page in [[], ["decode"], ["encode"], ["series"], ["smd"], ["combine"], ["divider"]]:
         out = run(program, page + ["--help"])[1]
         for args, expected in help_examples(out):
             status, printed, err = run(program, args)

@@ -183,5 +183,28 @@ TEST(WindowCode, StartingResistorsSlotBySlot) {
   EXPECT_EQ(CodeText(kFourBandStart), "1K Ohm   \xC2\xB1 5%");
 }
 
+// IEC 60062:2016 on printed codes: pink x0.001, orange 0.05 and yellow 0.02
+// percent; grey keeps 0.05 and is the row written for it. The window's own
+// tables (above) stay as they were.
+TEST(CodeTables, PrintedCodesReadTheColoursOf2016) {
+  EXPECT_EQ(PrintedMultiplierPower(rows::Pink), -3);
+  EXPECT_EQ(PrintedMultiplierRowFor(-3), rows::Pink);
+  EXPECT_FALSE(PrintedMultiplierRowFor(-4));
+  EXPECT_EQ(PrintedTolerancePercent(rows::Orange), (TDecimal{5, -2}));
+  EXPECT_EQ(PrintedTolerancePercent(rows::Yellow), (TDecimal{2, -2}));
+  EXPECT_EQ(PrintedTolerancePercent(rows::Grey), (TDecimal{5, -2}));
+  EXPECT_EQ(PrintedToleranceRowFor({5, -2}), rows::Grey);
+  EXPECT_EQ(PrintedToleranceRowFor({2, -2}), rows::Yellow);
+  EXPECT_FALSE(PrintedTolerancePercent(rows::Pink));
+  EXPECT_TRUE(PrintedBandAccepts(TBandKind::MultiplierBand, rows::Pink));
+  EXPECT_FALSE(PrintedBandAccepts(TBandKind::DigitBand, rows::Pink));
+  EXPECT_TRUE(PrintedBandAccepts(TBandKind::ToleranceBand, rows::Orange));
+  for (const int row : {rows::Pink, rows::Orange, rows::Yellow}) {
+    EXPECT_FALSE(RowMultiplierPower(row) == -3) << row;
+    EXPECT_FALSE(BandKindAccepts(TBandKind::ToleranceBand, row, kWindowLargestPower)) << row;
+  }
+  EXPECT_FALSE(MultiplierRowFor(-3));
+}
+
 }  // namespace
 }  // namespace vantorel

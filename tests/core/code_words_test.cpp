@@ -66,7 +66,7 @@ TEST(DecodeColourNames, OneBlackBandIsAZeroOhmLink) {
 
 TEST(DecodeColourNames, RefusesNamingTheBadWord) {
   const std::string kColours =
-      "black, brown, red, orange, yellow, green, blue, violet, grey, white, gold and silver";
+      "black, brown, red, orange, yellow, green, blue, violet, grey, white, gold, silver and pink";
   const struct {
     const char* names;
     std::string error;
@@ -80,11 +80,11 @@ TEST(DecodeColourNames, RefusesNamingTheBadWord) {
       {"gry", "unknown colour 'gry' in band 1; did you mean 'grey'?"},
       // Nothing is close: the colours instead of a guess.
       {"4 red red", "unknown colour '4' in band 1; the colours are " + kColours},
-      {"pink red red", "unknown colour 'pink' in band 1; the colours are " + kColours},
+      {"pink red red", "band 1 (first digit) cannot be pink"},
       {"none", "unknown colour 'none' in band 1; the colours are " + kColours},
       {"red bl red", "unknown colour 'bl' in band 2; the colours are " + kColours},
       {"black violet red gold", "band 1 (first digit) cannot be black"},
-      {"yellow violet red orange", "band 4 (tolerance) cannot be orange"},
+      {"yellow violet red black", "band 4 (tolerance) cannot be black"},
       {"yellow violet black red brown white", "band 6 (temperature coefficient) cannot be white"},
   };
   for (const auto& c : cases) {
@@ -141,7 +141,8 @@ TEST(EncodeValue, ChoosesTheFewestBandsAndTheDefaults) {
 }
 
 TEST(EncodeValue, RefusesNamingWhatWouldWork) {
-  const std::string tolerances = "0.05, 0.1, 0.25, 0.5, 1, 2, 5, 10 percent, or 20 with 3 bands";
+  const std::string tolerances =
+      "0.02, 0.05, 0.1, 0.25, 0.5, 1, 2, 5, 10 percent, or 20 with 3 bands";
   const TEncodeCase cases[] = {
       {"4.75K",
        4,
@@ -157,9 +158,14 @@ TEST(EncodeValue, RefusesNamingWhatWouldWork) {
       {"1.234K", 4, {}, {}, "1.234K has 4 significant digits; no colour code shows more than 3"},
       {"100G", 4, {}, {}, "100G is above the largest 4-band value, 99G; it needs 5 or 6 bands"},
       {"1000G", {}, {}, {}, "1000G is above the largest value of any colour code, 999G"},
-      {"0.47", 5, {}, {}, "0.47 is below the smallest 5-band value, 1; it needs 3 or 4 bands"},
-      {"0.47", {}, {}, 100, "0.47 is below the smallest 6-band value, 1; it needs 3 or 4 bands"},
-      {"0.01", {}, {}, {}, "0.01 is below the smallest value of any colour code, 0.1"},
+      // 100 x 0.001 (pink) is the smallest of 5 and 6 bands, 10 x 0.001 of 3 and 4.
+      {"0.047", 5, {}, {}, "0.047 is below the smallest 5-band value, 0.1; it needs 3 or 4 bands"},
+      {"0.047",
+       {},
+       {},
+       100,
+       "0.047 is below the smallest 6-band value, 0.1; it needs 3 or 4 bands"},
+      {"0.001", {}, {}, {}, "0.001 is below the smallest value of any colour code, 0.01"},
       {"0", 4, {}, {}, "0 ohms is a zero-ohm link, one black band; no 4-band code shows it"},
       {"0",
        {},

@@ -17,7 +17,7 @@ TEST(ColourNames, CanonicalNamesInRowOrder) {
     EXPECT_EQ(ColourName(row), expected[row]);
     EXPECT_EQ(ColourRowByName(expected[row]), row);
   }
-  for (const int outside : {-1, 12, 100}) EXPECT_TRUE(ColourName(outside).empty());
+  for (const int outside : {-1, 13, 100}) EXPECT_TRUE(ColourName(outside).empty());
 }
 
 TEST(ColourNames, ReadWithoutCaseAndWithAliases) {
@@ -28,12 +28,13 @@ TEST(ColourNames, ReadWithoutCaseAndWithAliases) {
       {"BLUE", rows::Blue},     {"Violet", rows::Violet}, {"purple", rows::Violet},
       {"PURPLE", rows::Violet}, {"gray", rows::Grey},     {"Gray", rows::Grey},
       {"GrEy", rows::Grey},     {"SILVER", rows::Silver}, {"Gold", rows::Gold},
+      {"pink", rows::Pink},     {"PINK", rows::Pink},
   };
   for (const auto& c : cases) EXPECT_EQ(ColourRowByName(c.word), c.row) << c.word;
 }
 
 TEST(ColourNames, OtherWordsAreNoColour) {
-  for (const char* word : {"", "bleu", "blu", "blue ", " blue", "blues", "pink", "violets", "0",
+  for (const char* word : {"", "bleu", "blu", "blue ", " blue", "blues", "pinks", "violets", "0",
                            "greyy", "b\xC3\xA9ige"}) {
     EXPECT_FALSE(ColourRowByName(word).has_value()) << word;
   }

@@ -1,0 +1,156 @@
+#include "cli/network_verbs.h"
+
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "cli/command_line.h"
+#include "cli/part_options.h"
+#include "cli/verbs.h"
+#include "core/code_words.h"
+#include "core/divider_search.h"
+#include "core/network_search.h"
+#include "core/resistance_text.h"
+
+namespace vantorel::cli {
+
+namespace {
+
+using TJson = nlohmann::ordered_json;
+
+int ReadMax(const TCommandLine& line) {
+  const std::string text = line.Value("--max").value_or("4");
+  if (text.size() == 1 && text[0] >= '1' && text[0] <= '4') return text[0] - '0';
+  throw TUsageError("--max: '" + ShownWord(text) + "' is not 1, 2, 3 or 4");
+}
+
+TJson Tree(const TNetwork& network) {
+  if (network.Join == TJoin::Part) return TJson{{"ohms", DecimalText(network.Ohms)}};
+  TJson members = TJson::array();
+  for (const TNetwork& child : network.Children) members.push_back(Tree(child));
+  return TJson{{network.Join == TJoin::Series ? "series" : "parallel", members}};
+}
+
+std::string Ohms(const mpq_class& value) { return FormatOhms(value.get_d()); }
+
+// A plain positive decimal given to an option: a ratio, a voltage (a V
+// after it is allowed), a percentage (a % after it is allowed).
+mpq_class ReadNumber(std::string_view option, std::string text, std::string_view unit,
+                     std::string_view example) {
+  const std::string given = text;
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  if (!unit.empty() && !text.empty() && (text.back() == unit[0] || text.back() == unit[1]))
+    text.pop_back();
+  const auto number = ParseDecimal(text);
+  if (!number) {
+    throw TUsageError(std::string(option) + ": '" + ShownWord(given) +
+                      "' is not a number such as " + std::string(example));
+  }
+  return Rational(*number);
+}
+
+TDividerRequest ReadDivider(const TCommandLine& line, std::optional<mpq_class>& vin) {
+  TDividerRequest request;
+  const auto ratio = line.Value("--ratio");
+  const auto in = line.Value("--vin");
+  const auto out = line.Value("--vout");
+  if (ratio && (in || out)) throw TUsageError("give --ratio or --vin and --vout, not both");
+  if (ratio) {
+    request.Ratio = ReadNumber("--ratio", *ratio, "", "0.66");
+    if (request.Ratio <= 0 || request.Ratio >= 1)
+      throw TUsageError("--ratio: " + *ratio + " is not between 0 and 1 (R2 / (R1 + R2))");
+  } else if (in && out) {
+    vin = ReadNumber("--vin", *in, "Vv", "5");
+    const mpq_class vout = ReadNumber("--vout", *out, "Vv", "3.3");
+    if (*vin <= 0 || vout <= 0) throw TUsageError("--vin and --vout must be above 0 V");
+    if (vout >= *vin)
+      throw TUsageError("--vout " + *out + " is not below --vin " + *in +
+                        "; a divider only lowers a voltage");
+    request.Ratio = vout / *vin;
+  } else {
+    throw TUsageError(
+        "divider needs --ratio, or --vin and --vout, such as: vantorel-code divider --vin 5 "
+        "--vout 3.3");
+  }
+  const auto total = line.Value("--total");
+  const auto impedance = line.Value("--impedance");
+  if (total && impedance) throw TUsageError("give --total or --impedance, not both");
+  if (total || impedance) {
+    request.Load = total ? TDividerLoad::Total : TDividerLoad::Impedance;
+    request.LoadOhms = ReadOhms(total ? "--total" : "--impedance", total ? *total : *impedance);
+  }
+  if (const auto within = line.Value("--within")) {
+    request.Within = ReadNumber("--within", *within, "%%", "10%") / 100;
+    if (request.Within >= 1) throw TUsageError("--within: " + *within + " is not below 100%");
+    if (!total && !impedance) throw TUsageError("--within goes with --total or --impedance");
+  }
+  return request;
+}
+
+std::string LoadText(const TDividerRequest& request) {
+  return std::string(request.Load == TDividerLoad::Total ? "a total" : "an impedance") +
+         " within " + ExactText(request.Within * 100) + "% of " + OhmsText(request.LoadOhms);
+}
+
+}  // namespace
+
+std::string Combine(const std::string& targetText, const TCommandLine& line) {
+  const TDecimal target = ReadOhms("combine", targetText);
+  const int most = ReadMax(line);
+  const std::vector<TNetworkAnswer> answers = BestNetworks(ReadParts(line), target, most);
+  if (line.Output == TOutput::Json) {
+    std::string text;
+    for (const TNetworkAnswer& answer : answers) {
+      text += TJson{{"resistors", answer.Parts},
+                    {"formula", Formula(answer.Network)},
+                    {"network", Tree(answer.Network)},
+                    {"ohms", ExactText(answer.Ohms)},
+                    {"target_ohms", DecimalText(target)},
+                    {"deviation_percent", ExactText(answer.ExactDeviationPercent)},
+                    {"deviation", SignedPercentText(answer.DeviationPercent)}}
+                  .dump() +
+              "\n";
+    }
+    return text;
+  }
+  std::vector<std::vector<std::string>> rows;
+  rows.reserve(answers.size());
+  for (const TNetworkAnswer& answer : answers) {
+    rows.push_back({std::to_string(answer.Parts), Formula(answer.Network), Ohms(answer.Ohms),
+                    SignedPercentText(answer.DeviationPercent)});
+  }
+  return Table(rows);
+}
+
+std::string Divider(const TCommandLine& line) {
+  std::optional<mpq_class> vin;
+  const TDividerRequest request = ReadDivider(line, vin);
+  const std::vector<TDividerAnswer> answers = BestDividers(ReadParts(line), request);
+  if (answers.empty()) throw TUsageError("no divider of these parts has " + LoadText(request));
+  std::string text;
+  std::vector<std::vector<std::string>> rows;
+  for (const TDividerAnswer& answer : answers) {
+    if (line.Output == TOutput::Json) {
+      TJson json{{"resistors", answer.Parts},
+                 {"top", Formula(answer.Top)},
+                 {"bottom", Formula(answer.Bottom)},
+                 {"top_network", Tree(answer.Top)},
+                 {"bottom_network", Tree(answer.Bottom)},
+                 {"ratio", ExactText(answer.Ratio)}};
+      if (vin) json["vout"] = ExactText(answer.Ratio * *vin);
+      json["deviation_percent"] = ExactText(answer.ExactDeviationPercent);
+      json["deviation"] = SignedPercentText(answer.DeviationPercent);
+      json["total_ohms"] = ExactText(answer.Total);
+      json["impedance_ohms"] = ExactText(answer.Impedance);
+      text += json.dump() + "\n";
+      continue;
+    }
+    rows.push_back({std::to_string(answer.Parts), "R1 " + Formula(answer.Top),
+                    "R2 " + Formula(answer.Bottom),
+                    vin ? RoundedText(answer.Ratio * *vin, 5) + " V" : RoundedText(answer.Ratio, 5),
+                    SignedPercentText(answer.DeviationPercent), "total " + Ohms(answer.Total),
+                    "impedance " + Ohms(answer.Impedance)});
+  }
+  return line.Output == TOutput::Json ? text : Table(rows);
+}
+
+}  // namespace vantorel::cli

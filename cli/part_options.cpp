@@ -1,0 +1,114 @@
+#include "cli/part_options.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "cli/command_line.h"
+#include "cli/verbs.h"
+#include "core/code_words.h"
+#include "core/e_series.h"
+#include "core/part_supply.h"
+#include "core/typed_value.h"
+
+namespace vantorel::cli {
+
+namespace {
+
+std::string Clause(std::string sentence) {
+  if (!sentence.empty() && sentence.back() == '.') sentence.pop_back();
+  if (!sentence.empty() && sentence[0] >= 'A' && sentence[0] <= 'Z')
+    sentence[0] = static_cast<char>(sentence[0] - 'A' + 'a');
+  return sentence;
+}
+
+const TESeries& ReadSeries(const TCommandLine& line) {
+  const std::string name = line.Value("--series").value_or("E24");
+  std::string upper = name;
+  for (char& c : upper) c = c == 'e' ? 'E' : c;
+  if (const TESeries* series = ESeriesByName(upper)) return *series;
+  throw TUsageError("--series: '" + ShownWord(name) +
+                    "' is not E3, E6, E12, E24, E48, E96 or E192");
+}
+
+// The whole of a file, or of standard input for "-".
+std::string ReadStockText(const std::string& file) {
+  std::FILE* in = file == "-" ? stdin : std::fopen(file.c_str(), "rb");
+  if (in == nullptr) throw TUsageError("--stock: cannot open '" + ShownWord(file) + "'");
+  std::string text;
+  char buffer[65536];
+  std::size_t got = 0;
+  while ((got = std::fread(buffer, 1, sizeof buffer, in)) > 0) text.append(buffer, got);
+  const bool failed = std::ferror(in) != 0;
+  if (in != stdin) std::fclose(in);
+  if (failed) throw TUsageError("--stock: cannot read '" + ShownWord(file) + "'");
+  return text;
+}
+
+}  // namespace
+
+// A resistance given to an option, positive.
+TDecimal ReadOhms(std::string_view option, const std::string& text) {
+  const TValueReading reading = ReadValue(text);
+  if (!reading.Value) {
+    throw TUsageError(std::string(option) + ": cannot read '" + ShownWord(text) +
+                      "': " + Clause(reading.Error));
+  }
+  if (*reading.Value <= TDecimal{}) {
+    throw TUsageError(std::string(option) + ": " + OhmsText(*reading.Value) +
+                      " ohms is no resistance to aim at; give a value above 0");
+  }
+  return *reading.Value;
+}
+
+// The parts: the stock list, or the series over the range; less the excluded.
+std::vector<TDecimal> ReadParts(const TCommandLine& line) {
+  std::vector<TDecimal> parts;
+  if (const auto stock = line.Value("--stock")) {
+    if (line.Value("--series") || line.Value("--range"))
+      throw TUsageError("--stock gives the parts; it takes no --series or --range");
+    const TStockReading reading = ReadStock(ReadStockText(*stock));
+    if (!reading.Error.empty()) throw TUsageError(reading.Error);
+    parts = reading.Parts;
+  } else {
+    const TESeries& series = ReadSeries(line);
+    TDecimal low = kDefaultLowestPart, high = kDefaultHighestPart;
+    if (const auto range = line.Value("--range")) {
+      const auto dots = range->find("..");
+      if (dots == std::string::npos)
+        throw TUsageError("--range: '" + ShownWord(*range) + "' is no range such as 10..1M");
+      low = ReadOhms("--range", range->substr(0, dots));
+      high = ReadOhms("--range", range->substr(dots + 2));
+      if (high < low)
+        throw TUsageError("--range: " + OhmsText(low) + " is above " + OhmsText(high));
+    }
+    parts = SeriesParts(series, low, high);
+  }
+  std::vector<TDecimal> excluded;
+  if (const auto found = line.Values.find("--exclude"); found != line.Values.end()) {
+    for (const std::string& text : found->second) excluded.push_back(ReadOhms("--exclude", text));
+  }
+  parts = WithoutValues(std::move(parts), excluded);
+  if (parts.empty()) throw TUsageError("no parts are left to choose from");
+  return parts;
+}
+
+// Lines of columns, each padded to its widest cell.
+std::string Table(const std::vector<std::vector<std::string>>& rows) {
+  std::vector<std::size_t> widths;
+  for (const auto& row : rows) {
+    widths.resize(std::max(widths.size(), row.size()));
+    for (std::size_t i = 0; i < row.size(); ++i) widths[i] = std::max(widths[i], row[i].size());
+  }
+  std::string text;
+  for (const auto& row : rows) {
+    std::string line;
+    for (std::size_t i = 0; i < row.size(); ++i) {
+      line += row[i];
+      if (i + 1 < row.size()) line += std::string(widths[i] - row[i].size() + 3, ' ');
+    }
+    text += line + "\n";
+  }
+  return text;
+}
+
+}  // namespace vantorel::cli

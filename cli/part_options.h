@@ -1,0 +1,27 @@
+#pragma once
+// What combine and divider read alike: resistances given to options, the
+// parts (--series and --range, or --stock; --exclude), --max; and the
+// columns they print.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/decimal.h"
+
+namespace vantorel::cli {
+
+struct TCommandLine;
+
+// A positive resistance given to `option` ("--total"), as written.
+TDecimal ReadOhms(std::string_view option, const std::string& text);
+
+// The parts from the stock list (--stock FILE, - for standard input) or the
+// E-series (--series, default E24) over the range (--range LOW..HIGH, default
+// 1 ohm to 10 megohms), less every --exclude; ascending, never empty.
+std::vector<TDecimal> ReadParts(const TCommandLine& line);
+
+// Lines of columns, each column as wide as its widest cell, three spaces apart.
+std::string Table(const std::vector<std::vector<std::string>>& rows);
+
+}  // namespace vantorel::cli

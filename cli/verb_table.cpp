@@ -1,0 +1,144 @@
+#include "cli/verb_table.h"
+
+#include <algorithm>
+#include <array>
+
+#include "cli/command_line.h"
+#include "cli/network_verbs.h"
+#include "cli/verbs.h"
+#include "core/code_words.h"
+#include "core/typed_value.h"
+
+namespace vantorel::cli {
+
+namespace {
+
+constexpr std::array<std::string_view, 4> kCommon{"--json", "--help", "-h", "--version"};
+constexpr std::array<std::string_view, 0> kNone{};
+constexpr std::array<std::string_view, 4> kEncode{"--bands", "--tolerance", "--tempco", "--smd"};
+constexpr std::array<std::string_view, 5> kCombine{"--series", "--range", "--stock", "--exclude",
+                                                   "--max"};
+constexpr std::array<std::string_view, 10> kDivider{
+    "--series", "--range", "--stock", "--exclude",   "--ratio",
+    "--vin",    "--vout",  "--total", "--impedance", "--within"};
+
+// "'5k', '6k'": the words in the order given.
+std::string WordList(const std::vector<std::string>& words, std::size_t from) {
+  std::string list;
+  for (std::size_t i = from; i < words.size(); ++i) {
+    list += (i == from ? "'" : ", '") + ShownWord(words[i]) + "'";
+  }
+  return list;
+}
+
+// The one operand of encode, series, smd and combine. A value written with a
+// space and not quoted ("4.7 kΩ") arrives as two words; read together they
+// are one value, else the extra words are named in order.
+std::string OneOperand(const TCommandLine& line, std::string_view what, std::string_view example) {
+  const std::vector<std::string>& words = line.Operands;
+  if (words.empty()) {
+    throw TUsageError(line.Verb + " needs " + std::string(what) + ", such as: vantorel-code " +
+                      line.Verb + " " + std::string(example));
+  }
+  if (words.size() == 1) return words[0];
+  if (line.Verb != "smd") {
+    std::string joined = words[0];
+    for (std::size_t i = 1; i < words.size(); ++i) joined += " " + words[i];
+    // Words without digits after the first are the unit: read them with it,
+    // so the reader names what is wrong ("1 mΩ" is milli).
+    const bool unitOnly = std::all_of(words.begin() + 1, words.end(), [](const std::string& w) {
+      return w.find_first_of("0123456789") == std::string::npos;
+    });
+    if (unitOnly || ReadValue(joined).Value) return joined;
+  }
+  throw TUsageError(line.Verb + " takes one " + std::string(what.substr(what.find(' ') + 1)) +
+                    "; " + (words.size() == 2 ? "this is one too many: " : "these are too many: ") +
+                    WordList(words, 1));
+}
+
+std::string RunDecode(const TCommandLine& line) {
+  if (line.Operands.empty()) {
+    throw TUsageError(
+        "decode needs colours, first band first, such as: vantorel-code decode yellow violet "
+        "red gold");
+  }
+  return Decode({line.Operands, line.Output});
+}
+
+std::string RunEncode(const TCommandLine& line) {
+  TEncodeArguments arguments;
+  arguments.Value = OneOperand(line, "a value", "4k7");
+  arguments.Bands = line.Bands;
+  arguments.Tolerance = line.Tolerance;
+  arguments.Tempco = line.Tempco;
+  arguments.Output = line.Output;
+  arguments.Smd = line.Smd;
+  return Encode(arguments);
+}
+
+std::string RunSeries(const TCommandLine& line) {
+  return Series({OneOperand(line, "a value", "4.75K"), line.Output});
+}
+
+std::string RunSmd(const TCommandLine& line) {
+  return Smd({OneOperand(line, "a marking", "472"), line.Output});
+}
+
+std::string RunCombine(const TCommandLine& line) {
+  return Combine(OneOperand(line, "a target value", "3.14K"), line);
+}
+
+std::string RunDivider(const TCommandLine& line) {
+  if (!line.Operands.empty()) {
+    throw TUsageError("divider takes no operand, only options: '" + ShownWord(line.Operands[0]) +
+                      "' is one too many (see vantorel-code divider --help)");
+  }
+  return Divider(line);
+}
+
+const std::array<TVerb, 6> kVerbs{{
+    {"decode",
+     "decode COLOUR...   the value and tolerance of 3 to 6 colours, first band\n"
+     "                     first; one black band is a zero-ohm link",
+     kNone, RunDecode},
+    {"encode",
+     "encode VALUE       the colours that show a value exactly (--smd: its SMD\n"
+     "                     markings)",
+     kEncode, RunEncode},
+    {"series",
+     "series VALUE       which E-series (E3 to E192) hold a value, and the\n"
+     "                     nearest value of the others",
+     kNone, RunSeries},
+    {"smd", "smd MARKING        the value of an SMD marking: 472, 4R7, 4701, 10R0, 01C", kNone,
+     RunSmd},
+    {"combine",
+     "combine TARGET     the best network of 1 to 4 resistors for a value, from\n"
+     "                     an E-series or a stock list",
+     kCombine, RunCombine},
+    {"divider",
+     "divider            the best voltage divider for a ratio or two voltages,\n"
+     "                     up to two resistors a side",
+     kDivider, RunDivider},
+}};
+
+}  // namespace
+
+std::span<const TVerb> Verbs() { return kVerbs; }
+
+const TVerb* FindVerb(std::string_view name) {
+  for (const TVerb& verb : kVerbs) {
+    if (verb.Name == name) return &verb;
+  }
+  return nullptr;
+}
+
+std::span<const std::string_view> CommonOptions() { return kCommon; }
+
+bool IsFlag(std::string_view option) {
+  return option == "--json" || option == "--smd" || option == "--help" || option == "-h" ||
+         option == "--version";
+}
+
+bool IsRepeatable(std::string_view option) { return option == "--exclude"; }
+
+}  // namespace vantorel::cli

@@ -1,0 +1,392 @@
+"""combine and divider as a user runs them: the real executable against an
+exhaustive search written here on its own (every network of up to four
+parts, in Python's exact fractions), hand-worked cases and the refusals.
+
+    network_test.py --program PATH --group brute|hand|errors|docs [--source-dir DIR]
+
+docs runs the examples of the man page and the README and compares the
+verbs and options the help names with what bash completion offers.
+"""
+
+import argparse
+import itertools
+import json
+import os
+import shlex
+import subprocess
+import sys
+import tempfile
+from fractions import Fraction
+
+
+def run(program, args, stdin=None):
+    result = subprocess.run([program, *args], capture_output=True, timeout=60, input=stdin)
+    return result.returncode, result.stdout.decode("utf-8"), result.stderr.decode("utf-8")
+
+
+class Checker:
+    def __init__(self):
+        self.failures = []
+
+    def expect(self, ok, what):
+        if not ok:
+            self.failures.append(what)
+
+    def done(self):
+        for failure in self.failures:
+            print("FAIL:", failure)
+        return 1 if self.failures else 0
+
+
+E6 = [10, 15, 22, 33, 47, 68]
+E12 = [10, 12, 15, 18, 22, 27, 33, 39, 47, 56, 68, 82]
+
+
+def decade_parts(table, low, high):
+    """Every value of the series table (two digits) from low to high ohms."""
+    parts = set()
+    scale = Fraction(1, 10)
+    while scale <= high:
+        for v in table:
+            value = v * scale
+            if low <= value <= high:
+                parts.add(value)
+        scale *= 10
+    return sorted(parts)
+
+
+def series(a, b):
+    return a + b
+
+
+def parallel(a, b):
+    return a * b / (a + b)
+
+
+def networks(parts):
+    """{count: {value: largest part}} for every series-parallel network of
+    1 to 4 parts: a network of n parts is two of fewer joined in series or
+    in parallel, split 1+1, 1+2, 1+3 or 2+2."""
+    found = {1: {p: p for p in parts}}
+    for n in range(2, 5):
+        values = {}
+        for k in range(1, n // 2 + 1):
+            for (x, lx), (y, ly) in itertools.product(found[k].items(), found[n - k].items()):
+                largest = max(lx, ly)
+                for v in (x + y, x * y / (x + y)):
+                    if v not in values or largest < values[v]:
+                        values[v] = largest
+        found[n] = values
+    return found
+
+
+def best_per_count(found, target, counts):
+    """The smallest |value - target| per count, each kept only when smaller
+    than every count before it (ties go to fewer parts)."""
+    best = []
+    for n in counts:
+        error = min(abs(v - target) for v in found[n])
+        if not best or error < best[-1][1]:
+            best.append((n, error))
+    return best
+
+
+def exact(text):
+    return Fraction(text)
+
+
+def tree_value(node):
+    if "ohms" in node:
+        return Fraction(node["ohms"]), 1
+    members = [tree_value(m) for m in node.get("series", node.get("parallel", []))]
+    count = sum(c for _, c in members)
+    if "series" in node:
+        return sum(v for v, _ in members), count
+    return 1 / sum(1 / v for v, _ in members), count
+
+
+def check_combine_brute(program, check):
+    parts = decade_parts(E6, 10, 1000)  # three decades, 19 parts
+    found = networks(parts)
+    # A spread of targets, and for each of the ten shapes of four parts one
+    # whose nearest four-part value only that shape makes (found by a
+    # search like this one, by shape): 2090 A+B+C+D, 6.91 A|B|C|D, 331.71
+    # (A|B)+C+D, 7.35 (A+B)|C|D, 232.08 (A|B)+(C|D), 50.95 (A+B)|(C+D),
+    # 1031.71 (A|B|C)+D, 59.96 (A+B+C)|D, 422.21 ((A|B)+C)|D, 90.07
+    # ((A+B)|C)+D.
+    targets = ["3141.6", "1234", "77", "456.7", "15", "27.18", "9999.9", "0.5", "560",
+               "2090", "6.91", "331.71", "7.35", "232.08", "50.95", "1031.71", "59.96",
+               "422.21", "90.07"]
+    for text in targets:
+        target = Fraction(text)
+        status, out, err = run(program, ["combine", "--json", "--series", "E6", "--range", "10..1K",
+                                         text])
+        check.expect(status == 0 and err == "", f"combine {text}: exit {status} {err!r}")
+        answers = [json.loads(line) for line in out.splitlines()]
+        expected = best_per_count(found, target, [1, 2, 3, 4])
+        check.expect([a["resistors"] for a in answers] == [n for n, _ in expected],
+                     f"combine {text}: counts {[a['resistors'] for a in answers]}, "
+                     f"expected {[n for n, _ in expected]}")
+        for answer, (n, error) in zip(answers, expected):
+            value = exact(answer["ohms"])
+            check.expect(abs(value - target) == error,
+                         f"combine {text} with {n}: off by {abs(value - target)}, best is {error}")
+            check.expect(exact(answer["deviation_percent"]) == (value - target) / target * 100,
+                         f"combine {text} with {n}: deviation {answer['deviation_percent']}")
+            tree, count = tree_value(answer["network"])
+            check.expect(tree == value and count == n, f"combine {text}: tree {answer['network']}")
+            check.expect(all(Fraction(p) in parts for p in leaf_values(answer["network"])),
+                         f"combine {text}: a part outside the series {answer['network']}")
+
+
+def leaf_values(node):
+    if "ohms" in node:
+        return [node["ohms"]]
+    return [v for m in node.get("series", node.get("parallel", [])) for v in leaf_values(m)]
+
+
+def sides(parts):
+    """(value, parts) of every side of a divider: one part, or two in series or parallel."""
+    values = [(p, 1) for p in parts]
+    for a, b in itertools.combinations_with_replacement(parts, 2):
+        values += [(a + b, 2), (a * b / (a + b), 2)]
+    return values
+
+
+def check_divider_brute(program, check):
+    parts = decade_parts(E12, 10, 100)  # two decades, 13 parts
+    every = sides(parts)
+    cases = [(Fraction(66, 100), "--total", Fraction(100), Fraction(10, 100)),
+             (Fraction(1, 3), "--impedance", Fraction(20), Fraction(5, 100)),
+             (Fraction(3141, 10000), None, None, None),
+             (Fraction(9, 10), "--total", Fraction(150), Fraction(2, 100))]
+    for ratio, load, ohms, within in cases:
+        args = ["divider", "--json", "--series", "E12", "--range", "10..100",
+                "--ratio", str(float(ratio))]
+        if load:
+            args += [load, str(ohms), "--within", f"{float(within * 100)}%"]
+        status, out, err = run(program, args)
+        check.expect(status == 0 and err == "", f"{args}: exit {status} {err!r}")
+        best = {}
+        for (top, nt), (bottom, nb) in itertools.product(every, every):
+            total = top + bottom
+            if load == "--total" and abs(total - ohms) > ohms * within:
+                continue
+            if load == "--impedance" and abs(top * bottom / total - ohms) > ohms * within:
+                continue
+            error = abs(bottom / total - ratio)
+            if nt + nb not in best or error < best[nt + nb]:
+                best[nt + nb] = error
+        expected = []
+        for n in (2, 3, 4):
+            if n in best and (not expected or best[n] < expected[-1][1]):
+                expected.append((n, best[n]))
+        answers = [json.loads(line) for line in out.splitlines()]
+        check.expect([a["resistors"] for a in answers] == [n for n, _ in expected],
+                     f"{args}: counts {[a['resistors'] for a in answers]}, expected {expected}")
+        for answer, (n, error) in zip(answers, expected):
+            got = exact(answer["ratio"])
+            check.expect(abs(got - ratio) == error, f"{args} with {n}: {got}, best error {error}")
+
+
+def check_hand(program, check):
+    # 4.7K is in E24: one part, exactly.
+    status, out, err = run(program, ["combine", "4k7"])
+    check.expect((status, out, err) == (0, "1   4.7K   4.7K   0%\n", ""), f"combine 4k7: {out!r} {err!r}")
+    # A drawer of 1K (and 2.2K, left out): the networks of 1K alone are 1K;
+    # 2K and 500; 3K, 333, 1.5K and 667; and of four, 1K + (1K | (1K + 1K))
+    # = 1K + 2K/3 = 5K/3 is nearest 1.6K (+1/24 = +4.17%), nearer than 1.5K
+    # (-6.25%) of three, 2K (+25%) of two and 1K (-37.5%) of one. 5K/3 is
+    # written 1.6667 to four decimals and 1.667 in five characters.
+    stock = b"# drawer\n1K\n\n2.2K   # the one to keep\n"
+    status, out, err = run(program, ["combine", "1.6K", "--stock", "-", "--exclude", "2k2"], stock)
+    expected = ("1   1K                      1K       -37.5%\n"
+                "2   1K + 1K                 2K       +25%\n"
+                "3   (1K | 1K) + 1K          1.5K     -6.25%\n"
+                "4   ((1K + 1K) | 1K) + 1K   1.667K   +4.17%\n")
+    check.expect((status, out, err) == (0, expected, ""), f"combine 1.6K from stock: {out!r} {err!r}")
+    # The same from a file, as JSON: the nested network as a tree, exactly.
+    with tempfile.NamedTemporaryFile("wb", suffix=".txt", delete=False) as f:
+        f.write(stock)
+    try:
+        status, out, err = run(program, ["--json", "combine", "1.6K", "--stock", f.name,
+                                         "--exclude", "2.2K", "--max", "4"])
+    finally:
+        os.unlink(f.name)
+    last = json.loads(out.splitlines()[-1])
+    check.expect(last == {"resistors": 4, "formula": "((1K + 1K) | 1K) + 1K",
+                          "network": {"series": [{"parallel": [{"series": [{"ohms": "1000"},
+                                                                            {"ohms": "1000"}]},
+                                                               {"ohms": "1000"}]},
+                                                 {"ohms": "1000"}]},
+                          "ohms": "5000/3", "target_ohms": "1600", "deviation_percent": "25/6",
+                          "deviation": "+4.17%"}, f"combine --json nested: {last}")
+    # --max 2 stops at two parts.
+    status, out, err = run(program, ["combine", "1.6K", "--stock", "-", "--max", "2"], b"1K\n")
+    check.expect(out == "1   1K        1K   -37.5%\n2   1K + 1K   2K   +25%\n", f"--max 2: {out!r}")
+
+    # 5 V to 3.3 V near 10K (9K to 11K) from E24: the ratio is 0.66, so
+    # R2 lies near 0.66 x 10K, 5.94K to 7.26K: 6.2K or 6.8K. For 6.8K the top
+    # should be 3.5K: 3.6K gives 6.8/10.4 = 0.65385, 5 x that = 85/26 V =
+    # 3.2692 V (-0.93%); 3.3K gives 0.67327 (+2.0%). 6.2K wants 3.194K: 3.3K
+    # gives 0.65263 (-1.1%). So one part a side is 3.6K over 6.8K.
+    status, out, err = run(program, ["divider", "--vin", "5", "--vout", "3.3V", "--total", "10K",
+                                     "--json"])
+    answers = [json.loads(line) for line in out.splitlines()]
+    check.expect(status == 0 and err == "" and answers, f"divider 5 V to 3.3 V: {status} {err!r}")
+    if answers:
+        first = answers[0]
+        check.expect((first["resistors"], first["top"], first["bottom"], first["vout"]) ==
+                     (2, "3.6K", "6.8K", "85/26"), f"divider 5 to 3.3 with two: {first}")
+        check.expect(exact(first["deviation_percent"]) == (Fraction(85, 26) / Fraction(33, 10) - 1) * 100,
+                     f"divider deviation {first['deviation_percent']}")
+        check.expect(exact(first["total_ohms"]) == 10400 and
+                     exact(first["impedance_ohms"]) == Fraction(3600 * 6800, 10400),
+                     f"divider total and impedance {first}")
+        # 1.8K + 1.6K over 3.3K + 3.3K is 6.6 / 10 = 0.66 exactly, 10K in all:
+        # four parts reach the ratio exactly, so the last answer is exact.
+        last = answers[-1]
+        check.expect(last["resistors"] <= 4 and last["deviation"] == "0%" and
+                     exact(last["vout"]) == Fraction(33, 10) and
+                     abs(exact(last["total_ohms"]) - 10000) <= 1000, f"divider exact: {last}")
+    status, out, err = run(program, ["divider", "--vin", "5", "--vout", "3.3", "--total", "10K"])
+    first = out.splitlines()[0].split() if out else []
+    check.expect(first[:8] == ["2", "R1", "3.6K", "R2", "6.8K", "3.2692", "V", "-0.93%"],
+                 f"divider text: {out!r}")
+
+
+# Refusals: one line on standard error, exit 2, nothing on standard output.
+ERRORS = [
+    (["combine", "-4k7"], None, "cannot read"),
+    (["combine", "0"], None, "no resistance"),
+    (["combine"], None, "combine needs a target value"),
+    (["combine", "1K", "--stock", "-"], b"# nothing but a comment\n\n", "holds no value"),
+    (["combine", "1K", "--stock", "-"], b"1K\n4k7k\n", "stock line 2: cannot read '4k7k'"),
+    (["combine", "1K", "--stock", "-"], b"1K\n0\n", "stock line 2"),
+    (["combine", "1K", "--stock", "/nonexistent/drawer.txt"], None, "--stock: cannot open"),
+    (["combine", "1K", "--stock", "-", "--exclude", "1K"], b"1K\n", "no parts are left"),
+    (["combine", "1K", "--series", "E5"], None, "--series: 'E5' is not"),
+    (["combine", "1K", "--max", "5"], None, "--max: '5' is not 1, 2, 3 or 4"),
+    (["combine", "1K", "--range", "1K..10"], None, "--range: 1K is above 10"),
+    (["combine", "1K", "--ratio", "0.5"], None, "--ratio is an option of divider, not of combine"),
+    (["combine", "1K", "--max", "2", "--max", "3"], None, "--max is given twice"),
+    (["divider", "--vin", "3.3", "--vout", "5"], None, "--vout 5 is not below --vin 3.3"),
+    (["divider", "--vin", "5", "--vout", "5"], None, "--vout 5 is not below --vin 5"),
+    (["divider", "--vin", "0", "--vout", "0"], None, "above 0"),
+    (["divider", "--vin", "-5", "--vout", "3.3"], None, "--vin: '-5' is not a number"),
+    (["divider", "--ratio", "1.5"], None, "--ratio: 1.5 is not between 0 and 1"),
+    (["divider", "--ratio", "0"], None, "--ratio: 0 is not between 0 and 1"),
+    (["divider"], None, "divider needs --ratio"),
+    (["divider", "--ratio", "0.5", "--total", "-10K"], None, "--total: cannot read"),
+    (["divider", "--ratio", "0.5", "--total", "10K", "--stock", "-"], b"1M\n",
+     "no divider of these parts has a total within 10% of 10K"),
+    (["encode", "4k7", "--series", "E12"], None, "--series is an option of combine and divider"),
+]
+
+
+def check_errors(program, check):
+    for args, stdin, part in ERRORS:
+        status, out, err = run(program, args, stdin)
+        check.expect(status == 2, f"{args}: exit {status}")
+        check.expect(out == "", f"{args}: stdout {out!r}")
+        check.expect(err.startswith("vantorel-code: ") and err.count("\n") == 1 and
+                     err.endswith("\n") and part in err, f"{args}: stderr {err!r}, expected {part!r}")
+
+
+def man_examples(path):
+    """(arguments, output) of each example in the man page's EXAMPLES."""
+    text = open(path, encoding="utf-8").read()
+    block = text.split(".SH EXAMPLES\n", 1)[1].split(".nf\n", 1)[1].split(".fi\n", 1)[0]
+    block = block.replace("\\-", "-").replace("\\(+-", "\u00b1")
+    return console_examples(block.splitlines())
+
+
+def console_examples(lines):
+    """Commands after "$ " (a "# comment" after them dropped) and what follows them."""
+    examples = []
+    for line in lines:
+        if line.startswith("$ vantorel-code"):
+            command = line[2:].split("  #", 1)[0]
+            examples.append((shlex.split(command)[1:], ""))
+        elif line.startswith("$ "):
+            examples.append((None, ""))
+        elif examples:
+            examples[-1] = (examples[-1][0], examples[-1][1] + line + "\n")
+    return [e for e in examples if e[0] is not None]
+
+
+def readme_examples(path):
+    lines = []
+    blocks = open(path, encoding="utf-8").read().split("```console\n")[1:]
+    for block in blocks:
+        lines += block.split("```", 1)[0].splitlines()
+    return console_examples(lines)
+
+
+def same_output(printed, expected):
+    # The man page wraps a long JSON line; the text itself must be the same.
+    if expected.startswith("{"):
+        return printed.replace("\n", "") == expected.replace("\n", "")
+    return printed == expected
+
+
+def check_docs(program, source, check):
+    man = os.path.join(source, "cli", "vantorel-code.1")
+    examples = {"man page": man_examples(man),
+                "README": readme_examples(os.path.join(source, "README.md"))}
+    for where, found in examples.items():
+        verbs = {args[0].lower() for args in (a for a, _ in found) if args and args[0][0] != "-"}
+        check.expect({"combine", "divider"} <= verbs, f"{where}: no combine or divider example")
+        for args, expected in found:
+            status, out, err = run(program, args)
+            check.expect(same_output(out + err, expected),
+                         f"{where} example {args}: {out + err!r}, it says {expected!r}")
+    # One list of verbs: what the program's help lists is what completion offers.
+    help_text = run(program, ["--help"])[1]
+    listed = help_text.split("Verbs (in any case):\n", 1)[1].split("\n\n", 1)[0]
+    verbs = [line.split()[0] for line in listed.splitlines() if line.startswith("  ") and
+             not line.startswith("    ")]
+    completion = os.path.join(source, "cli", "vantorel-code.bash-completion")
+
+    def complete(*words):
+        script = (f"source {completion}; COMP_WORDS=({' '.join(words)}); "
+                  f"COMP_CWORD={len(words) - 1}; _vantorel_code; echo \"${{COMPREPLY[@]}}\"")
+        return subprocess.run(["bash", "-c", script], capture_output=True, text=True,
+                              timeout=20).stdout.split()
+
+    check.expect(complete("vantorel-code", "''") == verbs,
+                 f"completion offers {complete('vantorel-code', chr(39) * 2)}, help lists {verbs}")
+    # Every option a verb's help names is offered after that verb.
+    for verb in verbs:
+        page = run(program, [verb, "--help"])[1]
+        options = page.split("\nOptions:\n", 1)[1].split("\n\n", 1)[0]
+        named = {w.strip(",.;:()") for line in options.splitlines() for w in line.split()
+                 if w.startswith("--")}
+        offered = set(complete("vantorel-code", verb, "--"))
+        check.expect(named <= offered, f"completion after {verb} lacks {named - offered}")
+    check.expect("pink" in complete("vantorel-code", "decode", "p"), "completion: no pink")
+    check.expect("0.02" in complete("vantorel-code", "encode", "--tolerance", "''"),
+                 "completion: no 0.02 tolerance")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--group", required=True, choices=["brute", "hand", "errors", "docs"])
+    parser.add_argument("--source-dir")
+    options = parser.parse_args()
+    check = Checker()
+    if options.group == "brute":
+        check_combine_brute(options.program, check)
+        check_divider_brute(options.program, check)
+    elif options.group == "hand":
+        check_hand(options.program, check)
+    elif options.group == "docs":
+        check_docs(options.program, options.source_dir, check)
+    else:
+        check_errors(options.program, check)
+    return check.done()
+
+
+if __name__ == "__main__":
+    sys.exit(main())
