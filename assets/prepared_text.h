@@ -2,11 +2,12 @@
 // The legend and the banner as they are drawn at scale 1, prepared at build
 // time (tools/prepare_text_pictures) in the face that stands in for "Arial"
 // on the build machine. Drawing them takes three font engines (the legend's
-// size and the banner's two) and a dozen texts shaped and rasterised: two
-// fifths of the window's own start-up work. Where the same face draws
-// "Arial" here, the window copies the prepared pixels instead, which are the
-// pixels those texts would have; anywhere else, and at every other scale, it
-// draws them as before, natively at the device resolution.
+// size and the banner's two) and twelve names and three banner lines shaped and rasterised: some
+// 15 of the 72 million instructions the program ran to its first frame,
+// where a bare Qt window with one line of text runs 56. Where the same face
+// draws "Arial" here, the window copies the prepared pixels instead, which
+// are the pixels those texts would have; anywhere else, and at every other
+// scale, it draws them as before, natively at the device resolution.
 //
 // The program hands its prepared set over once, before the window is made;
 // a program that hands none (the test programs) always draws.
