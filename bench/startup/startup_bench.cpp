@@ -186,7 +186,8 @@ Sample RunOnce(XServer& x, TProgram& program, const Options& options, bool warmU
 void PrintUsage(std::FILE* out) {
   std::fprintf(out,
                "usage: startup_bench [--rounds N] [--settle MS] [--ink X,Y,W,H] [--ink-b X,Y,W,H]\n"
-               "                     [--env-a NAME=VALUE]... [--env-b NAME=VALUE]... A B\n"
+               "                     [--env-a NAME=VALUE]... [--env-b NAME=VALUE]...\n"
+               "                     [--callgrind LIB [--callgrind-runs N]] A B\n"
                "Launches programs A and B alternately N times (default %d) under $DISPLAY and\n"
                "compares the time from exec to their first mapped window and, with --ink, to\n"
                "the moment the area X,Y,W,H of that window shows its final picture; and their\n"
