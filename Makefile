@@ -4,10 +4,11 @@
 #   make run            install what is missing, build, start the calculator
 #   make test           install what is missing, build, run every test
 #   make test-sanitize  the same with AddressSanitizer + UBSan
+#   make tidy           clang-tidy over every source (make test checks the changed ones)
 #   make bench          build optimised and run the benchmarks
 #   make package        build optimised and make a Debian package of it
 
-.PHONY: run test test-sanitize bench package deps
+.PHONY: run test test-sanitize tidy bench package deps
 
 deps:
 	@scripts/install-deps
@@ -26,6 +27,10 @@ test-sanitize: deps
 	@cmake --preset asan --log-level=WARNING
 	@cmake --build --preset asan
 	@ctest --preset asan
+
+tidy: deps
+	@cmake --preset dev --log-level=WARNING
+	@scripts/check-tidy build/dev
 
 bench: deps
 	@cmake --preset release --log-level=WARNING

@@ -3,6 +3,7 @@
 
 #include "assets/app_icon.h"
 #include "assets/fonts/window_face.h"
+#include "assets/prepared_text.h"
 #include "platform/application.h"
 #include "ui/main_form.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char* argv[]) {
   application.Initialize();
   application.SetTitle("Vantorel");
   vantorel::SetApplicationIcon(vantorel::kWindowIconImages);
+  vantorel::UsePreparedTexts(vantorel::kPreparedTexts);
   application.CreateForm(vantorel::fmRes);
   return application.Run();
 }

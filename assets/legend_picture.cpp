@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "assets/picture_colours.h"
+#include "assets/prepared_text.h"
 #include "assets/swatch_column.h"
 
 namespace vantorel {
@@ -61,8 +63,10 @@ int InkRight(const TBitmap& picture) {
 // that a strange fallback face might put outside the row is left out, so a
 // name never strays into its neighbour's row. At scale N the ink is moved
 // in device pixels: its right edge to the last device column of
-// kLegendInkRight, its baseline N times the logical one down.
+// kLegendInkRight, its baseline N times the logical one down. At 1x the
+// legend may come prepared at build time (assets/prepared_text.h).
 TBitmap PaintLegend(int scale) {
+  if (std::optional<TBitmap> prepared = PreparedLegend(scale)) return *prepared;
   TBitmap legend(kLegendWidth, kLegendHeight, scale);
   TBitmap scratch(2 * kLegendWidth, 2 * kSwatchRowHeight, scale);
   TCanvas& writer = scratch.Canvas();

@@ -90,9 +90,29 @@ std::string WindowFontFace() {
   return face;
 }
 
+bool ArialIsDrawnIn(std::string_view family) {
+  const FcFontSet* installed = FcConfigGetFonts(FcConfigGetCurrent(), FcSetSystem);
+  if (installed == nullptr) return false;
+  // Which of the stand-ins are installed, in their order; a face named Arial ends the search.
+  std::array<bool, kArialFaces.size()> present{};
+  for (int i = 0; i < installed->nfont; ++i) {
+    FcChar8* name = nullptr;
+    for (int n = 0; FcPatternGetString(installed->fonts[i], FC_FAMILY, n, &name) == FcResultMatch;
+         ++n) {
+      const std::string_view named(reinterpret_cast<const char*>(name));
+      if (SameFontName(named, "Arial")) return false;
+      for (std::size_t k = 0; k < kArialFaces.size(); ++k) {
+        present[k] = present[k] || SameFontName(named, kArialFaces[k]);
+      }
+    }
+  }
+  const auto first = std::ranges::find(present, true);
+  return first != present.end() &&
+         SameFontName(family, kArialFaces[static_cast<std::size_t>(first - present.begin())]);
+}
+
 void LookUpStandInFaces() {
   (void)WindowFontFace();
-  (void)ArialFace();
   if (NoFaceInstalled()) {
     const std::string line = PrefixedMessage(
         "no fonts are installed (not even Arial, Liberation Sans, Arimo or DejaVu Sans); "

@@ -38,10 +38,18 @@ void UseWindowFace(std::span<const unsigned char> face);
 // none of them. Needs the application object.
 std::string WindowFontFace();
 
-// Looks the stand-in faces up now, which fills Qt's font database; the
-// calls above then find them known. When no face at all is installed, says
-// so in one line on standard error. May run on any thread once the
-// application object exists.
+// Whether "Arial" is drawn here in the installed family `family` ("Liberation
+// Sans"): no face named Arial is installed and `family` is the first
+// installed of its stand-ins (Liberation Sans, Arimo, DejaVu Sans). Reads
+// fontconfig's list of installed faces, without loading a font or resolving
+// an alias; fontconfig must be initialised.
+bool ArialIsDrawnIn(std::string_view family);
+
+// Looks the window font's face up now, which fills Qt's font database; the
+// calls above then find it known. ("Arial" is looked up when it is first
+// drawn: at 1x the legend and banner usually come prepared.) When no face at
+// all is installed, says so in one line on standard error. May run on any
+// thread once the application object exists.
 void LookUpStandInFaces();
 
 }  // namespace vantorel

@@ -1,9 +1,11 @@
 #include "ui/main_form.h"
 
 #include <array>
+#include <optional>
 
 #include "assets/band_count_icon.h"
 #include "assets/legend_picture.h"
+#include "assets/prepared_text.h"
 #include "assets/resistor_picture.h"
 #include "assets/swatch_column.h"
 #include "core/colour_table.h"
@@ -142,6 +144,10 @@ int TfmRes::SlotOfColumn(const TImage& control) const {
 }
 
 void TfmRes::DrawBanner() {
+  if (std::optional<TBitmap> prepared = PreparedBanner(BannerFontName, Scale())) {
+    Image11.AssignPicture(*prepared);  // drawn at build time, the same pixels
+    return;
+  }
   TCanvas& banner = Image11.Canvas();
   banner.Font.Name = BannerFontName;
   banner.Font.Color = clNavy;

@@ -13,7 +13,6 @@ extern "C" {
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cstring>
 #include <limits>
@@ -73,8 +72,9 @@ std::string DescribeStatus(int status) {
   return "wait status " + std::to_string(status);
 }
 
-Child::Child(const std::string& path, const std::vector<std::string>& extraEnvironment) {
-  Spawn(path, extraEnvironment);
+Child::Child(const std::vector<std::string>& command,
+             const std::vector<std::string>& extraEnvironment) {
+  Spawn(command, extraEnvironment);
   m_pidfd = pidfd_open(m_pid, 0);
   if (m_pidfd < 0) {
     const int error = errno;
@@ -85,7 +85,9 @@ Child::Child(const std::string& path, const std::vector<std::string>& extraEnvir
 
 // posix_spawn is glibc's fork + exec, with the bonus that a failed exec comes back to us as an
 // error code instead of a child that silently exits 127.
-void Child::Spawn(const std::string& path, const std::vector<std::string>& extraEnvironment) {
+void Child::Spawn(const std::vector<std::string>& command,
+                  const std::vector<std::string>& extraEnvironment) {
+  if (command.empty()) throw Failure("no program to start");
   posix_spawn_file_actions_t actions;
   int rc = posix_spawn_file_actions_init(&actions);
   if (rc != 0) throw Failure(std::string("posix_spawn_file_actions_init: ") + std::strerror(rc));
@@ -95,17 +97,20 @@ void Child::Spawn(const std::string& path, const std::vector<std::string>& extra
     rc = posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   }
   if (rc == 0) rc = posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-  std::string arg0 = path;
-  std::array<char*, 2> argv{arg0.data(), nullptr};
+  std::vector<std::string> words = command;
+  std::vector<char*> argv;
+  argv.reserve(words.size() + 1);
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
   std::vector<std::string> environment = Environment(extraEnvironment);
   std::vector<char*> envp;
   envp.reserve(environment.size() + 1);
   for (std::string& entry : environment) envp.push_back(entry.data());
   envp.push_back(nullptr);
   pid_t pid = -1;
-  if (rc == 0) rc = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), envp.data());
+  if (rc == 0) rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
-  if (rc != 0) throw Failure("cannot start " + path + ": " + std::strerror(rc));
+  if (rc != 0) throw Failure("cannot start " + command.front() + ": " + std::strerror(rc));
   m_pid = pid;
 }
 

@@ -34,9 +34,10 @@ std::string DescribeStatus(int status);
 // no stray process outlives the benchmark.
 class Child {
  public:
-  // Starts the program with our environment, plus `extraEnvironment`
-  // ("NAME=value" each, replacing our value of NAME).
-  explicit Child(const std::string& path, const std::vector<std::string>& extraEnvironment = {});
+  // Starts the command (the program's path, then its arguments) with our environment, plus
+  // `extraEnvironment` ("NAME=value" each, replacing our value of NAME).
+  explicit Child(const std::vector<std::string>& command,
+                 const std::vector<std::string>& extraEnvironment = {});
   ~Child() { Discard(); }
   Child(const Child&) = delete;
   Child& operator=(const Child&) = delete;
@@ -50,7 +51,8 @@ class Child {
   int Terminate(rusage& usage);
 
  private:
-  void Spawn(const std::string& path, const std::vector<std::string>& extraEnvironment);
+  void Spawn(const std::vector<std::string>& command,
+             const std::vector<std::string>& extraEnvironment);
   void Discard() noexcept;
 
   pid_t m_pid = -1;

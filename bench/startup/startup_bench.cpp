@@ -3,6 +3,7 @@
 //
 //   startup_bench [--rounds N] [--settle MS] [--ink X,Y,W,H]
 //                 [--ink-b X,Y,W,H] [--env-a NAME=VALUE]... [--env-b NAME=VALUE]...
+//                 [--callgrind FIRST_FRAME_LIBRARY [--callgrind-runs N]]
 //                 PROGRAM_A PROGRAM_B
 //
 // Runs against the X server named by $DISPLAY, normally a private Xvfb without a window
@@ -18,6 +19,11 @@
 // --env-b add environment variables to one program only (QT_SCALE_FACTOR=2, say, to compare a
 // program at two scales: the same program may then be both A and B; --ink-b gives B its own
 // area, as the same line lies at other window pixels at another scale).
+//
+// With --callgrind, each program also runs N times (default 3) under callgrind with the given
+// library preloaded (first_frame_exit), which ends it once its first frame is on the server:
+// the instructions both execute to their first frame, and their ratio. The profiles stay in the
+// working directory as callgrind.first-frame.A.1 ... for callgrind_annotate.
 
 #include <sys/wait.h>
 
@@ -31,8 +37,10 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <tuple>
 #include <vector>
 
+#include "bench/startup/instructions.h"
 #include "bench/startup/launch.h"
 #include "bench/startup/x_server.h"
 
@@ -40,6 +48,7 @@ namespace vantorel::bench {
 namespace {
 
 constexpr int kDefaultRounds = 15;
+constexpr int kDefaultCallgrindRuns = 3;
 constexpr int kMaxRounds = 10000;
 constexpr auto kMapTimeout = std::chrono::seconds(20);
 constexpr auto kInkTimeout = std::chrono::seconds(10);
@@ -56,6 +65,8 @@ struct TProgram {
 struct Options {
   int rounds = kDefaultRounds;
   std::chrono::milliseconds settle{300};
+  std::string firstFrameLibrary;  // counts instructions under callgrind when given
+  int callgrindRuns = kDefaultCallgrindRuns;
   TProgram a;
   TProgram b;
 };
@@ -145,7 +156,7 @@ double Millis(Clock::duration duration) {
 Sample RunOnce(XServer& x, TProgram& program, const Options& options, bool warmUp) {
   x.DiscardEvents();  // anything from before this launch is not about it
   const auto start = Clock::now();
-  Child child(program.path, program.environment);
+  Child child({program.path}, program.environment);
   const MappedWindow mapped = WaitForFirstMap(x, child, program.path);
   Sample sample{Millis(mapped.when - start), 0.0, 0.0};
   if (program.inkArea && !warmUp) {
@@ -175,13 +186,16 @@ Sample RunOnce(XServer& x, TProgram& program, const Options& options, bool warmU
 void PrintUsage(std::FILE* out) {
   std::fprintf(out,
                "usage: startup_bench [--rounds N] [--settle MS] [--ink X,Y,W,H] [--ink-b X,Y,W,H]\n"
-               "                     [--env-a NAME=VALUE]... [--env-b NAME=VALUE]... A B\n"
+               "                     [--env-a NAME=VALUE]... [--env-b NAME=VALUE]...\n"
+               "                     [--callgrind LIB [--callgrind-runs N]] A B\n"
                "Launches programs A and B alternately N times (default %d) under $DISPLAY and\n"
                "compares the time from exec to their first mapped window and, with --ink, to\n"
                "the moment the area X,Y,W,H of that window shows its final picture; and their\n"
                "peak resident memory, MS milliseconds after that (default 300). --ink-b gives\n"
-               "B an area of its own.\n",
-               kDefaultRounds);
+               "B an area of its own. --callgrind LIB also counts, N times each (default %d),\n"
+               "the instructions each executes under callgrind until its first frame, with LIB\n"
+               "(first_frame_exit) preloaded to end it there.\n",
+               kDefaultRounds, kDefaultCallgrindRuns);
 }
 
 std::optional<int> ParseNumber(std::string_view text, int least, int most) {
@@ -223,6 +237,12 @@ std::optional<Options> ParseArguments(std::span<char*> args) {
       const auto settle = ParseNumber(args[++i], 0, kMaxRounds);
       if (!settle) return complain("--settle wants milliseconds from 0 to 10000");
       options.settle = std::chrono::milliseconds(*settle);
+    } else if (arg == "--callgrind" && hasValue) {
+      options.firstFrameLibrary = args[++i];
+    } else if (arg == "--callgrind-runs" && hasValue) {
+      const auto runs = ParseNumber(args[++i], 1, kMaxRounds);
+      if (!runs) return complain("--callgrind-runs wants a number from 1 to 10000");
+      options.callgrindRuns = *runs;
     } else if ((arg == "--ink" || arg == "--ink-b") && hasValue) {
       const std::optional<TArea> area = ParseArea(args[++i]);
       if (!area) return complain("--ink and --ink-b want X,Y,WIDTH,HEIGHT, e.g. 238,104,106,13");
@@ -301,6 +321,33 @@ void PrintReport(const Options& options, const Series& a, const Series& b) {
               Median(a.peakRssMib) / Median(b.peakRssMib));
 }
 
+// Instructions to the first frame, alternating A and B as the timed rounds do.
+void ReportInstructions(XServer& x, const Options& options) {
+  std::vector<double> a;
+  std::vector<double> b;
+  for (int run = 1; run <= options.callgrindRuns; ++run) {
+    for (const auto& [name, program, counts] :
+         {std::tuple{"A", &options.a, &a}, std::tuple{"B", &options.b, &b}}) {
+      x.DiscardEvents();
+      const std::string profile =
+          std::string("callgrind.first-frame.") + name + "." + std::to_string(run);
+      const long long count = InstructionsToFirstFrame(
+          {program->path, program->environment, options.firstFrameLibrary, profile});
+      counts->push_back(static_cast<double>(count) / 1e6);
+    }
+  }
+  std::printf(
+      "\nInstructions from exec to the first frame on the X server (callgrind, all "
+      "threads), %d runs each;\nprofiles: callgrind.first-frame.{A,B}.N\n",
+      options.callgrindRuns);
+  std::printf("       median M instr   min M instr   max M instr\n");
+  for (const auto& [name, counts] : {std::pair{"A  ", &a}, std::pair{"B  ", &b}}) {
+    std::printf("  %s  %14.2f   %11.2f   %11.2f\n", name, Median(*counts), Min(*counts),
+                *std::max_element(counts->begin(), counts->end()));
+  }
+  std::printf("  A/B  %14.3f\n", Median(a) / Median(b));
+}
+
 int Run(Options& options) {
   XServer x;
   // One unrecorded launch each first: the page cache and font caches are warm for both, and
@@ -314,6 +361,7 @@ int Run(Options& options) {
     b.Add(RunOnce(x, options.b, options, false));
   }
   PrintReport(options, a, b);
+  if (!options.firstFrameLibrary.empty()) ReportInstructions(x, options);
   return 0;
 }
 
