@@ -6,8 +6,9 @@
 #   make test-sanitize  the same with AddressSanitizer + UBSan
 #   make bench          build optimised and run the benchmarks
 #   make package        build optimised and make a Debian package of it
+#   make fuzz           the fuzz harnesses, two minutes each (clang, libFuzzer)
 
-.PHONY: run test test-sanitize bench package deps
+.PHONY: run test test-sanitize bench package fuzz deps
 
 deps:
 	@scripts/install-deps
@@ -36,3 +37,6 @@ package: deps
 	@cmake --preset release --log-level=WARNING
 	@cmake --build --preset release --target vantorel vantorel-code
 	@cd build/release && cpack -G DEB
+
+fuzz: deps
+	@scripts/run-fuzzers build/fuzz 120
