@@ -21,13 +21,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!first) return 0;
   const std::string written = DecimalText(*first);
   const auto again = ParseDecimal(written);
-  FUZZ_CHECK(again && *again == *first, "%s read back differs", written.c_str());
-  FUZZ_CHECK(Normalised(*first) == *first, "%s differs from its normalised form", written.c_str());
-  FUZZ_CHECK(DecimalText(Normalised(*first)) == written, "%s written two ways", written.c_str());
+  FuzzCheck(again && *again == *first, "%s read back differs", written.c_str());
+  FuzzCheck(Normalised(*first) == *first, "%s differs from its normalised form", written.c_str());
+  FuzzCheck(DecimalText(Normalised(*first)) == written, "%s written two ways", written.c_str());
   if (space == std::string_view::npos) return 0;
   const auto second = ParseDecimal(input.substr(space + 1));
   if (!second) return 0;
-  FUZZ_CHECK(CompareDecimals(*first, *second) == -CompareDecimals(*second, *first),
-             "%s and %s compare unlike", written.c_str(), DecimalText(*second).c_str());
+  FuzzCheck(CompareDecimals(*first, *second) == -CompareDecimals(*second, *first),
+            "%s and %s compare unlike", written.c_str(), DecimalText(*second).c_str());
   return 0;
 }

@@ -29,19 +29,19 @@ void CheckExact(std::int64_t significand, int exponent) {
   if (order < kSmallestReadPower || order >= kLargestReadPower) return;
   const std::string written = OhmsText(value);
   const TValueReading again = ReadValue(written);
-  FUZZ_CHECK(again.Value && *again.Value == value, "%s read back as %s", written.c_str(),
-             again.Value ? OhmsText(*again.Value).c_str() : again.Error.c_str());
+  FuzzCheck(again.Value && *again.Value == value, "%s read back as %s", written.c_str(),
+            again.Value ? OhmsText(*again.Value).c_str() : again.Error.c_str());
 }
 
 void CheckRounded(double ohms) {
   const std::string text = FormatOhms(ohms);
-  FUZZ_CHECK(text.size() <= 7, "%.17g formatted as %s", ohms, text.c_str());
+  FuzzCheck(text.size() <= 7, "%.17g formatted as %s", ohms, text.c_str());
   if (!(ohms >= 1 && ohms < 1e12)) return;
   const TValueReading read = ReadValue(text);
-  FUZZ_CHECK(read.Value, "%.17g formatted as %s, which reads as: %s", ohms, text.c_str(),
-             read.Error.c_str());
+  FuzzCheck(read.Value, "%.17g formatted as %s, which reads as: %s", ohms, text.c_str(),
+            read.Error.c_str());
   const double back = ToDouble(*read.Value);
-  FUZZ_CHECK(std::fabs(back - ohms) <= 1e-3 * ohms, "%.17g formatted as %s", ohms, text.c_str());
+  FuzzCheck(std::fabs(back - ohms) <= 1e-3 * ohms, "%.17g formatted as %s", ohms, text.c_str());
 }
 
 }  // namespace

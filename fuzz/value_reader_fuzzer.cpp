@@ -32,15 +32,16 @@ bool SafeToEcho(std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const TValueReading reading = ReadValue(text);
-  FUZZ_CHECK(reading.Value.has_value() == reading.Error.empty(), "value and error: %s",
-             reading.Error.c_str());
-  FUZZ_CHECK(SafeToEcho(reading.Error), "the refusal echoes raw text: %s", reading.Error.c_str());
-  FUZZ_CHECK(SafeToEcho(ShownWord(text)), "ShownWord lets raw text through");
+  FuzzCheck(reading.Value.has_value() == reading.Error.empty(), "value and error: %s",
+            reading.Error.c_str());
+  FuzzCheck(SafeToEcho(reading.Error), "the refusal echoes raw text: %s", reading.Error.c_str());
+  FuzzCheck(SafeToEcho(ShownWord(text)), "ShownWord lets raw text through: %s",
+            ShownWord(text).c_str());
   if (reading.Value) {
     const std::string written = OhmsText(*reading.Value);
     const TValueReading again = ReadValue(written);
-    FUZZ_CHECK(again.Value && *again.Value == *reading.Value, "%s read back as %s", written.c_str(),
-               again.Value ? OhmsText(*again.Value).c_str() : again.Error.c_str());
+    FuzzCheck(again.Value && *again.Value == *reading.Value, "%s read back as %s", written.c_str(),
+              again.Value ? OhmsText(*again.Value).c_str() : again.Error.c_str());
   }
   return 0;
 }
