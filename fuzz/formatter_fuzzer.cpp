@@ -38,7 +38,7 @@ void CheckRounded(double ohms) {
   FuzzCheck(text.size() <= 7, "%.17g formatted as %s", ohms, text.c_str());
   if (!(ohms >= 1 && ohms < 1e12)) return;
   const TValueReading read = ReadValue(text);
-  FuzzCheck(read.Value, "%.17g formatted as %s, which reads as: %s", ohms, text.c_str(),
+  FuzzCheck(read.Value.has_value(), "%.17g formatted as %s, which reads as: %s", ohms, text.c_str(),
             read.Error.c_str());
   const double back = ToDouble(*read.Value);
   FuzzCheck(std::fabs(back - ohms) <= 1e-3 * ohms, "%.17g formatted as %s", ohms, text.c_str());
