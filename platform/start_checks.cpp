@@ -44,7 +44,10 @@ std::optional<std::string> ScaleFactorProblem(const char* value) {
   char* end = nullptr;
   errno = 0;
   const double scale = std::strtod(value, &end);
-  const bool number = end != value && *end == '\0' && errno == 0;
+  const std::string_view after = end != nullptr ? end : value;
+  // Spaces around the number are no part of it, as Qt reads it.
+  const bool number = after.data() != value && errno == 0 &&
+                      after.find_first_not_of(" \t\n\r\v\f") == std::string_view::npos;
   if (number && std::isfinite(scale) && scale >= kSmallestScaleFactor &&
       scale <= kLargestScaleFactor) {
     return std::nullopt;
