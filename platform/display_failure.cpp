@@ -7,6 +7,7 @@
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <string_view>
 #include <vector>
 
@@ -24,7 +25,9 @@ bool IsSet(const char* variable) { return variable != nullptr && *variable != '\
 // Outside text, escaped as every echo is.
 std::string Quoted(std::string_view text) { return "\"" + ShownWord(text) + "\""; }
 
-// What Qt said first, kept while the program starts.
+// What Qt said first, kept while the program starts. Qt's messages come
+// from either thread (the second one looks up the fonts).
+std::mutex g_wordsMutex;
 std::string& FirstWords() {
   static std::string words;
   return words;
@@ -37,6 +40,7 @@ constexpr std::size_t kMostCauseCharacters = 120;
 // connect to display :7"); what follows are consequences ("Could not load
 // the Qt platform plugin"). A word about the runtime folder is no cause.
 void KeepWords(const QString& message) {
+  const std::lock_guard lock(g_wordsMutex);
   if (StartIsOver() || !FirstWords().empty() ||
       message.startsWith(QStringLiteral("QStandardPaths:")))
     return;
@@ -99,7 +103,10 @@ std::string_view DisplayPlatformName(const char* platform) {
   return name.empty() ? "xcb" : name;
 }
 
-std::string QtFirstWords() { return ShownWord(FirstWords(), kMostCauseCharacters); }
+std::string QtFirstWords() {
+  const std::lock_guard lock(g_wordsMutex);
+  return ShownWord(FirstWords(), kMostCauseCharacters);
+}
 
 std::string NoDisplayMessage(const char* platform, const char* display, const char* waylandDisplay,
                              std::string_view cause) {
