@@ -7,8 +7,9 @@
 #   make tidy           clang-tidy over every source (make test checks the changed ones)
 #   make bench          build optimised and run the benchmarks
 #   make package        build optimised and make a Debian package of it
+#   make fuzz           the fuzz harnesses, two minutes each (clang, libFuzzer)
 
-.PHONY: run test test-sanitize tidy bench package deps
+.PHONY: run test test-sanitize tidy bench package fuzz deps
 
 deps:
 	@scripts/install-deps
@@ -41,3 +42,6 @@ package: deps
 	@cmake --preset release --log-level=WARNING
 	@cmake --build --preset release --target vantorel vantorel-code
 	@cd build/release && cpack -G DEB
+
+fuzz: deps
+	@scripts/run-fuzzers build/fuzz 120

@@ -50,20 +50,6 @@ bool IsOption(std::string_view word) {
   return word.size() >= 2 && word[0] == '-' && !(word[1] >= '0' && word[1] <= '9');
 }
 
-// CLI11 2.1 suggests nothing for a misspelt word; these do, for near misses
-// only: one or two letters off, and not more than half the word.
-std::string_view NearMiss(std::string_view word, const std::vector<std::string_view>& names) {
-  std::string_view best;
-  std::size_t bestDistance = word.size() + 64;
-  for (const std::string_view name : names) {
-    if (const std::size_t distance = EditDistance(word, name); distance < bestDistance) {
-      best = name;
-      bestDistance = distance;
-    }
-  }
-  return bestDistance <= 2 && 2 * bestDistance <= word.size() + 1 ? best : std::string_view();
-}
-
 std::string VerbList(std::string_view last) {
   const std::vector<std::string_view> names = VerbNames();
   std::string list;

@@ -9,14 +9,24 @@
 // (the verbs and their options: cli/verb_table.cpp)
 //
 // Exit status 0 on success, 2 on any invalid input or usage, with one line on
-// standard error and nothing on standard output.
+// standard error and nothing on standard output; 1 when the answer could not
+// be written whole (a full disk, a closed output, a closed pipe), with one
+// line on standard error.
 
-#include <cstdio>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstddef>
+#include <cstring>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "cli/command_line.h"
 #include "cli/verb_table.h"
 #include "cli/verbs.h"
+#include "core/shown_text.h"
+#include "core/standard_files.h"
 
 namespace {
 
@@ -24,39 +34,56 @@ using namespace vantorel;
 using namespace vantorel::cli;
 
 constexpr int kUsageStatus = 2;
+constexpr int kWriteStatus = 1;
 
-// One line, whatever the message holds: a control character that slipped
-// into it is shown escaped rather than breaking the line.
-int Fail(const std::string& message) {
-  std::string line = "vantorel-code: ";
-  for (const char c : message) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7F) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\x%02x", static_cast<unsigned>(byte));
-      line += escaped;
-    } else {
-      line += c;
-    }
+// A line longer than this is cut: it names what is wrong well before.
+constexpr std::size_t kMostLineCharacters = 400;
+
+// Writes all of `text` to a file, through interruptions and short writes;
+// false with errno set when it could not.
+bool WriteAll(int fd, std::string_view text) {
+  while (!text.empty()) {
+    const ssize_t written = write(fd, text.data(), text.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    text.remove_prefix(static_cast<std::size_t>(written));
   }
-  line += '\n';
-  std::fwrite(line.data(), 1, line.size(), stderr);
-  return kUsageStatus;
+  return true;
+}
+
+// One line, whatever the message holds: outside text that slipped into it
+// unescaped is escaped by the rule every echo follows, and it is cut.
+int Fail(const std::string& message, int status) {
+  const std::string line = "vantorel-code: " + ShownWord(message, kMostLineCharacters) + "\n";
+  // Nothing is left to tell a failed write of the error line to.
+  WriteAll(STDERR_FILENO, line);
+  return status;
 }
 
 // The verb table says what runs each verb.
 std::string Run(const TCommandLine& line) { return FindVerb(line.Verb)->Run(line); }
 
+// The answer on standard output, whole, or the reason it is not there.
+int WriteAnswer(const std::string& answer, const TStandardFiles& files) {
+  if (files.WasClosed(TStandardFile::Output)) {
+    return Fail("cannot write the answer: standard output is closed", kWriteStatus);
+  }
+  // close() reports what a file system kept back until the file was closed.
+  if (!WriteAll(STDOUT_FILENO, answer) || close(STDOUT_FILENO) != 0) {
+    return Fail(std::string("cannot write the answer: ") + std::strerror(errno), kWriteStatus);
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  const TStandardFiles files = MakeStandardFilesValid();
   try {
     const TCommandLine line =
         ParseCommandLine(argc, argv, std::string("vantorel-code ") + VANTOREL_VERSION);
-    const std::string output = line.Answer ? *line.Answer : Run(line);
-    std::fwrite(output.data(), 1, output.size(), stdout);
-    return 0;
+    return WriteAnswer(line.Answer ? *line.Answer : Run(line), files);
   } catch (const TUsageError& e) {
-    return Fail(e.what());
+    return Fail(e.what(), kUsageStatus);
   }
 }

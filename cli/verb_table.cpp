@@ -7,6 +7,7 @@
 #include "cli/network_verbs.h"
 #include "cli/verbs.h"
 #include "core/code_words.h"
+#include "core/shown_text.h"
 #include "core/typed_value.h"
 
 namespace vantorel::cli {
@@ -22,12 +23,17 @@ constexpr std::array<std::string_view, 10> kDivider{
     "--series", "--range", "--stock", "--exclude",   "--ratio",
     "--vin",    "--vout",  "--total", "--impedance", "--within"};
 
-// "'5k', '6k'": the words in the order given.
+// Extra words named by their first few.
+constexpr std::size_t kMostListedWords = 5;
+
+// "'5k', '6k'": the words in the order given, the first few of many.
 std::string WordList(const std::vector<std::string>& words, std::size_t from) {
   std::string list;
-  for (std::size_t i = from; i < words.size(); ++i) {
+  const std::size_t last = std::min(words.size(), from + kMostListedWords);
+  for (std::size_t i = from; i < last; ++i) {
     list += (i == from ? "'" : ", '") + ShownWord(words[i]) + "'";
   }
+  if (last < words.size()) list += " and " + std::to_string(words.size() - last) + " more";
   return list;
 }
 

@@ -2,14 +2,13 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <cstdint>
-#include <cstdio>
 #include <vector>
 
 #include "core/code_search.h"
 #include "core/code_tables.h"
 #include "core/colour_names.h"
 #include "core/colour_table.h"
+#include "core/shown_text.h"
 
 namespace vantorel {
 
@@ -27,77 +26,17 @@ std::string_view WithoutSpaces(std::string_view name) {
   return name.substr(first, name.find_last_not_of(kSpaces) - first + 1);
 }
 
-// A suggestion helps only when the word is one or two letters off the
-// name, and not more than half of it: "bleu" is blue, "pink" is nothing.
-bool NearMiss(std::string_view word, std::string_view name) {
-  const std::size_t distance = EditDistance(word, name);
-  return distance <= 2 && 2 * distance <= word.size() + 1;
-}
-
 std::string UnknownColour(const std::string& name, std::size_t band) {
   const std::string start =
       "unknown colour '" + ShownWord(name) + "' in band " + std::to_string(band);
   const std::string_view nearest = NearestColourName(name);
-  if (NearMiss(name, nearest)) return start + "; did you mean '" + std::string(nearest) + "'?";
+  if (IsNearMiss(name, nearest)) return start + "; did you mean '" + std::string(nearest) + "'?";
   std::string list;
   for (int row = 0; row < kCodeColourRowCount; ++row) {
     list += row == 0 ? "" : row + 1 == kCodeColourRowCount ? " and " : ", ";
     list += ColourName(row);
   }
   return start + "; the colours are " + list;
-}
-
-// The bytes of the UTF-8 character at the start of `text`, and its code
-// point; a length of 0 for a broken sequence.
-struct TCharacter {
-  std::size_t Length;
-  std::uint32_t Point;
-};
-TCharacter FirstCharacter(std::string_view text) {
-  const auto lead = static_cast<unsigned char>(text[0]);
-  const std::size_t n = lead < 0x80                   ? 1
-                        : lead >= 0xC2 && lead < 0xE0 ? 2
-                        : lead >= 0xE0 && lead < 0xF0 ? 3
-                        : lead >= 0xF0 && lead < 0xF5 ? 4
-                                                      : 0;
-  if (n == 0 || n > text.size()) return {0, 0};
-  std::uint32_t point = n == 1 ? lead : lead & (0x7Fu >> n);
-  for (std::size_t i = 1; i < n; ++i) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    if ((byte & 0xC0) != 0x80) return {0, 0};
-    point = (point << 6) | (byte & 0x3Fu);
-  }
-  return {n, point};
-}
-
-// Control characters (C0, DEL, C1) and the marks that reorder or hide text.
-bool MustEscape(std::uint32_t point) {
-  return point < 0x20 || (point >= 0x7F && point < 0xA0) || (point >= 0x200B && point <= 0x200F) ||
-         (point >= 0x202A && point <= 0x202E) || (point >= 0x2066 && point <= 0x2069) ||
-         point == 0xFEFF;
-}
-
-std::string Escape(std::uint32_t point) {
-  switch (point) {
-    case '\n': return "\\n";
-    case '\t': return "\\t";
-    case '\r': return "\\r";
-    default: break;
-  }
-  char text[12];
-  if (point < 0x80) {
-    std::snprintf(text, sizeof text, "\\x%02x", static_cast<unsigned>(point));
-  } else {
-    std::snprintf(text, sizeof text, "\\u%04x", static_cast<unsigned>(point));
-  }
-  return text;
-}
-
-// A byte that starts no UTF-8 character.
-std::string EscapeByte(unsigned char byte) {
-  char text[8];
-  std::snprintf(text, sizeof text, "\\x%02x", static_cast<unsigned>(byte));
-  return text;
 }
 
 // The band counts with two and with three digit bands.
@@ -289,24 +228,6 @@ std::string AnswerColourWords(const TCodeAnswer& answer) {
 std::string AnswerText(const TCodeAnswer& answer) {
   if (answer.ZeroOhmLink) return std::string(kZeroOhmLinkText);
   return answer.Code ? CodeText(*answer.Code) : std::string();
-}
-
-std::string ShownWord(std::string_view word, std::size_t most) {
-  std::string shown;
-  std::size_t characters = 0;
-  while (!word.empty()) {
-    if (characters == most) return shown + "\xE2\x80\xA6";  // …
-    const TCharacter c = FirstCharacter(word);
-    if (c.Length == 0) {
-      shown += EscapeByte(static_cast<unsigned char>(word[0]));
-      word.remove_prefix(1);
-    } else {
-      shown += MustEscape(c.Point) ? Escape(c.Point) : std::string(word.substr(0, c.Length));
-      word.remove_prefix(c.Length);
-    }
-    ++characters;
-  }
-  return shown;
 }
 
 }  // namespace vantorel

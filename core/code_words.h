@@ -13,6 +13,8 @@
 
 #include "core/decimal.h"
 #include "core/resistor_code.h"
+// ShownWord: the messages here and their callers echo words by its rule.
+#include "core/shown_text.h"
 
 namespace vantorel {
 
@@ -58,11 +60,5 @@ std::string CodeColourWords(const TResistorCode& code);
 std::string AnswerColourWords(const TCodeAnswer& answer);
 // The result text of such an answer: CodeText, or kZeroOhmLinkText.
 std::string AnswerText(const TCodeAnswer& answer);
-
-// A word as typed, made safe to echo in a one-line message: control
-// characters, broken UTF-8 and the characters that reorder a line written as
-// escapes (\n, \x1b, \u202e), and cut after `most` characters with "…".
-inline constexpr std::size_t kMostShownCharacters = 32;
-std::string ShownWord(std::string_view word, std::size_t most = kMostShownCharacters);
 
 }  // namespace vantorel

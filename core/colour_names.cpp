@@ -48,6 +48,24 @@ std::size_t EditDistance(std::string_view a, std::string_view b) {
   return row[b.size()];
 }
 
+bool IsNearMiss(std::string_view word, std::string_view name) {
+  const std::size_t distance = EditDistance(word, name);
+  return distance <= 2 && 2 * distance <= word.size() + 1;
+}
+
+std::string_view NearMiss(std::string_view word, std::span<const std::string_view> names) {
+  std::string_view best;
+  std::size_t bestDistance = 0;
+  for (const std::string_view name : names) {
+    const std::size_t distance = EditDistance(word, name);
+    if (best.empty() || distance < bestDistance) {
+      best = name;
+      bestDistance = distance;
+    }
+  }
+  return !best.empty() && IsNearMiss(word, best) ? best : std::string_view();
+}
+
 std::string_view ColourName(int row) {
   if (!IsCodeColourRow(row)) return {};
   return kNames[static_cast<std::size_t>(row)];

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string_view>
 
 namespace vantorel {
@@ -26,5 +27,14 @@ std::string_view NearestColourName(std::string_view word);
 // The Levenshtein distance between two words without regard to case: the
 // measure behind NearestColourName, for other suggestions too.
 std::size_t EditDistance(std::string_view a, std::string_view b);
+
+// Whether a name is worth suggesting for a word: one or two letters off,
+// and not more than half of the word ("bleu" is blue, "pink" is nothing).
+// The one rule behind every "did you mean" of the project.
+bool IsNearMiss(std::string_view word, std::string_view name);
+
+// The name nearest to a word, when it is a near miss; else empty. The first
+// wins a tie.
+std::string_view NearMiss(std::string_view word, std::span<const std::string_view> names);
 
 }  // namespace vantorel

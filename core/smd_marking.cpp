@@ -93,6 +93,8 @@ TSmdReading ReadDigits(std::string_view m) {
   const int power = m.back() - '0';
   std::int64_t significand = 0;
   for (const char c : digits) significand = significand * 10 + (c - '0');
+  // No power of ten makes zero digits worth more: 001 and 0009 are links too.
+  if (significand == 0) return {TDecimal{}, TSmdKind::ZeroOhm, "a zero-ohm link", {}};
   return {Normalised({significand, power}),
           kind,
           std::string(digits) + " x 10^" + std::to_string(power),

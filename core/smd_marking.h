@@ -9,7 +9,8 @@
 //                96 is 976) and a multiplier letter: Z 0.001, Y or R 0.01,
 //                X or S 0.1, A 1, B or H 10, C 100, D 1000, E 10^4, F 10^5;
 //                01C is 100 x 100 = 10K
-//   zero-ohm     0, 000 or 0000: a zero-ohm link
+//   zero-ohm     0, 00, 000 or 0000, or zero digits and any power (001,
+//                0009): a zero-ohm link
 //
 // Three characters ending in a letter are EIA-96 (47R is 301 x 0.01), so
 // there R never marks the point. Letters are read in either case.

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/shown_text.h"
+
 namespace vantorel {
 
 namespace {
@@ -71,32 +73,15 @@ std::optional<int> LetterPower(char c) {
   }
 }
 
-// The bytes of the UTF-8 character at `at`, or 0 when they are not one.
-std::size_t CharacterLength(std::string_view text, std::size_t at) {
-  const auto lead = static_cast<unsigned char>(text[at]);
-  const std::size_t n = lead < 0x80                   ? 1
-                        : lead >= 0xC2 && lead < 0xE0 ? 2
-                        : lead >= 0xE0 && lead < 0xF0 ? 3
-                        : lead >= 0xF0 && lead < 0xF5 ? 4
-                                                      : 0;
-  if (n == 0 || at + n > text.size()) return 0;
-  for (std::size_t i = 1; i < n; ++i) {
-    if ((static_cast<unsigned char>(text[at + i]) & 0xC0) != 0x80) return 0;
-  }
-  return n;
-}
-
-// Why the character at `at` cannot be part of a value, naming it when it is
-// printable (a control character or a broken byte is not echoed).
+// Why the character at `at` cannot be part of a value, naming it by the
+// rule every echo follows (a control character or a broken byte is not named).
 std::string UnknownCharacter(std::string_view text, std::size_t at) {
   const auto lead = static_cast<unsigned char>(text[at]);
   if (lead < 0x20 || lead == 0x7F) return "No control characters in a value.";
-  const std::size_t n = CharacterLength(text, at);
-  // C1 controls (U+0080 to U+009F) are two bytes, C2 80 to C2 9F.
-  if (n == 0 || (n == 2 && lead == 0xC2 && static_cast<unsigned char>(text[at + 1]) < 0xA0)) {
-    return "Not a character of a value.";
-  }
-  return "\"" + std::string(text.substr(at, n)) + "\" is not R, K, M or G.";
+  const TCharacter c = FirstCharacter(text.substr(at));
+  // C1 controls (U+0080 to U+009F) are no characters of a text either.
+  if (c.Length == 0 || (c.Point >= 0x80 && c.Point < 0xA0)) return "Not a character of a value.";
+  return "\"" + ShownWord(text.substr(at, c.Length)) + "\" is not R, K, M or G.";
 }
 
 TValueReading Refuse(std::string message) { return {std::nullopt, std::move(message)}; }

@@ -3,22 +3,50 @@
 #include <fontconfig/fontconfig.h>
 
 #include <QApplication>
-#include <QTimer>
+#include <QEvent>
+#include <QObject>
 #include <system_error>
 
+#include "core/standard_files.h"
 #include "platform/command_line.h"
 #include "platform/display_failure.h"
 #include "platform/form.h"
+#include "platform/start_checks.h"
 #include "platform/start_guard.h"
 #include "platform/window_font.h"
 #include "platform/window_host.h"
 
 namespace vantorel {
 
+namespace {
+
+// The start is over when the window is first painted: it is on the screen
+// then, and working.
+class TFirstPaint : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      MarkStarted();
+      watched->removeEventFilter(this);
+    }
+    return false;
+  }
+};
+
+}  // namespace
+
 TApplication::TApplication(int argc, char** argv, TProgramIdentity identity,
                            std::span<const unsigned char> windowFace) {
+  // First of all, before a file or a socket is opened: one of them given a
+  // closed standard file's number would receive what is meant for it.
+  MakeStandardFilesValid();
   SetProgramIdentity(std::move(identity));
   InstallStartGuard();
+  UseDrawableScaleFactor();
+  CheckPlatform();
   UseWindowFace(windowFace);
   // Every argument only counts: Qt's own options (-title, -geometry,
   // -platform, ...) hide the banner like any other word and are not acted on,
@@ -45,6 +73,7 @@ TApplication::TApplication(int argc, char** argv, TProgramIdentity identity,
   m_qt = std::make_unique<QApplication>(m_qtArgc, m_qtArgv.data());
   GuardXlibConnection();
   watch.Release();
+  CheckScreens();
   m_qtStarted.set_value(true);
   m_qtStartSignalled = true;
 }
@@ -79,9 +108,12 @@ int TApplication::Run() {
   if (!m_mainForm) return 0;
   if (!m_fontWarmUp.joinable()) LookUpStandInFaces();
   m_host = std::make_unique<TWindowHost>(*m_mainForm);
+  // Showing the window starts Qt's accessibility bridge, whose D-Bus
+  // connection waits forever for a thread that could not be made.
+  EnsureThreadsCanStart();
+  m_host->installEventFilter(new TFirstPaint(m_host.get()));
   m_host->ShowForm();
-  // Once the loop has run the window's first events, the start is over.
-  QTimer::singleShot(0, [] { MarkStarted(); });
+  CheckWindowMade(*m_host);
   return QApplication::exec();
 }
 

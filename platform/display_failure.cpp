@@ -7,28 +7,48 @@
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <string_view>
 #include <vector>
 
+#include "core/shown_text.h"
 #include "platform/identity.h"
 #include "platform/start_guard.h"
+#include "platform/start_output.h"
 
 namespace vantorel {
 
 namespace {
 
-// The platform Qt starts: the first of $QT_QPA_PLATFORM's choices, without
-// its options ("xcb:foo=1;wayland" -> "xcb"), or Qt's default on Linux.
-std::string_view PlatformName(const char* platform) {
-  std::string_view name = platform != nullptr ? platform : "";
-  name = name.substr(0, name.find(';'));
-  name = name.substr(0, name.find(':'));
-  return name.empty() ? "xcb" : name;
-}
-
 bool IsSet(const char* variable) { return variable != nullptr && *variable != '\0'; }
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+// Outside text, escaped as every echo is.
+std::string Quoted(std::string_view text) { return "\"" + ShownWord(text) + "\""; }
+
+// What Qt said first, kept while the program starts. Qt's messages come
+// from either thread (the second one looks up the fonts).
+std::mutex g_wordsMutex;
+std::string& FirstWords() {
+  static std::string words;
+  return words;
+}
+
+// The most of Qt's words a line repeats.
+constexpr std::size_t kMostCauseCharacters = 120;
+
+// The first thing Qt says of a start that fails is its cause ("could not
+// connect to display :7"); what follows are consequences ("Could not load
+// the Qt platform plugin"). A word about the runtime folder is no cause.
+void KeepWords(const QString& message) {
+  const std::lock_guard lock(g_wordsMutex);
+  if (StartIsOver() || !FirstWords().empty() ||
+      message.startsWith(QStringLiteral("QStandardPaths:")))
+    return;
+  const QByteArray words = message.toUtf8();
+  // Qt's first line says what happened; the rest lists what it tried.
+  const std::string_view first(words.constData(), static_cast<std::size_t>(words.size()));
+  FirstWords() = first.substr(0, first.find('\n'));
+}
 
 std::vector<QByteArray>& HeldMessages() {
   static std::vector<QByteArray> messages;
@@ -41,6 +61,14 @@ QtMessageHandler g_qtHandler = nullptr;
 // the X server went away: Qt then calls exit() with its objects alive.
 void PassMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   if (message.startsWith(QStringLiteral("The X11 connection broke"))) ExitDisplayLost();
+  if (type == QtFatalMsg && !StartIsOver()) {
+    if (MemoryIsShort()) ExitOutOfMemory();
+    KeepWords(message);
+    FailStart("cannot show the window on the display platform " +
+              Quoted(DisplayPlatformName(std::getenv("QT_QPA_PLATFORM"))) +
+              " (Qt: " + QtFirstWords() + ")");
+  }
+  KeepWords(message);
   if (g_qtHandler != nullptr) g_qtHandler(type, context, message);
 }
 
@@ -48,22 +76,43 @@ void WatchMessages(QtMsgType type, const QMessageLogContext& context, const QStr
   if (type == QtFatalMsg) {
     // Qt gives up on allocations it cannot make with the same fatal message.
     if (MemoryIsShort()) ExitOutOfMemory();
-    const std::string line = NoDisplayMessage(
-        std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
-    std::fprintf(stderr, "%s\n", line.c_str());
-    std::fflush(stderr);
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    // Qt's fatal line only says that no platform could start; the reason
+    // came before it. An X server that is not there at all is reason enough.
+    KeepWords(message);
+    const char* display = std::getenv("DISPLAY");
+    const bool noServer =
+        DisplayPlatformName(platform) == "xcb" && (!IsSet(display) || DisplayIsGone());
+    const std::string line = NoDisplayMessage(platform, display, std::getenv("WAYLAND_DISPLAY"),
+                                              noServer ? std::string() : QtFirstWords());
+    const std::string said = line + "\n";
+    WriteStartLine(said.data(), said.size());
     // Not exit(): Qt is half made, and its objects must not be destroyed now.
     _exit(1);
   }
+  KeepWords(message);
   HeldMessages().push_back(qFormatLogMessage(type, context, message).toLocal8Bit());
 }
 
 }  // namespace
 
-std::string NoDisplayMessage(const char* platform, const char* display,
-                             const char* waylandDisplay) {
-  const std::string_view name = PlatformName(platform);
-  const std::string needed = "; a graphical display is needed";
+std::string_view DisplayPlatformName(const char* platform) {
+  std::string_view name = platform != nullptr ? platform : "";
+  name = name.substr(0, name.find(';'));
+  name = name.substr(0, name.find(':'));
+  return name.empty() ? "xcb" : name;
+}
+
+std::string QtFirstWords() {
+  const std::lock_guard lock(g_wordsMutex);
+  return ShownWord(FirstWords(), kMostCauseCharacters);
+}
+
+std::string NoDisplayMessage(const char* platform, const char* display, const char* waylandDisplay,
+                             std::string_view cause) {
+  const std::string_view name = DisplayPlatformName(platform);
+  const std::string why = cause.empty() ? std::string() : " (Qt: " + std::string(cause) + ")";
+  const std::string needed = why + "; a graphical display is needed";
   if (name == "xcb") {
     if (!IsSet(display)) {
       return PrefixedMessage("cannot open a graphical display: DISPLAY is not set" + needed);

@@ -10,15 +10,30 @@
 // status 1.
 
 #include <string>
+#include <string_view>
 
 namespace vantorel {
+
+// The platform Qt starts: the first of $QT_QPA_PLATFORM's choices, without
+// its options ("xcb:foo=1;wayland" -> "xcb"), or Qt's default on Linux, "xcb".
+std::string_view DisplayPlatformName(const char* platform);
+
+// The first thing Qt said while the program started ("could not connect to
+// display :7"), as the cause of a failed start; empty if it said nothing.
+std::string QtFirstWords();
 
 // The one line (without the newline) for a display platform that did not
 // start, after the program's message prefix. `platform` is $QT_QPA_PLATFORM,
 // `display` $DISPLAY and `waylandDisplay` $WAYLAND_DISPLAY; each may be null (unset).
+// `cause`, when not empty, is what Qt said, shown after the display; the
+// names from the environment are shown escaped.
 //   NoDisplayMessage(nullptr, ":79", nullptr)
 //     -> vantorel: cannot open the graphical display ":79"; a graphical display is needed
-std::string NoDisplayMessage(const char* platform, const char* display, const char* waylandDisplay);
+//   NoDisplayMessage("bogus", ":0", nullptr, "Could not find the Qt platform plugin")
+//     -> vantorel: cannot start the display platform "bogus" (Qt: Could not find the Qt
+//        platform plugin); a graphical display is needed
+std::string NoDisplayMessage(const char* platform, const char* display, const char* waylandDisplay,
+                             std::string_view cause = {});
 
 // The one line for an X display that went away while the program ran:
 //   vantorel: lost the graphical display ":79"; a graphical display is needed
@@ -29,7 +44,9 @@ std::string LostDisplayMessage(const char* display);
 // error and exit status 1 (or, when memory ran out, the out-of-memory line).
 // Release() (or the destructor) hands the held messages to standard error
 // and gives Qt its usual message output back, but for Qt's word that the X
-// connection broke, which ends the program with LostDisplayMessage().
+// connection broke, which ends the program with LostDisplayMessage(), and a
+// fatal message before the window shows, which ends the start with one line
+// naming it.
 class TDisplayWatch {
  public:
   TDisplayWatch();

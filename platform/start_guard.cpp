@@ -16,9 +16,11 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <thread>
 
 #include "platform/display_failure.h"
 #include "platform/identity.h"
+#include "platform/start_output.h"
 
 // Last: Xlib's headers define macros (Status, None, Bool) that others use as names.
 #include <X11/Xlib.h>
@@ -43,7 +45,17 @@ struct TLine {
 TLine g_noMemoryToStart;
 TLine g_noMemory;
 TLine g_displayLost;
+TLine g_noWindow;
 std::atomic<bool> g_started{false};
+
+// A start that has not shown its window by then will not: a platform that
+// cannot make it, a thread that waits for one that was never made. A loaded
+// machine starts in a few seconds; a sanitizer build takes several times that.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr unsigned kStartSeconds = 90;
+#else
+constexpr unsigned kStartSeconds = 20;
+#endif
 
 // The X server's socket for $DISPLAY, or an empty path for a display that is
 // not a local X server (a remote host, Wayland).
@@ -60,7 +72,7 @@ constexpr int kAnswerMillis = 1000;
 
 [[noreturn]] void WriteAndExit(const TLine& line) {
   // Nothing to do if the write fails: the exit status still tells.
-  [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, line.text, line.length);
+  WriteStartLine(line.text, line.length);
   _exit(1);
 }
 
@@ -79,6 +91,8 @@ int LocalDisplayNumber(std::string_view display) {
 }
 
 void PrepareDisplaySocket() {
+  // Only the X platform talks to $DISPLAY; another one failing says nothing of it.
+  if (DisplayPlatformName(std::getenv("QT_QPA_PLATFORM")) != "xcb") return;
   const char* display = std::getenv("DISPLAY");
   const int number = LocalDisplayNumber(display != nullptr ? display : "");
   if (number < 0) return;
@@ -116,6 +130,12 @@ void OnFatalSignal(int signal) {
 }
 
 void OnAllocationFailure() { ExitOutOfMemory(); }
+
+void OnStartTimeout(int) {
+  if (g_started) return;
+  if (MemoryIsShort()) ExitOutOfMemory();
+  WriteAndExit(g_noWindow);
+}
 
 // Qt's X client keeps an Xlib connection beside its own; when the server goes
 // away Xlib notices first, prints its own lines and calls exit(), which tears
@@ -155,6 +175,9 @@ void OnUncaughtException() {
 }  // namespace
 
 void InstallStartGuard() {
+  HoldStartOutput();
+  g_noWindow.Set(PrefixedMessage("the window did not show within " + std::to_string(kStartSeconds) +
+                                 " seconds"));
   g_noMemoryToStart.Set(PrefixedMessage("not enough memory to start"));
   g_noMemory.Set(PrefixedMessage("out of memory"));
   g_displayLost.Set(LostDisplayMessage(std::getenv("DISPLAY")));
@@ -166,6 +189,8 @@ void InstallStartGuard() {
   signal(SIGPIPE, SIG_IGN);
   GuardXlibConnection();
   std::atexit(OnExitDuringStart);
+  signal(SIGALRM, OnStartTimeout);
+  alarm(kStartSeconds);
 #if !defined(__SANITIZE_ADDRESS__)
   // The sanitizers report these signals themselves, with more to say.
   for (const int signal : {SIGSEGV, SIGBUS, SIGABRT}) Handle(signal);
@@ -174,7 +199,31 @@ void InstallStartGuard() {
 
 void GuardXlibConnection() { XSetIOErrorHandler(OnXlibConnectionLost); }
 
-void MarkStarted() { g_started = true; }
+void MarkStarted() {
+  if (g_started.exchange(true)) return;
+  alarm(0);
+  ReleaseStartOutput();
+}
+
+bool StartIsOver() { return g_started; }
+
+void FailStart(const std::string& reason) {
+  const std::string line = PrefixedMessage(reason) + "\n";
+  WriteStartLine(line.data(), line.size());
+  // Not exit(): Qt may be half made, and its objects must not be destroyed now.
+  _exit(1);
+}
+
+void EnsureThreadsCanStart() {
+  try {
+    std::thread([] {}).join();
+  } catch (const std::system_error& error) {
+    if (MemoryIsShort()) ExitOutOfMemory();
+    FailStart("cannot start a thread: " + error.code().message());
+  }
+  // Room for a thread's stack now, and for what the start makes before it.
+  if (MemoryIsShort()) ExitOutOfMemory();
+}
 
 bool MemoryIsShort() {
   void* probe = mmap(nullptr, kProbeBytes, PROT_READ | PROT_WRITE,

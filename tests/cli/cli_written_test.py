@@ -77,13 +77,13 @@ def check_manners(program, check):
     one_line(["encode", "4k7\x1b]0;title\x07"], "cannot read '4k7\\x1b]0;title\\x07': no control characters in a value")
     one_line(["decod\ne", "red"])
     one_line(["encode", "--bands", "4\n5", "4k7"], "--bands: '4\\n5' is not 3, 4, 5 or 6")
-    # A long input is cut with an ellipsis after 32 characters.
+    # A long input is cut after 32 characters, with the count of those left out.
     one_line(["encode", "1" * 100000],
-             "cannot read '" + "1" * 32 + "\u2026': at most 15 significant digits")
+             "cannot read '" + "1" * 32 + "... (99968 more)': at most 15 significant digits")
     one_line(["decode", "x" * 100000, "red", "red"],
-             "unknown colour '" + "x" * 32 + f"\u2026' in band 1; the colours are {COLOURS}")
+             "unknown colour '" + "x" * 32 + f"... (99968 more)' in band 1; the colours are {COLOURS}")
     one_line(["series", "0." + "0" * 5000 + "1"])
-    one_line(["smd", "\x1b" * 50], "cannot read marking '" + "\\x1b" * 32 + "\u2026': a marking holds digits and letters only")
+    one_line(["smd", "\x1b" * 50], "cannot read marking '" + "\\x1b" * 32 + "... (18 more)': a marking holds digits and letters only")
     # Spaces around a value or a colour are no part of it.
     for args, expected in [(["decode", "yellow", "violet", "red ", "gold"], f"4.7K Ohm   {PLUS_MINUS} 5%\n"),
                            (["encode", " 4k7 "], "yellow violet red gold\n"),
@@ -109,6 +109,12 @@ SMD_CASES = [
     ("smd 9999", "999G Ohm   four-digit: 999 x 10^9"),
     ("smd 000", "0 Ohm   zero-ohm link"),
     ("smd 0", "0 Ohm   zero-ohm link"),
+    # Zero digits are a link whatever the power of ten after them.
+    ("smd 00", "0 Ohm   zero-ohm link"),
+    ("smd 001", "0 Ohm   zero-ohm link"),
+    ("smd 009", "0 Ohm   zero-ohm link"),
+    ("smd 0001", "0 Ohm   zero-ohm link"),
+    ("smd 0005", "0 Ohm   zero-ohm link"),
     # EIA-96 with every multiplier letter; 68 is 499.
     ("smd 68Z", "0.499 Ohm   EIA-96: 68 is 499, Z is x 0.001"),
     ("smd 68Y", "4.99 Ohm   EIA-96: 68 is 499, Y is x 0.01"),

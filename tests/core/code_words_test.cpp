@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/shown_text.h"
 #include "core/typed_value.h"
 
 namespace vantorel {
@@ -221,14 +222,53 @@ TEST(ShownWord, EscapesWhatWouldBreakTheLineAndCutsLongWords) {
        "cd",
        "ab\\u202ecd"},             // right-to-left override
       {"\xFF\xC3", "\\xff\\xc3"},  // broken UTF-8, byte by byte
+      // Marks that reorder, hide or break a line.
+      {"a\xE2\x81\xA6"
+       "b",
+       "a\\u2066b"},  // left-to-right isolate
+      {"a\xE2\x80\x8B"
+       "b",
+       "a\\u200bb"},  // zero-width space
+      {"\xEF\xBB\xBF"
+       "4k7",
+       "\\ufeff4k7"},  // byte-order mark
+      {"a\xE2\x80\xA8"
+       "b",
+       "a\\u2028b"},  // line separator
+      {"a\xC2\xAD"
+       "b",
+       "a\\u00adb"},  // soft hyphen
+      {"a\xD8\x9C"
+       "b",
+       "a\\u061cb"},                     // Arabic letter mark
+      {"\xF3\xA0\x80\x81", "\\ue0001"},  // language tag
+      // Not UTF-8: overlong forms, a surrogate, beyond U+10FFFF.
+      {"\xC0\xAF", "\\xc0\\xaf"},
+      {"\xE0\x80\xAF", "\\xe0\\x80\\xaf"},
+      {"\xF0\x80\x80\xAF", "\\xf0\\x80\\x80\\xaf"},
+      {"\xED\xA0\x80", "\\xed\\xa0\\x80"},
+      {"\xF4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},
+      // The last characters of each length stay as they are.
+      {"\xDF\xBF\xEF\xBF\xBD\xF4\x8F\xBF\xBF", "\xDF\xBF\xEF\xBF\xBD\xF4\x8F\xBF\xBF"},
       {std::string(32, 'x'), std::string(32, 'x')},
-      {std::string(33, 'x'), std::string(32, 'x') + "…"},
-      {std::string(100000, '1'), std::string(32, '1') + "…"},
+      {std::string(33, 'x'), std::string(32, 'x') + "... (1 more)"},
+      {std::string(100000, '1'), std::string(32, '1') + "... (99968 more)"},
       {std::string(40, '\n'),
        [] {
          std::string s;
          for (int i = 0; i < 32; ++i) s += "\\n";
-         return s + "…";
+         return s + "... (8 more)";
+       }()},
+      // Characters are counted, not bytes: 34 omegas leave 2 out.
+      {[] {
+         std::string s;
+         for (int i = 0; i < 34; ++i) s += "\xCE\xA9";
+         return s;
+       }(),
+       [] {
+         std::string s;
+         for (int i = 0; i < 32; ++i) s += "\xCE\xA9";
+         return s + "... (2 more)";
        }()},
   };
   for (const auto& c : cases) EXPECT_EQ(ShownWord(c.word), c.shown) << c.word.substr(0, 40);

@@ -78,6 +78,12 @@ TEST(SmdMarking, DigitMarkingsAndZero) {
       {"000", {0, 0}, TSmdKind::ZeroOhm},
       {"0000", {0, 0}, TSmdKind::ZeroOhm},
       {"0R0", {0, 0}, TSmdKind::ZeroOhm},
+      // Zero digits stay zero whatever the power of ten.
+      {"00", {0, 0}, TSmdKind::ZeroOhm},
+      {"001", {0, 0}, TSmdKind::ZeroOhm},
+      {"009", {0, 0}, TSmdKind::ZeroOhm},
+      {"0001", {0, 0}, TSmdKind::ZeroOhm},
+      {"0007", {0, 0}, TSmdKind::ZeroOhm},
       // Three characters ending in a letter are EIA-96: 47 is 301, R is x 0.01.
       {"47R", {301, -2}, TSmdKind::Eia96},
   };

@@ -107,9 +107,12 @@ NO_DISPLAY_CASES = [
     # Qt's -platform option is not acted on: the display is still the one tried.
     ({"DISPLAY": ":79"}, ["-platform", "offscreen"],
      'vantorel: cannot open the graphical display ":79"' + NEEDED),
-    ({"QT_QPA_PLATFORM": "bogus"}, [], 'vantorel: cannot start the display platform "bogus"' + NEEDED),
+    # What Qt said of the cause follows the display it concerns.
+    ({"QT_QPA_PLATFORM": "bogus"}, [], 'vantorel: cannot start the display platform "bogus" '
+     '(Qt: Could not find the Qt platform plugin "bogus" in "")' + NEEDED),
     ({"QT_QPA_PLATFORM": "wayland", "WAYLAND_DISPLAY": "nowhere-9"}, [],
-     'vantorel: cannot open the Wayland display "nowhere-9"' + NEEDED),
+     'vantorel: cannot open the Wayland display "nowhere-9" '
+     '(Qt: Failed to create wl_display (No such file or directory))' + NEEDED),
 ]
 
 

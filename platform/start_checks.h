@@ -1,0 +1,44 @@
+#pragma once
+// What the start checks before the window is made, so that a start the
+// window cannot come out of ends at once with one line naming why, rather
+// than with an invisible window idling or a crash:
+//
+//   vantorel: QT_SCALE_FACTOR "0" is no scale from 0.5 to 16; the window is drawn at 1
+//   vantorel: the display platform "linuxfb" has no screen (Qt: linuxfb: Failed to initialize
+//   screen) vantorel: the screen has 8 bits per pixel; the window needs at least 16 vantorel: the
+//   display platform "vkkhrdisplay" shows Vulkan surfaces only, and the
+//             window is no Vulkan surface
+
+#include <optional>
+#include <string>
+
+namespace vantorel {
+
+class TWindowHost;
+
+// The scales the window is drawn at: below half its size the text cannot
+// be read, and above 16 times no screen holds it.
+inline constexpr double kSmallestScaleFactor = 0.5;
+inline constexpr double kLargestScaleFactor = 16.0;
+
+// Why $QT_SCALE_FACTOR's value is no scale to draw the window at (zero,
+// negative, not a number, infinite, outside the range above, not a number
+// at all), as the line to say after the program's prefix; none for a good
+// value or none (null, empty).
+std::optional<std::string> ScaleFactorProblem(const char* value);
+
+// Before Qt starts: a bad $QT_SCALE_FACTOR is said in one line and replaced by 1.
+void UseDrawableScaleFactor();
+
+// Before Qt starts: a platform that cannot show a widget's window ends the
+// start (FailStart).
+void CheckPlatform();
+
+// After Qt started: a platform without a screen, or a screen too shallow to
+// draw the pictures' colours, ends the start (FailStart).
+void CheckScreens();
+
+// After the window was shown: a platform that could not make it ends the start.
+void CheckWindowMade(const TWindowHost& host);
+
+}  // namespace vantorel

@@ -1,0 +1,32 @@
+#pragma once
+// Standard error while the program starts.
+//
+// Under a memory limit Qt, fontconfig and the X client each have their say
+// on standard error before the start fails (a failed thread, a missing
+// cache, a font they could not load): up to hundreds of lines, in which the
+// one line that tells the user what happened is lost. So from the guard's
+// installation until the window shows, what the process writes to standard
+// error is held in memory. A start that fails says its one line alone; a
+// start that succeeds passes on what was held, in order, as it would have
+// been written.
+//
+// Whoever wants the messages as they come (debugging a start) sets
+// VANTOREL_START_MESSAGES=1, or asks Qt for messages with QT_LOGGING_RULES
+// or QT_DEBUG_PLUGINS; nothing is held then.
+
+#include <cstddef>
+
+namespace vantorel {
+
+// Holds standard error from now on. Called once, before any other thread
+// starts, after the standard files are valid.
+void HoldStartOutput();
+
+// Passes on what was held and gives standard error back. The window shows.
+void ReleaseStartOutput();
+
+// Writes to the user's standard error, held or not: the one line of a
+// failed start. Safe in a signal handler.
+void WriteStartLine(const char* text, std::size_t length);
+
+}  // namespace vantorel

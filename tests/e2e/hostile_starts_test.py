@@ -1,0 +1,186 @@
+#!/usr/bin/env python3
+"""The real program started in hostile ways: display platforms that cannot
+show its window, address-space limits at which Qt cannot make its threads,
+scale factors that are no scale, an 8-bit screen, a display name with control
+characters in it, no fonts with standard error closed. Each start ends within
+a time limit either with the window shown and drawn (at 1x) or with status 1
+and one line on standard error; never a signal, a core file or a hang.
+
+    hostile_starts_test.py --program build/dev/app/vantorel --scenario hostile --out DIR
+        (under xvfb-run; the 8-bit screen is a private X server of its own)
+"""
+
+import os
+import re
+import resource
+import subprocess
+import sys
+import tempfile
+import time
+
+from e2e_session import run_own_scenario, say, scenario_arguments
+from e2e_window import WINDOW_SIZE, Failure, Image, START_SLOTS, every, frame_intact, slots_are
+from start_edges_test import EMPTY_FONTCONFIG, OUT_OF_MEMORY, describe_status, window_shows
+
+# The program gives up on a window that has not shown after 20 seconds; a
+# start is given that and a margin before it counts as a hang.
+START_LIMIT = 35
+NEEDED = "; a graphical display is needed"
+SCALE_LINE = 'vantorel: QT_SCALE_FACTOR "{}" is no scale from 0.5 to 16; the window is drawn at 1'
+
+WINDOW, LINE, EITHER = "window", "line", "window or the memory line"
+
+# (what, environment changes, ulimit -v in KiB or None, expected outcome,
+#  the line on standard error: exact text, a compiled pattern, or None for none).
+CASES = [
+    ("linuxfb", {"QT_QPA_PLATFORM": "linuxfb"}, None, LINE,
+     re.compile(r'vantorel: the display platform "linuxfb" has no screen \(Qt: [^\n]+\)')),
+    ("vkkhrdisplay", {"QT_QPA_PLATFORM": "vkkhrdisplay"}, None, LINE,
+     'vantorel: the display platform "vkkhrdisplay" shows Vulkan surfaces only, '
+     "and the window is no Vulkan surface"),
+    ("eglfs", {"QT_QPA_PLATFORM": "eglfs"}, None, LINE,
+     re.compile(r'vantorel: cannot start the display platform "eglfs" \(Qt: [^\n]+\)' + NEEDED)),
+    ("a display name with a newline", {"DISPLAY": ":168\nsecond line"}, None, LINE,
+     'vantorel: cannot open the graphical display ":168\\nsecond line"' + NEEDED),
+    *[(f"QT_SCALE_FACTOR={value}", {"QT_SCALE_FACTOR": value}, None, WINDOW, SCALE_LINE.format(value))
+      for value in ["0", "nan", "inf", "1e308", "0.0001", "-2"]],
+    *[(f"ulimit -v {limit} (start {attempt})", {}, limit, EITHER, OUT_OF_MEMORY)
+      for limit in (125000, 130000) for attempt in (1, 2, 3)],
+]
+
+
+def drawn_window(args, env):
+    """The window's id once it shows drawn at 1x: the start-up bands and the
+    result box's frame. None if it does not within a few seconds."""
+    found = subprocess.run([args.xdotool, "search", "--onlyvisible", "--name", "^Vantorel$"],
+                           capture_output=True, env=env, timeout=10).stdout.split()
+    deadline = time.monotonic() + 10
+    problem = "no window"
+    while found and time.monotonic() < deadline:
+        blob = subprocess.run([args.import_tool, "-window", found[0], "-depth", "8", "ppm:-"],
+                              capture_output=True, env=env, timeout=10).stdout
+        img = Image.from_ppm(blob) if blob else None
+        if img is not None and (img.width, img.height) == WINDOW_SIZE:
+            problem = every(lambda i: slots_are(i, START_SLOTS), frame_intact)(img)
+            if problem is None:
+                return found[0]
+        elif img is not None:
+            problem = f"the window is {img.width}x{img.height}, not {WINDOW_SIZE}"
+        time.sleep(0.2)
+    raise Failure(f"the window shows but is not drawn at 1x: {problem}")
+
+
+def start(args, env, limit_kib=None, close_stderr=False):
+    """Starts the program; returns (outcome, standard error, core files), the
+    outcome being "window", an exit status, or None for a hang."""
+    def prepare():
+        resource.setrlimit(resource.RLIMIT_CORE, (resource.RLIM_INFINITY, resource.RLIM_INFINITY))
+        if limit_kib is not None:
+            resource.setrlimit(resource.RLIMIT_AS, (limit_kib * 1024, limit_kib * 1024))
+        if close_stderr:
+            os.close(2)
+
+    with tempfile.TemporaryDirectory(prefix="vantorel-hostile-") as cwd:
+        process = subprocess.Popen([args.program], env=env, cwd=cwd, stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.PIPE, preexec_fn=prepare)
+        deadline = time.monotonic() + START_LIMIT
+        outcome = None
+        while outcome is None and time.monotonic() < deadline:
+            if process.poll() is not None:
+                outcome = process.returncode
+            elif window_shows(args.xdotool, env):
+                outcome = WINDOW
+                drawn_window(args, env)
+            else:
+                time.sleep(0.1)
+        if process.poll() is None:
+            process.kill()
+        _, stderr = process.communicate(timeout=10)
+        cores = [f for f in os.listdir(cwd) if f.startswith("core")]
+    return outcome, stderr.decode("utf-8", "replace"), cores
+
+
+def said_line(stderr, expected):
+    if expected is None:
+        return stderr == ""
+    if isinstance(expected, re.Pattern):
+        return stderr.endswith("\n") and stderr.count("\n") == 1 and expected.fullmatch(stderr[:-1])
+    return stderr == expected + "\n"
+
+
+def judge(what, outcome, stderr, cores, expected_outcome, expected_line):
+    if cores:
+        raise Failure(f"{what}: core files left behind: {cores}; it said {stderr!r}")
+    if outcome is None:
+        raise Failure(f"{what}: neither a window nor an end within {START_LIMIT} s; it said {stderr!r}")
+    if outcome == WINDOW and expected_outcome in (WINDOW, EITHER):
+        if expected_outcome == WINDOW and not said_line(stderr, expected_line):
+            raise Failure(f"{what}: the window shows, but it said {stderr!r}, not {expected_line!r}")
+        return "window"
+    if outcome == 1 and expected_outcome in (LINE, EITHER) and said_line(stderr, expected_line):
+        return stderr.strip()
+    raise Failure(f"{what}: {describe_status(outcome)}, it said {stderr!r}; "
+                  f"expected {expected_outcome} with {expected_line!r}")
+
+
+def start_deep_x_server(depth):
+    """A private Xvfb whose one screen has `depth` bits per pixel; (process, display)."""
+    read, write = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", f"1024x768x{depth}",
+                               "-nolisten", "tcp", "-noreset"],
+                              pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write)
+    with os.fdopen(read) as pipe:
+        number = pipe.readline().strip()
+    if not number:
+        server.kill()
+        raise Failure("Xvfb did not start")
+    return server, f":{number}"
+
+
+def scenario_hostile(args):
+    """A table of hostile starts: a drawn window or one line and status 1."""
+    base = dict(os.environ, QT_QPA_PLATFORM="xcb")
+    for what, changes, limit, expected_outcome, expected_line in CASES:
+        if limit is not None and os.environ.get("HOSTILE_STARTS_WITHOUT_LIMITS"):
+            continue  # a sanitizer's shadow memory alone is above any limit
+        outcome, stderr, cores = start(args, dict(base, **changes), limit)
+        say(f"{what}: {judge(what, outcome, stderr, cores, expected_outcome, expected_line)}")
+
+    # Control characters in the name of a display that exists: Qt's own
+    # words about it are echoed escaped too.
+    display = base["DISPLAY"] + "\x1b]0;title\x07"
+    shown = base["DISPLAY"] + "\\x1b]0;title\\x07"
+    expected = (f'vantorel: cannot open the graphical display "{shown}" '
+                f"(Qt: could not connect to display {shown})" + NEEDED)
+    outcome, stderr, cores = start(args, dict(base, DISPLAY=display))
+    say(f"a display name with an escape: {judge('ESC in DISPLAY', outcome, stderr, cores, LINE, expected)}")
+
+    # No fonts and standard error closed: the word about the fonts must not
+    # go into the X connection, which would take its number.
+    with tempfile.TemporaryDirectory(prefix="vantorel-nofonts-") as folder:
+        config = os.path.join(folder, "fonts.conf")
+        with open(config, "w") as f:
+            f.write(EMPTY_FONTCONFIG.format(cache=os.path.join(folder, "cache")))
+        outcome, stderr, cores = start(args, dict(base, FONTCONFIG_FILE=config), close_stderr=True)
+        say(f"no fonts, stderr closed: {judge('no fonts, 2>&-', outcome, stderr, cores, WINDOW, None)}")
+
+    server, deep_display = start_deep_x_server(8)
+    try:
+        outcome, stderr, cores = start(args, dict(base, DISPLAY=deep_display))
+    finally:
+        server.kill()
+        server.wait(10)
+    expected = "vantorel: the screen has 8 bits per pixel; the window needs at least 16"
+    say(f"an 8-bit screen: {judge('8-bit screen', outcome, stderr, cores, LINE, expected)}")
+
+
+SCENARIOS = {"hostile": scenario_hostile}
+
+
+def main():
+    return run_own_scenario(scenario_arguments(__doc__.split("\n")[0], SCENARIOS), SCENARIOS)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
