@@ -113,10 +113,10 @@ std::string RunDivider(const TCommandLine& line) {
 // help [VERB]: the command line has checked that a verb it names is one.
 std::string RunHelp(const TCommandLine& line) {
   if (line.Operands.size() > 1) {
-    throw TUsageError("help takes one verb; " +
-                      std::string(line.Operands.size() == 2 ? "this is one too many: "
-                                                            : "these are too many: ") +
-                      WordList(line.Operands, 1));
+    throw TUsageError(
+        "help takes one verb; " +
+        std::string(line.Operands.size() == 2 ? "this is one too many: " : "these are too many: ") +
+        WordList(line.Operands, 1));
   }
   return HelpText(line.Operands.empty() ? std::string() : line.Operands[0]);
 }

@@ -96,9 +96,8 @@ void WatchMessages(QtMsgType type, const QMessageLogContext& context, const QStr
                           DisplayPlatformName(platform) == "xcb" &&
                           (!IsSet(display) || DisplayIsGone());
     const std::string words = QtFirstWords();
-    const std::string line = NoDisplayMessage(platform, display, wayland,
-                                              noServer ? std::string() : words,
-                                              FindWaylandPlugin(words));
+    const std::string line = NoDisplayMessage(
+        platform, display, wayland, noServer ? std::string() : words, FindWaylandPlugin(words));
     const std::string said = line + "\n";
     WriteStartLine(said.data(), said.size());
     // Not exit(): Qt is half made, and its objects must not be destroyed now.
