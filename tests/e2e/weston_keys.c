@@ -58,6 +58,8 @@ static int read_keys(int fd, uint32_t mask, void *data) {
   return 0;
 }
 
+// weston's frontend calls every module's entry point with its command line.
+// NOLINTNEXTLINE(readability-non-const-parameter): the signature is weston's
 WL_EXPORT int wet_module_init(struct weston_compositor *compositor, int *argc, char *argv[]) {
   (void)argc;
   (void)argv;
