@@ -5,7 +5,8 @@
 Run on a private session bus, as ctest does:
 
     dbus-run-session -- /usr/bin/python3 wayland_test.py --program build/dev/app/vantorel \
-        --scenario window --out build/dev/tests/e2e/screenshots
+        --scenario window --out build/dev/tests/e2e/screenshots \
+        --weston-keys build/dev/tests/e2e/weston_keys.so
 
 window      starts weston (headless, pixman renderer) and the program with
             WAYLAND_DISPLAY only, as a Wayland-only session has it; finds the
