@@ -16,7 +16,7 @@ deps:
 
 run: deps
 	@cmake --preset dev --log-level=WARNING
-	@cmake --build --preset dev --target vantorel
+	@cmake --build --preset dev --target vantorel vantorel-code
 	@scripts/run-app build/dev/app/vantorel build/screenshot.png
 
 test: deps

@@ -50,8 +50,10 @@ bool IsOption(std::string_view word) {
   return word.size() >= 2 && word[0] == '-' && !(word[1] >= '0' && word[1] <= '9');
 }
 
+// The verbs that answer, without help, which the refusals point to by itself.
 std::string VerbList(std::string_view last) {
-  const std::vector<std::string_view> names = VerbNames();
+  std::vector<std::string_view> names = VerbNames();
+  std::erase(names, "help");
   std::string list;
   for (std::size_t i = 0; i < names.size(); ++i) {
     list += i == 0 ? "" : i + 1 == names.size() ? std::string(last) : ", ";
@@ -225,6 +227,15 @@ void CheckVerbOptions(const CLI::App& app, std::string_view verb) {
   }
 }
 
+// help VERB names a verb, in any case, as the verbs are read.
+void CheckHelpOperand(std::vector<std::string>& operands) {
+  if (operands.size() != 1) return;
+  std::string name = operands[0];
+  for (char& c : name) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  if (FindVerb(name) == nullptr) throw TUsageError(UnknownVerb(operands[0]));
+  operands[0] = name;
+}
+
 // Whether -h or --help was given, to the program or its verb: it wins over
 // --version and over CLI11's refusals of the rest of the line.
 bool AsksHelp(const CLI::App& app) {
@@ -273,6 +284,7 @@ TCommandLine Parse(std::vector<std::string> head, const std::vector<std::string>
   const auto index = static_cast<std::size_t>(FindVerb(line.Verb) - Verbs().data());
   line.Operands = std::move(values.operands[index]);
   line.Operands.insert(line.Operands.end(), tail.begin(), tail.end());
+  if (line.Verb == "help") CheckHelpOperand(line.Operands);
   line.Output = values.json ? TOutput::Json : TOutput::Text;
   line.Smd = values.smd;
   if (app.count("--bands") > 0) line.Bands = values.bands;

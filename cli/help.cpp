@@ -33,6 +33,8 @@ Examples:
       yellow violet red gold
   vantorel-code smd 01C
       10K Ohm   EIA-96: 01 is 100, C is x 100
+  vantorel-code smd 47R
+      3.01 Ohm   EIA-96: 47 is 301, R is x 0.01; with R for the point, 47R is 47 Ohm
   vantorel-code combine 3.14K --series E12 --max 3
       1   3.3K               3.3K     +5.1%
       2   3.3K | 68K         3.147K   +0.23%
@@ -167,8 +169,19 @@ Examples:
       10 Ohm   four-digit: R marks the point
   vantorel-code smd 01C
       10K Ohm   EIA-96: 01 is 100, C is x 100
+  vantorel-code smd 47R
+      3.01 Ohm   EIA-96: 47 is 301, R is x 0.01; with R for the point, 47R is 47 Ohm
   vantorel-code smd --json 4701
       {"marking":"4701","kind":"four-digit","ohms":4700,"text":"4.7K Ohm"}
+)";
+
+constexpr const char* kHelp = R"(Usage: vantorel-code help [VERB]
+
+The program's help, or a verb's: vantorel-code help encode prints what
+vantorel-code encode --help prints.
+
+Options:
+  -h, --help         this help
 )";
 
 }  // namespace
@@ -189,6 +202,7 @@ std::string HelpText(std::string_view verb) {
   if (verb == "smd") return kSmd;
   if (verb == "combine") return CombineHelp();
   if (verb == "divider") return DividerHelp();
+  if (verb == "help") return kHelp;
   return ProgramHelp();
 }
 

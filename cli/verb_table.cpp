@@ -4,6 +4,7 @@
 #include <array>
 
 #include "cli/command_line.h"
+#include "cli/help.h"
 #include "cli/network_verbs.h"
 #include "cli/verbs.h"
 #include "core/code_words.h"
@@ -37,6 +38,15 @@ std::string WordList(const std::vector<std::string>& words, std::size_t from) {
   return list;
 }
 
+// Whether words after a number are meant as its unit ("kΩ", "Mohm", "R",
+// and mistyped ones such as "mΩ" or "OHMZ", which the reader then names):
+// no digits, and a multiplier letter, an O or an ohm sign first.
+bool IsUnit(std::string_view words) {
+  if (words.find_first_of("0123456789") != std::string_view::npos) return false;
+  return words.find_first_of("RrKkMmGgOo") == 0 || words.starts_with("\u03a9") ||
+         words.starts_with("\u2126");
+}
+
 // The one operand of encode, series, smd and combine. A value written with a
 // space and not quoted ("4.7 kΩ") arrives as two words; read together they
 // are one value, else the extra words are named in order.
@@ -50,12 +60,10 @@ std::string OneOperand(const TCommandLine& line, std::string_view what, std::str
   if (line.Verb != "smd") {
     std::string joined = words[0];
     for (std::size_t i = 1; i < words.size(); ++i) joined += " " + words[i];
-    // Words without digits after the first are the unit: read them with it,
-    // so the reader names what is wrong ("1 mΩ" is milli).
-    const bool unitOnly = std::all_of(words.begin() + 1, words.end(), [](const std::string& w) {
-      return w.find_first_of("0123456789") == std::string::npos;
-    });
-    if (unitOnly || ReadValue(joined).Value) return joined;
+    // A unit after the first word is read with it, so the reader names what
+    // is wrong ("1 mΩ" is milli); any other word is one too many.
+    const std::string rest = joined.substr(words[0].size() + 1);
+    if (IsUnit(rest) || ReadValue(joined).Value) return joined;
   }
   throw TUsageError(line.Verb + " takes one " + std::string(what.substr(what.find(' ') + 1)) +
                     "; " + (words.size() == 2 ? "this is one too many: " : "these are too many: ") +
@@ -102,7 +110,18 @@ std::string RunDivider(const TCommandLine& line) {
   return Divider(line);
 }
 
-const std::array<TVerb, 6> kVerbs{{
+// help [VERB]: the command line has checked that a verb it names is one.
+std::string RunHelp(const TCommandLine& line) {
+  if (line.Operands.size() > 1) {
+    throw TUsageError(
+        "help takes one verb; " +
+        std::string(line.Operands.size() == 2 ? "this is one too many: " : "these are too many: ") +
+        WordList(line.Operands, 1));
+  }
+  return HelpText(line.Operands.empty() ? std::string() : line.Operands[0]);
+}
+
+const std::array<TVerb, 7> kVerbs{{
     {"decode",
      "decode COLOUR...   the value and tolerance of 3 to 6 colours, first band\n"
      "                     first; one black band is a zero-ohm link",
@@ -125,6 +144,8 @@ const std::array<TVerb, 6> kVerbs{{
      "divider            the best voltage divider for a ratio or two voltages,\n"
      "                     up to two resistors a side",
      kDivider, RunDivider},
+    {"help", "help [VERB]        this help, or a verb's: vantorel-code help encode", kNone,
+     RunHelp},
 }};
 
 }  // namespace

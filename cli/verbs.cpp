@@ -242,16 +242,26 @@ std::string Smd(const TSmdArguments& arguments) {
   for (char& c : marking) c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
   const bool zero = reading.Kind == TSmdKind::ZeroOhm;
   const std::string text = zero ? std::string(kZeroOhmLinkText) : OhmsText(*reading.Ohms) + " Ohm";
+  // 47R is EIA-96 (3.01) to the reader, and 47 with R for the point: both are told.
+  const std::optional<TDecimal> other = PointReadingOfEia96(marking);
+  const std::string otherText = other ? OhmsText(*other) + " Ohm" : std::string();
   if (arguments.Output == TOutput::Json) {
-    return TJson{{"marking", marking},
+    TJson answer{{"marking", marking},
                  {"kind", SmdKindName(reading.Kind)},
                  {"ohms", Number(*reading.Ohms)},
-                 {"text", text}}
-               .dump() +
-           "\n";
+                 {"text", text}};
+    if (other) {
+      answer["other"] = TJson{{"kind", SmdKindName(TSmdKind::ThreeDigit)},
+                              {"ohms", Number(*other)},
+                              {"text", otherText}};
+    }
+    return answer.dump() + "\n";
   }
   if (zero) return text + "\n";
-  return text + "   " + std::string(SmdKindName(reading.Kind)) + ": " + reading.Explanation + "\n";
+  std::string line =
+      text + "   " + std::string(SmdKindName(reading.Kind)) + ": " + reading.Explanation;
+  if (other) line += "; with R for the point, " + marking + " is " + otherText;
+  return line + "\n";
 }
 
 }  // namespace vantorel::cli

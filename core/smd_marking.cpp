@@ -185,6 +185,16 @@ TSmdReading ReadSmdMarking(std::string_view marking) {
   return ReadDigits(m);
 }
 
+std::optional<TDecimal> PointReadingOfEia96(std::string_view marking) {
+  const TSmdReading reading = ReadSmdMarking(marking);
+  if (!reading.Ohms || reading.Kind != TSmdKind::Eia96) return std::nullopt;
+  std::string m(marking);
+  std::erase_if(m, [](char c) { return c == ' ' || c == '\t'; });
+  std::transform(m.begin(), m.end(), m.begin(), Upper);
+  if (m.back() != 'R') return std::nullopt;
+  return ReadDigits(m).Ohms;
+}
+
 std::vector<TSmdMarkings> SmdMarkingsFor(const TDecimal& value) {
   const TDecimal v = Normalised(value);
   if (v.Significand == 0) return {{TSmdKind::ZeroOhm, {"0", "000", "0000"}}};

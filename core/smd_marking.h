@@ -44,6 +44,12 @@ struct TSmdReading {
 // Reads one marking; spaces around it are ignored.
 TSmdReading ReadSmdMarking(std::string_view marking);
 
+// The other reading of a marking that has two: three characters ending in R
+// are EIA-96 to ReadSmdMarking (47R is 3.01), but with R for the point they
+// also read 47. None for every other marking, and for one that is no EIA-96
+// code (97R).
+std::optional<TDecimal> PointReadingOfEia96(std::string_view marking);
+
 // The markings of one kind that show a value exactly: EIA-96 gives the
 // letter's twins too ("01B", "01H").
 struct TSmdMarkings {

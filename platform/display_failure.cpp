@@ -3,7 +3,10 @@
 #include <unistd.h>
 
 #include <QByteArray>
+#include <QDir>
+#include <QLibraryInfo>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +24,13 @@ namespace vantorel {
 namespace {
 
 bool IsSet(const char* variable) { return variable != nullptr && *variable != '\0'; }
+
+// Whether Qt starts its Wayland platform: named first in $QT_QPA_PLATFORM,
+// or, with none named, when WAYLAND_DISPLAY is set and DISPLAY is not.
+bool WaylandChosen(const char* platform, const char* display, const char* wayland) {
+  if (IsSet(platform)) return DisplayPlatformName(platform).starts_with("wayland");
+  return !IsSet(display) && IsSet(wayland);
+}
 
 // Outside text, escaped as every echo is.
 std::string Quoted(std::string_view text) { return "\"" + ShownWord(text) + "\""; }
@@ -81,10 +91,13 @@ void WatchMessages(QtMsgType type, const QMessageLogContext& context, const QStr
     // came before it. An X server that is not there at all is reason enough.
     KeepWords(message);
     const char* display = std::getenv("DISPLAY");
-    const bool noServer =
-        DisplayPlatformName(platform) == "xcb" && (!IsSet(display) || DisplayIsGone());
-    const std::string line = NoDisplayMessage(platform, display, std::getenv("WAYLAND_DISPLAY"),
-                                              noServer ? std::string() : QtFirstWords());
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const bool noServer = !WaylandChosen(platform, display, wayland) &&
+                          DisplayPlatformName(platform) == "xcb" &&
+                          (!IsSet(display) || DisplayIsGone());
+    const std::string words = QtFirstWords();
+    const std::string line = NoDisplayMessage(
+        platform, display, wayland, noServer ? std::string() : words, FindWaylandPlugin(words));
     const std::string said = line + "\n";
     WriteStartLine(said.data(), said.size());
     // Not exit(): Qt is half made, and its objects must not be destroyed now.
@@ -108,20 +121,45 @@ std::string QtFirstWords() {
   return ShownWord(FirstWords(), kMostCauseCharacters);
 }
 
+TWaylandPlugin FindWaylandPlugin(std::string_view qtWords) {
+  if (qtWords.find("Could not find the Qt platform plugin \"wayland") != std::string_view::npos)
+    return TWaylandPlugin::Missing;
+  QStringList folders =
+      qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH").split(':', Qt::SkipEmptyParts);
+  for (const QString& path : qEnvironmentVariable("QT_PLUGIN_PATH").split(':', Qt::SkipEmptyParts))
+    folders.append(path + QStringLiteral("/platforms"));
+  folders.append(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms"));
+  for (const QString& folder : folders) {
+    if (!QDir(folder).entryList({QStringLiteral("libqwayland-*.so")}, QDir::Files).isEmpty())
+      return TWaylandPlugin::Installed;
+  }
+  return TWaylandPlugin::Missing;
+}
+
 std::string NoDisplayMessage(const char* platform, const char* display, const char* waylandDisplay,
-                             std::string_view cause) {
-  const std::string_view name = DisplayPlatformName(platform);
+                             std::string_view cause, TWaylandPlugin plugin) {
+  const bool chosen = IsSet(platform);
+  const std::string_view name = chosen ? DisplayPlatformName(platform) : "";
+  if (!chosen && !IsSet(display) && !IsSet(waylandDisplay)) {
+    return PrefixedMessage(
+        "cannot open a graphical display: neither DISPLAY nor WAYLAND_DISPLAY is set; "
+        "a graphical display is needed");
+  }
+  const bool wayland = chosen ? name.starts_with("wayland") : !IsSet(display);
+  if (wayland && plugin == TWaylandPlugin::Missing) {
+    return PrefixedMessage("no Qt platform plugin for Wayland: install qt6-wayland");
+  }
   const std::string why = cause.empty() ? std::string() : " (Qt: " + std::string(cause) + ")";
   const std::string needed = why + "; a graphical display is needed";
-  if (name == "xcb") {
+  if (wayland) {
+    const std::string_view socket = IsSet(waylandDisplay) ? waylandDisplay : "wayland-0";
+    return PrefixedMessage("cannot open the Wayland display " + Quoted(socket) + needed);
+  }
+  if (!chosen || name == "xcb") {
     if (!IsSet(display)) {
       return PrefixedMessage("cannot open a graphical display: DISPLAY is not set" + needed);
     }
     return PrefixedMessage("cannot open the graphical display " + Quoted(display) + needed);
-  }
-  if (name.starts_with("wayland")) {
-    const std::string_view socket = IsSet(waylandDisplay) ? waylandDisplay : "wayland-0";
-    return PrefixedMessage("cannot open the Wayland display " + Quoted(socket) + needed);
   }
   return PrefixedMessage("cannot start the display platform " + Quoted(name) + needed);
 }

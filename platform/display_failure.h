@@ -22,18 +22,34 @@ std::string_view DisplayPlatformName(const char* platform);
 // display :7"), as the cause of a failed start; empty if it said nothing.
 std::string QtFirstWords();
 
+// Whether Qt's Wayland platform plugin (Debian's qt6-wayland) is where Qt looks.
+enum class TWaylandPlugin { Installed, Missing };
+
+// Whether Qt finds its Wayland plugin: a libqwayland-*.so in the platform
+// plugin folders it reads ($QT_QPA_PLATFORM_PLUGIN_PATH, $QT_PLUGIN_PATH,
+// its own), or Qt's words that it found none.
+TWaylandPlugin FindWaylandPlugin(std::string_view qtWords);
+
 // The one line (without the newline) for a display platform that did not
 // start, after the program's message prefix. `platform` is $QT_QPA_PLATFORM,
 // `display` $DISPLAY and `waylandDisplay` $WAYLAND_DISPLAY; each may be null (unset).
 // `cause`, when not empty, is what Qt said, shown after the display; the
-// names from the environment are shown escaped.
+// names from the environment are shown escaped. With no platform chosen, Qt
+// starts Wayland's when only WAYLAND_DISPLAY is set, else X's; a Wayland
+// start without the plugin names the plugin, not the display.
 //   NoDisplayMessage(nullptr, ":79", nullptr)
 //     -> vantorel: cannot open the graphical display ":79"; a graphical display is needed
 //   NoDisplayMessage("bogus", ":0", nullptr, "Could not find the Qt platform plugin")
 //     -> vantorel: cannot start the display platform "bogus" (Qt: Could not find the Qt
 //        platform plugin); a graphical display is needed
+//   NoDisplayMessage(nullptr, nullptr, nullptr)
+//     -> vantorel: cannot open a graphical display: neither DISPLAY nor WAYLAND_DISPLAY is
+//        set; a graphical display is needed
+//   NoDisplayMessage(nullptr, nullptr, "wayland-0", "", TWaylandPlugin::Missing)
+//     -> vantorel: no Qt platform plugin for Wayland: install qt6-wayland
 std::string NoDisplayMessage(const char* platform, const char* display, const char* waylandDisplay,
-                             std::string_view cause = {});
+                             std::string_view cause = {},
+                             TWaylandPlugin plugin = TWaylandPlugin::Installed);
 
 // The one line for an X display that went away while the program ran:
 //   vantorel: lost the graphical display ":79"; a graphical display is needed

@@ -28,8 +28,14 @@ constexpr int kFewestScreenBits = 16;
 // painted as anywhere, but nothing of it ever reaches the screen.
 constexpr std::array<std::string_view, 1> kVulkanOnlyPlatforms{"vkkhrdisplay"};
 
+// The platform Qt started, once it has; before, the one $QT_QPA_PLATFORM names.
 std::string Platform() {
-  return "\"" + ShownWord(DisplayPlatformName(std::getenv("QT_QPA_PLATFORM"))) + "\"";
+  const QString started =
+      QGuiApplication::instance() != nullptr ? QGuiApplication::platformName() : QString();
+  const std::string name = started.isEmpty()
+                               ? std::string(DisplayPlatformName(std::getenv("QT_QPA_PLATFORM")))
+                               : started.toStdString();
+  return "\"" + ShownWord(name) + "\"";
 }
 
 std::string Because() {

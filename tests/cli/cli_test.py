@@ -96,6 +96,12 @@ SUCCESSES = [
     ("encode 1 MΩ", "brown black green gold\n"),
     ("encode 470 R", "yellow violet brown gold\n"),
     ("encode 10 OHM", "brown black black gold\n"),
+    # Three characters ending in R read as EIA-96 and, with R for the point, as a value:
+    # 47 is the 47th E96 value, 301, and R is x 0.01; 10 is 124.
+    ("smd 47R", "3.01 Ohm   EIA-96: 47 is 301, R is x 0.01; with R for the point, 47R is 47 Ohm\n"),
+    ("smd 10r", "1.24 Ohm   EIA-96: 10 is 124, R is x 0.01; with R for the point, 10R is 10 Ohm\n"),
+    # Another multiplier letter has one reading only.
+    ("smd 47S", "30.1 Ohm   EIA-96: 47 is 301, S is x 0.1\n"),
     ("encode 4,7k", "yellow violet red gold\n"),
     # Verbs in any case, options before or after the verb.
     ("DECODE yellow violet red gold", f"4.7K Ohm   {PLUS_MINUS} 5%\n"),
@@ -182,7 +188,11 @@ USAGE_ERRORS = [
     ("encode 4k7 -- --bands 5", "encode takes one value; these are too many: '--bands', '5'"),
     ("-- --json", "unknown verb '--json'; the verbs are decode, encode, series, smd, combine and divider (see vantorel-code --help)"),
     # Suggestions only for near misses.
-    ("help", "unknown verb 'help'; the verbs are decode, encode, series, smd, combine and divider (see vantorel-code --help)"),
+    ("help bogus", "unknown verb 'bogus'; the verbs are decode, encode, series, smd, combine and divider (see vantorel-code --help)"),
+    ("help decode encode", "help takes one verb; this is one too many: 'encode'"),
+    # A word after the value that is no unit is named as extra.
+    ("encode 4k7 extra", "encode takes one value; this is one too many: 'extra'"),
+    ("series 4k7 extra words", "series takes one value; these are too many: 'extra', 'words'"),
     ("version",
      "unknown verb 'version'; the verbs are decode, encode, series, smd, combine and divider (see vantorel-code --help)"),
     ("decode 4 red red", f"unknown colour '4' in band 1; the colours are {COLOURS}"),
@@ -259,6 +269,11 @@ def check_json(program, check):
         ("encode --json 4.7",
          {"bands": ["yellow", "violet", "gold", "gold"], "ohms": 4.7, "tolerance_percent": 5,
           "tempco_ppm_per_k": None, "text": f"4.7 Ohm   {PLUS_MINUS} 5%"}),
+        # The other reading is a field of its own; a marking with one reading has none.
+        ("smd --json 47R",
+         {"marking": "47R", "kind": "EIA-96", "ohms": 3.01, "text": "3.01 Ohm",
+          "other": {"kind": "three-digit", "ohms": 47, "text": "47 Ohm"}}),
+        ("smd --json 47S", {"marking": "47S", "kind": "EIA-96", "ohms": 30.1, "text": "30.1 Ohm"}),
     ]
     for args, expected in cases:
         status, out, err = run(program, args.split())
@@ -363,6 +378,17 @@ def check_help(program, check):
             status, printed, err = run(program, args)
             check.expect((status, printed, err) == (0, expected, ""),
                          f"example {args}: {status} {printed!r} {err!r}, page says {expected!r}")
+    # The help verb prints the same pages, a verb named in any case.
+    for page in [[], ["decode"], ["encode"], ["series"], ["smd"], ["combine"], ["divider"]]:
+        expected = run(program, page + ["--help"])
+        check.expect(run(program, ["help"] + page) == expected, f"help {page}: not {page} --help")
+    check.expect(run(program, ["HELP", "Encode"]) == run(program, ["encode", "--help"]),
+                 "HELP Encode: not the encode page")
+    status, out, err = run(program, ["help", "--help"])
+    check.expect(status == 0 and out.startswith("Usage: vantorel-code help [VERB]\n") and err == "",
+                 f"help --help: {status} {out[:80]!r} {err!r}")
+    check.expect(run(program, ["help", "help"])[1] == out, "help help: not the help verb's page")
+    check.expect("help [VERB]" in run(program, ["--help"])[1], "--help does not list help [VERB]")
     # --help wins over --version and over the rest of the line.
     for args in [["--version", "--help"], ["encode", "--bands", "4", "--bands", "5", "-h"]]:
         expected = run(program, args[:1] + ["--help"])[1]
@@ -380,7 +406,7 @@ def check_install(program, build_dir, check):
                                 capture_output=True, text=True, timeout=120)
         check.expect(result.returncode == 0, f"cmake --install: {result.stderr}")
         installed = os.path.join(prefix, "bin", "vantorel-code")
-        man = os.path.join(prefix, "share", "man", "man1", "vantorel-code.1")
+        man = os.path.join(prefix, "share", "man", "man1", "vantorel-code.1.gz")
         completion = os.path.join(prefix, "share", "bash-completion", "completions", "vantorel-code")
         for path in [installed, man, completion]:
             check.expect(os.path.isfile(path), f"not installed: {path}")
@@ -404,10 +430,23 @@ def check_install(program, build_dir, check):
                   "COMP_WORDS=(vantorel-code e); COMP_CWORD=1; _vantorel_code; echo \"${COMPREPLY[@]}\"; "
                   "COMP_WORDS=(vantorel-code --json s); COMP_CWORD=2; _vantorel_code; echo \"${COMPREPLY[@]}\"; "
                   "COMP_WORDS=(vantorel-code --bands 5 ENCODE --s); COMP_CWORD=4; _vantorel_code; "
+                  "echo \"${COMPREPLY[@]}\"; "
+                  # --bands=<Tab> as bash splits it at '=', and as one word.
+                  "COMP_WORDS=(vantorel-code encode --bands = ''); COMP_CWORD=4; _vantorel_code; "
+                  "echo \"${COMPREPLY[@]}\"; "
+                  "COMP_WORDS=(vantorel-code encode --bands=); COMP_CWORD=2; _vantorel_code; "
+                  "echo \"${COMPREPLY[@]}\"; "
+                  "COMP_WORDS=(vantorel-code --bands = 5 encode --s); COMP_CWORD=5; _vantorel_code; "
+                  "echo \"${COMPREPLY[@]}\"; "
+                  "COMP_WORDS=(vantorel-code --json -); COMP_CWORD=2; _vantorel_code; "
+                  "echo \"${COMPREPLY[@]}\"; "
+                  "COMP_WORDS=(vantorel-code help s); COMP_CWORD=2; _vantorel_code; "
                   "echo \"${COMPREPLY[@]}\"")
         words = subprocess.run(["bash", "-c", script], capture_output=True, text=True, timeout=20)
         lines = words.stdout.splitlines()
-        check.expect(lines[:4] == ["black blue", "encode", "series smd", "--smd"],
+        check.expect(lines == ["black blue", "encode", "series smd", "--smd", "3 4 5 6",
+                               "--bands=3 --bands=4 --bands=5 --bands=6", "--smd",
+                               "--json --help --version", "series smd"],
                      f"completion: {words.stdout!r} {words.stderr!r}")
 
 

@@ -118,7 +118,8 @@ SMD_CASES = [
     # EIA-96 with every multiplier letter; 68 is 499.
     ("smd 68Z", "0.499 Ohm   EIA-96: 68 is 499, Z is x 0.001"),
     ("smd 68Y", "4.99 Ohm   EIA-96: 68 is 499, Y is x 0.01"),
-    ("smd 68R", "4.99 Ohm   EIA-96: 68 is 499, R is x 0.01"),
+    # R ends the code here, and would mark the point after two digits: both readings are told.
+    ("smd 68R", "4.99 Ohm   EIA-96: 68 is 499, R is x 0.01; with R for the point, 68R is 68 Ohm"),
     ("smd 68X", "49.9 Ohm   EIA-96: 68 is 499, X is x 0.1"),
     ("smd 68S", "49.9 Ohm   EIA-96: 68 is 499, S is x 0.1"),
     ("smd 68A", "499 Ohm   EIA-96: 68 is 499, A is x 1"),

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -176,6 +177,23 @@ TEST(SmdMarking, WhyNoMarkingShowsAValue) {
   for (const auto& c : cases) {
     EXPECT_TRUE(SmdMarkingsFor(c.value).empty()) << c.why;
     EXPECT_EQ(NoSmdMarking(c.value), c.why);
+  }
+}
+
+// Two digits and R are EIA-96 (R is x 0.01) and, with R for the point, a
+// value: both readings; every other marking has one.
+TEST(SmdMarking, TheOtherReadingOfTwoDigitsAndR) {
+  const struct {
+    const char* marking;
+    std::optional<TDecimal> other;
+  } cases[] = {
+      {"47R", TDecimal{47, 0}}, {"47r", TDecimal{47, 0}}, {" 10R ", TDecimal{10, 0}},
+      {"01R", TDecimal{1, 0}},  {"47S", std::nullopt},    {"47Y", std::nullopt},
+      {"4R7", std::nullopt},    {"R47", std::nullopt},    {"472", std::nullopt},
+      {"97R", std::nullopt},    {"47R0", std::nullopt},   {"", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(PointReadingOfEia96(c.marking), c.other) << c.marking;
   }
 }
 

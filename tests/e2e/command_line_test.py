@@ -100,8 +100,18 @@ NEEDED = "; a graphical display is needed"
 NO_DISPLAY_CASES = [
     # environment, arguments, the one line expected on standard error
     ({"DISPLAY": ":79"}, [], 'vantorel: cannot open the graphical display ":79"' + NEEDED),
-    ({}, [], "vantorel: cannot open a graphical display: DISPLAY is not set" + NEEDED),
-    ({"DISPLAY": ""}, [], "vantorel: cannot open a graphical display: DISPLAY is not set" + NEEDED),
+    # Neither display system is named: the line names both variables.
+    ({}, [], "vantorel: cannot open a graphical display: neither DISPLAY nor WAYLAND_DISPLAY is set"
+     + NEEDED),
+    ({"DISPLAY": "", "WAYLAND_DISPLAY": ""}, [],
+     "vantorel: cannot open a graphical display: neither DISPLAY nor WAYLAND_DISPLAY is set" + NEEDED),
+    # X named, without its display.
+    ({"QT_QPA_PLATFORM": "xcb"}, [], "vantorel: cannot open a graphical display: DISPLAY is not set"
+     + NEEDED),
+    # Only WAYLAND_DISPLAY set: Qt tries Wayland by itself, and its plugin is installed
+    # (qt6-wayland), so the compositor that is not there is named.
+    ({"WAYLAND_DISPLAY": "nowhere-9"}, [], 'vantorel: cannot open the Wayland display "nowhere-9" '
+     '(Qt: Failed to create wl_display (No such file or directory))' + NEEDED),
     ({"DISPLAY": ":79", "QT_QPA_PLATFORM": "xcb"}, ["x"],
      'vantorel: cannot open the graphical display ":79"' + NEEDED),
     # Qt's -platform option is not acted on: the display is still the one tried.

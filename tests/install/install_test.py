@@ -131,11 +131,34 @@ def check_metainfo(usr):
                    "releases/release"):
         if root.find(needed) is None:
             raise Failure(f"the metainfo has no {needed}")
+    if root.findtext("project_license") != "MIT":
+        raise Failure(f"the metainfo's project licence is {root.findtext('project_license')!r}, not MIT")
+    binaries = sorted(b.text for b in root.findall("provides/binary"))
+    if binaries != ["vantorel", "vantorel-code"]:
+        raise Failure(f"the metainfo provides the binaries {binaries}, not vantorel and vantorel-code")
+    description = " ".join(" ".join(root.find("description").itertext()).split())
+    for needed in ("vantorel-code", "decode", "encode", "series", "smd", "surface-mount"):
+        if needed not in description:
+            raise Failure(f"the metainfo's description does not mention {needed!r}: {description}")
     say("metainfo: valid offline (no warnings), id and launchable agree with the desktop entry")
 
 
-def check_man_page(usr):
-    path = os.path.join(usr, "share/man/man1/vantorel.1.gz")
+# Each man page, installed compressed, and words its rendered text must hold.
+MAN_PAGES = {
+    "vantorel.1.gz": ("vantorel - resistor colour-code calculator", "OPTIONS", "any argument",
+                      "EXIT STATUS", "162K Ohm"),
+    "vantorel-code.1.gz": ("vantorel-code - the resistor colour code", "EXIT STATUS", "decode",
+                           "help [VERB]"),
+}
+
+
+def check_man_pages(usr):
+    for page, words in MAN_PAGES.items():
+        check_man_page(usr, page, words)
+
+
+def check_man_page(usr, page, words):
+    path = os.path.join(usr, "share/man/man1", page)
     if not os.path.isfile(path):
         raise Failure(f"no man page {path}")
     env = dict(os.environ, MANWIDTH="80", MAN_KEEP_FORMATTING="", LC_ALL="C.UTF-8")
@@ -145,11 +168,10 @@ def check_man_page(usr):
     if done.returncode != 0 or warnings:
         raise Failure(f"man -l {path}: {warnings or done.returncode}")
     text = re.sub(".\b", "", text)  # overstrike bold and underline
-    for needed in ("vantorel - resistor colour-code calculator", "OPTIONS", "any argument",
-                   "EXIT STATUS", "162K Ohm"):
+    for needed in words:
         if needed not in " ".join(text.split()):
-            raise Failure(f"the rendered man page does not say {needed!r}")
-    say(f"man page renders without warnings ({len(text.splitlines())} lines)")
+            raise Failure(f"the rendered man page {page} does not say {needed!r}")
+    say(f"man page {page} renders without warnings ({len(text.splitlines())} lines)")
 
 
 def check_tree(usr):
@@ -157,7 +179,7 @@ def check_tree(usr):
         raise Failure(f"no program {usr}/bin/vantorel")
     entry = check_desktop_entry(usr)
     check_metainfo(usr)
-    check_man_page(usr)
+    check_man_pages(usr)
     check_icons(usr)
     return entry
 
@@ -198,7 +220,8 @@ def the_deb(pattern):
 
 def check_package_file(deb, work):
     fields = {key: run("dpkg-deb", "-f", deb, key).stdout.decode().strip()
-              for key in ("Package", "Version", "Architecture", "Depends", "Description")}
+              for key in ("Package", "Version", "Architecture", "Depends", "Recommends",
+                          "Description")}
     if fields["Package"] != "vantorel":
         raise Failure(f"the package is called {fields['Package']!r}")
     depends = [d.strip().split()[0] for d in fields["Depends"].split(",")]
@@ -211,8 +234,12 @@ def check_package_file(deb, work):
     fonts = [d for d in depends if d.startswith("fonts-")]
     if fonts:
         raise Failure(f"the package depends on font packages {fonts}: Depends: {fields['Depends']}")
+    # Qt loads its Wayland plugin by name: a Wayland-only session needs it.
+    recommends = [d.strip().split()[0] for d in fields["Recommends"].split(",")]
+    if "qt6-wayland" not in recommends:
+        raise Failure(f"the package does not recommend qt6-wayland: Recommends: {fields['Recommends']}")
     description = " ".join(fields["Description"].split())
-    for needed in ("vantorel-code", "3 to 6 bands", "E-series"):
+    for needed in ("vantorel-code", "3 to 6 bands", "E-series", "surface-mount", "smd"):
         if needed not in description:
             raise Failure(f"the package's description does not mention {needed!r}:\n{fields['Description']}")
     say(f"vantorel {fields['Version']} {fields['Architecture']}, Depends: {fields['Depends']}")
@@ -240,7 +267,24 @@ def check_package_file(deb, work):
         if "ELF" not in kind or ", stripped" not in kind:
             raise Failure(f"the packaged {program} is not a stripped executable: {kind}")
     say("the programs are stripped")
+    check_copyright(os.path.join(root, "usr/share/doc/vantorel/copyright"))
     check_tree(os.path.join(root, "usr"))
+
+
+def check_copyright(path):
+    """Our own code is under the Expat (MIT) licence, and the licence's text is there."""
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    paragraphs = [p for p in text.split("\n\n") if p.strip()]
+    everything = [p for p in paragraphs if p.startswith("Files: *\n")]
+    if len(everything) != 1 or "\nLicense: Expat" not in everything[0]:
+        raise Failure(f"the copyright file does not put Files: * under Expat:\n{text[:600]}")
+    if not any(p.startswith("License: Expat\n") and "Permission is hereby granted" in p
+               for p in paragraphs):
+        raise Failure("the copyright file has no text of the Expat licence")
+    if "proprietary" in text.lower() or "all rights reserved" in text.lower():
+        raise Failure("the copyright file still calls part of the package proprietary")
+    say("copyright: our code under Expat, its text included, nothing proprietary")
 
 
 def check_lintian(deb):

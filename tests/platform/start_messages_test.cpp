@@ -60,6 +60,39 @@ TEST(StartMessages, DisplayLineNamesTheCauseAndEscapesTheEnvironment) {
   for (const auto& c : cases) {
     EXPECT_EQ(NoDisplayMessage(c.platform, c.display, c.wayland, c.cause), c.line) << c.line;
   }
+  // With no platform named, the variables that are set say which display
+  // system was meant; a Wayland start without Qt's plugin names the plugin.
+  const std::string noPlugin = "vantorel: no Qt platform plugin for Wayland: install qt6-wayland";
+  const std::string neither =
+      "vantorel: cannot open a graphical display: neither DISPLAY nor WAYLAND_DISPLAY is set" +
+      needed;
+  const struct {
+    const char* platform;
+    const char* display;
+    const char* wayland;
+    const char* cause;
+    TWaylandPlugin plugin;
+    std::string line;
+  } sessions[] = {
+      {nullptr, nullptr, nullptr, "", TWaylandPlugin::Installed, neither},
+      {nullptr, "", "", "", TWaylandPlugin::Missing, neither},
+      {nullptr, nullptr, "wayland-1", "", TWaylandPlugin::Missing, noPlugin},
+      {nullptr, nullptr, "wayland-1", "Failed to create wl_display", TWaylandPlugin::Installed,
+       "vantorel: cannot open the Wayland display \"wayland-1\" (Qt: Failed to create "
+       "wl_display)" +
+           needed},
+      {"wayland", ":0", "wayland-1", "", TWaylandPlugin::Missing, noPlugin},
+      {"wayland-egl;xcb", nullptr, nullptr, "", TWaylandPlugin::Missing, noPlugin},
+      // X named, or DISPLAY set: the plugin is not what is missing.
+      {"xcb", nullptr, "wayland-1", "", TWaylandPlugin::Missing,
+       "vantorel: cannot open a graphical display: DISPLAY is not set" + needed},
+      {nullptr, ":79", "wayland-1", "", TWaylandPlugin::Missing,
+       "vantorel: cannot open the graphical display \":79\"" + needed},
+  };
+  for (const auto& c : sessions) {
+    EXPECT_EQ(NoDisplayMessage(c.platform, c.display, c.wayland, c.cause, c.plugin), c.line)
+        << c.line;
+  }
   EXPECT_EQ(LostDisplayMessage(":5\n"),
             "vantorel: lost the graphical display \":5\\n\"; a graphical display is needed");
 }
