@@ -106,15 +106,19 @@ def check(program):
         ("list", "band 5, tolerance"),
         ("radio button", "4 bands"),
         ("radio button", "5 bands"),
-        ("label", f"162K Ohm   {PM} 1%"),
+        ("status bar", f"162K Ohm   {PM} 1%"),
         ("label", ""),
     ])
+    how_to = ("Tab to the colour bands, Up and Down to choose a colour, Enter to pick it; "
+              "or type a value such as 4k7 and press Enter.")
+    expect("the application's description", frame.getApplication().description, how_to)
+    expect("the frame's description", frame.description, f"{how_to} 162K Ohm   {PM} 1%")
 
     first = by_name(frame, "band 1, first digit")
     expect("band 1's items", [c.name for c in children(first)],
            [f"{c}, {d}" for d, c in enumerate(
-               ["black", "brown", "red", "orange", "yellow", "green", "blue", "violet", "grey",
-                "white"]) if d > 0])
+               ["black", "brown", "red", "orange", "yellow", "green", "blue", "purple, violet",
+                "grey", "white"]) if d > 0])
     multiplier = by_name(frame, "band 4, multiplier")
     expect("band 4's items", [c.name for c in children(multiplier)],
            ["black, \u00d7 1", "brown, \u00d7 10", "red, \u00d7 100", "orange, \u00d7 1000",
@@ -123,7 +127,7 @@ def check(program):
     tolerance = by_name(frame, "band 5, tolerance")
     expect("band 5's items", [c.name for c in children(tolerance)],
            [f"brown, {PM} 1%", f"red, {PM} 2%", f"green, {PM} 0.5%", f"blue, {PM} 0.25%",
-            f"violet, {PM} 0.1%", f"grey, {PM} 0.05%", f"gold, {PM} 5%", f"silver, {PM} 10%"])
+            f"purple, violet, {PM} 0.1%", f"grey, {PM} 0.05%", f"gold, {PM} 5%", f"silver, {PM} 10%"])
 
     brown = by_name(first, "brown, 1")
     red = by_name(first, "red, 2")
@@ -146,7 +150,10 @@ def check(program):
     heard = []
     pyatspi.Registry.registerEventListener(lambda e: heard.append((e.type, e.source.name)),
                                            "object:property-change:accessible-name",
-                                           "object:text-changed", "object:state-changed:focused")
+                                           "object:text-changed", "object:state-changed:focused",
+                                           "object:state-changed:checked",
+                                           "object:state-changed:selected",
+                                           "object:selection-changed")
     action.doAction(0)
     resistor = children(frame)[0]
     wait_for("the resistor's name after picking red",
@@ -162,6 +169,15 @@ def check(program):
     wait_for("a text-change event from the result label",
              lambda: any(t.startswith("object:text-changed") for t, n in heard))
     say("the result label announced its new name and text")
+    for event in ("object:state-changed:checked", "object:state-changed:selected"):
+        for item in ("brown, 1", "red, 2"):
+            wait_for(f"{event} from {item!r}", lambda: any(
+                t.startswith(event) and n == item for t, n in heard))
+    wait_for("a selection-change event from band 1's list", lambda: any(
+        t.startswith("object:selection-changed") and n == "band 1, first digit"
+        for t, n in heard))
+    say("the pick raised checked and selected events for the item left and the item taken, "
+        "and a selection change of the band's list")
 
     # The 4-band button's press action switches the band count.
     four.queryAction().doAction(0)
