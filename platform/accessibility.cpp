@@ -258,8 +258,9 @@ class TWindowAccessible : public QAccessibleWidget {
       case TAccessibleChange::Checked: {
         QAccessible::State checked;
         checked.checked = true;
-        checked.selected = Model().Describe(id).Selectable;
         QAccessibleStateChangeEvent event(target, checked);
+        // Qt 6.4's bridge tells of a checked state only: neither a selected
+        // state nor a selection within a list reaches AT-SPI clients.
         QAccessible::updateAccessibility(&event);
         break;
       }

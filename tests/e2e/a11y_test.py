@@ -148,12 +148,16 @@ def check(program):
     # Picking red for band 1 through the item's action.
     result = by_name(frame, f"162K Ohm   {PM} 1%")
     heard = []
-    pyatspi.Registry.registerEventListener(lambda e: heard.append((e.type, e.source.name)),
+    heard_states = []
+
+    def listen(e):
+        heard.append((e.type, e.source.name))
+        if e.type.startswith("object:state-changed:checked"):
+            heard_states.append((str(e.type), e.source.name, e.detail1))
+    pyatspi.Registry.registerEventListener(listen,
                                            "object:property-change:accessible-name",
                                            "object:text-changed", "object:state-changed:focused",
-                                           "object:state-changed:checked",
-                                           "object:state-changed:selected",
-                                           "object:selection-changed")
+                                           "object:state-changed:checked")
     action.doAction(0)
     resistor = children(frame)[0]
     wait_for("the resistor's name after picking red",
@@ -169,15 +173,13 @@ def check(program):
     wait_for("a text-change event from the result label",
              lambda: any(t.startswith("object:text-changed") for t, n in heard))
     say("the result label announced its new name and text")
-    for event in ("object:state-changed:checked", "object:state-changed:selected"):
-        for item in ("brown, 1", "red, 2"):
-            wait_for(f"{event} from {item!r}", lambda: any(
-                t.startswith(event) and n == item for t, n in heard))
-    wait_for("a selection-change event from band 1's list", lambda: any(
-        t.startswith("object:selection-changed") and n == "band 1, first digit"
-        for t, n in heard))
-    say("the pick raised checked and selected events for the item left and the item taken, "
-        "and a selection change of the band's list")
+    # Qt 6.4's bridge passes on a checked state only (no selected state, no
+    # selection change): the item left is unchecked, the item taken checked.
+    for item, now in (("brown, 1", 0), ("red, 2", 1)):
+        wait_for(f"a checked-state event from {item!r}", lambda: any(
+            t == "object:state-changed:checked" and n == item and d == now
+            for t, n, d in heard_states), timeout=5)
+    say("the pick unchecked 'brown, 1' and checked 'red, 2'")
 
     # The 4-band button's press action switches the band count.
     four.queryAction().doAction(0)
