@@ -189,8 +189,23 @@ def check(program):
               "band 4, tolerance"])
     expect("'4 bands' checked", states(four).contains(pyatspi.STATE_CHECKED), True)
     expect("the resistor", children(frame)[0].name, "brown, black, red, gold")
-    expect("the result", label_text(by_name(frame, f"1K Ohm   {PM} 5%")), f"1K Ohm   {PM} 5%")
-    return heard
+    status = by_name(frame, f"1K Ohm   {PM} 5%")
+    expect("the result", label_text(status), f"1K Ohm   {PM} 5%")
+    # The answer shows as the status bar's news, of no size, until the next change.
+    news = status.getChildAtIndex(0)
+    expect("the news's role", news.getRoleName(), "notification")
+    wait_for("the news saying the press's answer",
+             lambda: news.name == f"4 bands: 1K Ohm   {PM} 5%"
+             and states(news).contains(pyatspi.STATE_SHOWING))
+    # No area on screen (a size of 0 x 0, or no component interface at all),
+    # so a review of the screen passes it by.
+    try:
+        extents = news.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        size = (extents.width, extents.height)
+    except NotImplementedError:
+        size = (0, 0)
+    expect("the news's size on screen", size, (0, 0))
+    return heard, news
 
 
 def main():
@@ -210,7 +225,7 @@ def main():
     program = subprocess.Popen([args.program], env=env, stdout=subprocess.PIPE,
                                stderr=subprocess.STDOUT)
     try:
-        heard = check(args.program)
+        heard, news = check(args.program)
         # Keyboard focus: Tab focuses the first column's current swatch.
         window = subprocess.run([args.xdotool, "search", "--onlyvisible", "--name", "^Vantorel$"],
                                 capture_output=True, text=True, check=True).stdout.split()[0]
@@ -220,6 +235,9 @@ def main():
         wait_for("a focus event for the first column's brown swatch after Tab",
                  lambda: ("object:state-changed:focused", "brown, 1") in heard)
         say("Tab raised a focus event for 'brown, 1'")
+        wait_for("the news hidden and empty after the move",
+                 lambda: news.name == "" and not states(news).contains(pyatspi.STATE_SHOWING))
+        say("the news hid, its text gone, at the next change")
     except Failure as failure:
         print(f"FAIL a11y: {failure}", file=sys.stderr, flush=True)
         return 1
