@@ -126,6 +126,17 @@ def steps(r):
     r.hear("where am I at the start", lambda: r.key("KP_Enter"),
            [f"Vantorel frame {HOW_TO} {news('162K')}1%"])
     r.hear("the status bar at the start", lambda: r.status_bar(), [f"{news('162K')}1%"])
+    # A typed value while nothing has the focus: 2, 2, 0 x 10; then back to
+    # the start's bands (1, 6, 2 x 1000) by typing them.
+    r.type("2k2")
+    r.hear("Enter sets 2k2", lambda: r.key("Return"), ["return", news("2.2K") + "1%"])
+    r.once("2.2K")
+    r.hear("where am I after a typed value", lambda: r.key("KP_Enter"),
+           [news("2.2K") + "1%"], unwanted=["162K"])
+    r.once("2.2K")
+    r.type("162k")
+    r.hear("Enter sets 162k", lambda: r.key("Return"), ["return", news("162K") + "1%"],
+           unwanted=["unchanged"])
 
     r.hear("Tab", lambda: r.key("Tab"), ["band 1, first digit", "brown, 1 checked"])
     r.hear("Down", lambda: r.key("Down"), ["red, 2"], unwanted=["checked", "notification"])
