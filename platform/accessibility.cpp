@@ -10,16 +10,21 @@
 // role") nor a name or description change of anything but its locus of
 // focus, and whose handlers of those changes fail on the object that Qt
 // 6.4 sends as their value. What it does present is a notification that
-// becomes showing. So every label has one hidden child of the notification
-// role, its news: an announcement names the label, and once the handler
-// that caused it has finished, the news takes the label's text and shows.
-// Several announcements in one handler give one notification, the last,
-// after the handler's focus and state changes.
+// becomes showing, and one inside a status bar without the role word. So
+// a status has one child of the notification role, its news: once the
+// handler that announced it has finished, the news takes the status's
+// answer and shows. Several announcements in one handler give one
+// notification, the last, after the handler's focus and state changes.
+// The news has no size, so a review of the screen passes it by, and it
+// hides, its text gone, at the next change of anything else: nothing hidden
+// keeps a text the window no longer shows.
 
 #include "platform/accessibility.h"
 
 #include <QAccessible>
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <map>
 #include <utility>
 
@@ -32,8 +37,13 @@ namespace {
 
 class TWindowAccessible;
 
-// The item index of a label's news, its one child.
+// The item index of a status's news, its one child.
 constexpr int kNewsItem = -2;
+
+// A label or a status: read-only text.
+bool IsText(TAccessibleRole role) {
+  return role == TAccessibleRole::Label || role == TAccessibleRole::Status;
+}
 
 QString FromUtf8(const std::string& text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -131,9 +141,11 @@ class TWindowAccessible : public QAccessibleWidget {
   }
   // How to use the window: Orca reads it after the window's name when the
   // window is activated.
+  // Its status line follows, so that "where am I" on the window says it.
   QString text(QAccessible::Text kind) const override {
     if (kind != QAccessible::Description) return QAccessibleWidget::text(kind);
-    return FromUtf8(Model().Describe({}).Description);
+    const TAccessibleNode window = Model().Describe({});
+    return FromUtf8(window.Description + (window.Status.empty() ? "" : " " + window.Status));
   }
 
   QAccessibleInterface* focusChild() const override {
@@ -189,8 +201,9 @@ class TWindowAccessible : public QAccessibleWidget {
   void ShowNews() {
     const int element = std::exchange(m_pendingNews, -1);
     if (!QAccessible::isActive()) return;
-    const QString text = FromUtf8(Model().Describe({element, -1}).Name);
+    const QString text = FromUtf8(Model().Describe({element, -1}).Status);
     if (text.isEmpty()) return;
+    HideNews();  // so that the same answer again shows anew
     m_news[element] = text;
     TNodeAccessible* const news = Node({element, kNewsItem});
     // The new name first, so that a client's cached name is fresh when the
@@ -201,10 +214,24 @@ class TWindowAccessible : public QAccessibleWidget {
     QAccessible::updateAccessibility(&shown);
   }
 
+  // The news shown hides, and forgets what it said.
+  void HideNews() {
+    for (auto& [element, text] : m_news) {
+      if (text.isEmpty()) continue;
+      text.clear();
+      TNodeAccessible* const news = Node({element, kNewsItem});
+      QAccessibleEvent hidden(news, QAccessible::ObjectHide);
+      QAccessible::updateAccessibility(&hidden);
+      QAccessibleEvent named(news, QAccessible::NameChanged);
+      QAccessible::updateAccessibility(&named);
+    }
+  }
+
   void Announce(TAccessibleId id, TAccessibleChange change) {
     if (!QAccessible::isActive()) return;
     QAccessibleInterface* const target =
         id.Element < 0 ? static_cast<QAccessibleInterface*>(this) : Node(id);
+    if (change != TAccessibleChange::Announcement) HideNews();
     switch (change) {
       case TAccessibleChange::Focus: {
         QAccessibleEvent event(target, QAccessible::Focus);
@@ -214,7 +241,7 @@ class TWindowAccessible : public QAccessibleWidget {
       case TAccessibleChange::Name: {
         QAccessibleEvent event(target, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);
-        if (id.Element >= 0 && Model().Describe(id).Role == TAccessibleRole::Label) {
+        if (id.Element >= 0 && IsText(Model().Describe(id).Role)) {
           TNodeAccessible* const label = Node(id);
           const QString now = label->Name();
           QAccessibleTextUpdateEvent text(label, 0, label->announcedName, now);
@@ -232,6 +259,8 @@ class TWindowAccessible : public QAccessibleWidget {
         QAccessible::State checked;
         checked.checked = true;
         QAccessibleStateChangeEvent event(target, checked);
+        // Qt 6.4's bridge tells of a checked state only: neither a selected
+        // state nor a selection within a list reaches AT-SPI clients.
         QAccessible::updateAccessibility(&event);
         break;
       }
@@ -259,13 +288,14 @@ class TWindowAccessible : public QAccessibleWidget {
 
 QWindow* TNodeAccessible::window() const { return m_window.window(); }
 
-// A label's news is a notification over the label, hidden until it first
-// shows, named by what it last said.
+// A status's news is a notification of no size at the status's corner,
+// hidden but while it says the window's last answer.
 TAccessibleNode TNodeAccessible::Node() const {
   if (m_id.Item != kNewsItem) return m_window.Model().Describe(m_id);
   TAccessibleNode news;
   news.Role = TAccessibleRole::Label;
-  news.Bounds = m_window.Model().Describe({m_id.Element, -1}).Bounds;
+  const TRect status = m_window.Model().Describe({m_id.Element, -1}).Bounds;
+  news.Bounds = {status.Left, status.Top, status.Left, status.Top};
   return news;
 }
 
@@ -278,10 +308,10 @@ QAccessibleInterface* TNodeAccessible::parent() const {
   return &m_window;
 }
 
-// A list's children are its items; a label's, its news.
+// A list's children are its items; a status's, its news.
 std::vector<int> TNodeAccessible::Children() const {
   if (m_id.Item != -1) return {};
-  if (Node().Role == TAccessibleRole::Label) return {kNewsItem};
+  if (Node().Role == TAccessibleRole::Status) return {kNewsItem};
   return m_window.Model().Items(m_id.Element);
 }
 
@@ -330,6 +360,7 @@ QAccessible::Role TNodeAccessible::role() const {
     case TAccessibleRole::PushButton: return QAccessible::Button;
     case TAccessibleRole::RadioButton: return QAccessible::RadioButton;
     case TAccessibleRole::Label: return QAccessible::StaticText;
+    case TAccessibleRole::Status: return QAccessible::StatusBar;
   }
   return QAccessible::NoRole;
 }
@@ -343,7 +374,7 @@ QAccessible::State TNodeAccessible::state() const {
   state.selected = node.Selected;
   state.checkable = node.Checkable;
   state.checked = node.Checked;
-  state.readOnly = node.Role == TAccessibleRole::Label;
+  state.readOnly = IsText(node.Role);
   state.invisible = m_id.Item == kNewsItem && Name().isEmpty();
   return state;
 }
@@ -353,8 +384,7 @@ void* TNodeAccessible::interface_cast(QAccessible::InterfaceType type) {
   if (type == QAccessible::ActionInterface && (node.HasPress || node.Focusable)) {
     return static_cast<QAccessibleActionInterface*>(this);
   }
-  if (type == QAccessible::TextInterface && node.Role == TAccessibleRole::Label &&
-      m_id.Item != kNewsItem) {
+  if (type == QAccessible::TextInterface && IsText(node.Role) && m_id.Item != kNewsItem) {
     return static_cast<QAccessibleTextInterface*>(this);
   }
   return nullptr;
@@ -382,9 +412,27 @@ QString TNodeAccessible::text(int start, int end) const {
   return start >= end ? QString() : all.mid(start, end - start);
 }
 
+// The application as Qt describes it, but for its description: how to use
+// its window (Qt's own says where the executable lies).
+class TApplicationAccessible : public QAccessibleApplication {
+ public:
+  QString text(QAccessible::Text kind) const override {
+    if (kind != QAccessible::Description) return QAccessibleApplication::text(kind);
+    for (QWidget* const widget : QApplication::topLevelWidgets()) {
+      auto* const host = dynamic_cast<TWindowHost*>(widget);
+      if (host != nullptr && host->Form().Accessible != nullptr)
+        return FromUtf8(host->Form().Accessible->Describe({}).Description);
+    }
+    return {};
+  }
+};
+
 // Qt asks each factory for every object that needs an interface; ours
-// answers only for window hosts whose form describes itself.
+// answers for the application and for window hosts whose form describes
+// itself.
 QAccessibleInterface* WindowHostFactory(const QString&, QObject* object) {
+  if (object != nullptr && object == QCoreApplication::instance())
+    return new TApplicationAccessible;
   auto* const host = dynamic_cast<TWindowHost*>(object);
   if (host == nullptr || host->Form().Accessible == nullptr) return nullptr;
   return new TWindowAccessible(*host);

@@ -14,7 +14,9 @@
 namespace vantorel {
 
 // RadioButton: one of a group of which exactly one is on (its Checked).
-enum class TAccessibleRole { Graphic, List, ListItem, PushButton, RadioButton, Label };
+// Status: the window's status line, a label that screen readers find as
+// the window's status bar and that speaks the window's answers (its News).
+enum class TAccessibleRole { Graphic, List, ListItem, PushButton, RadioButton, Label, Status };
 
 // An element, or an item of a list element (Item >= 0). Ids are the
 // window's own and stay the same while the window lives; the default id
@@ -29,7 +31,11 @@ struct TAccessibleNode {
   TAccessibleRole Role = TAccessibleRole::Label;
   std::string Name;         // UTF-8
   std::string Description;  // UTF-8; for the window, how to use it
-  TRect Bounds;             // in the window's client coordinates
+  // UTF-8. For the window: its status line, read after how to use it. For
+  // a status: the window's answer to the user's last action, to be spoken
+  // when announced.
+  std::string Status;
+  TRect Bounds;  // in the window's client coordinates
   bool Focusable = false;
   bool Focused = false;
   bool Selectable = false;
@@ -58,11 +64,12 @@ enum class TAccessibleChange {
   Focus,      // the keyboard focus moved to the id
   Name,       // the id's name changed (for a label, its text too)
   Selection,  // the selected item of a list changed
-  Checked,    // a button's checked state changed
+  Checked,    // a button's or an item's checked (and selected) state changed
   Children,   // an element's items, or the window's elements, changed
-  // The id's name (a label's text) is news to be spoken now, wherever the
-  // focus is: a new result, a refused value. Several in one handler are
-  // spoken once, the last one, after the handler's other changes.
+  // A status's answer (its node's Status) is news to be spoken now,
+  // wherever the focus is: a new result, a refused value, the same result
+  // again. Several in one handler are spoken once, the last one, after the
+  // handler's other changes.
   Announcement,
 };
 

@@ -55,6 +55,15 @@ std::string Meaning(TBandKind kind, int row) {
   return {};
 }
 
+// A colour as the legend writes it, and by its printed name too where the
+// two differ: the legend says "Purple" (assets/legend_picture.cpp), the
+// code and the command line say violet.
+std::string SpokenColourName(int row) {
+  const std::string_view name = ColourName(row);
+  if (ColourRowByName("purple") == row) return "purple, " + std::string(name);
+  return std::string(name);
+}
+
 // What a screen reader's user hears when the window opens with nothing
 // focused: the few keys that do everything.
 constexpr const char* kHowToUse =
@@ -90,8 +99,8 @@ TAccessibleNode TfmResAccessible::Describe(TAccessibleId id) const {
   if (IsColumn(id.Element) && id.Item >= 0) {
     const TImage& column = m_form.SwatchColumn(id.Element);
     node.Role = TAccessibleRole::ListItem;
-    node.Name = std::string(ColourName(id.Item)) + ", " +
-                Meaning(SlotKind(view.FourBand, id.Element), id.Item);
+    node.Name =
+        SpokenColourName(id.Item) + ", " + Meaning(SlotKind(view.FourBand, id.Element), id.Item);
     const int top = column.Top() + kSwatchRowHeight * id.Item;
     node.Bounds = {column.Left(), top, column.BoundsRect().Right, top + kSwatchRowHeight};
     node.Focusable = node.Selectable = node.HasPress = true;
@@ -108,12 +117,15 @@ TAccessibleNode TfmResAccessible::Describe(TAccessibleId id) const {
     return node;
   }
   switch (id.Element) {
-    case accessible::Window: node.Description = kHowToUse; break;
+    case accessible::Window:
+      node.Description = kHowToUse;
+      node.Status = view.Result;
+      break;
     case accessible::Resistor: {
       node.Role = TAccessibleRole::Graphic;
       for (const int row : view.Rows) {
         if (!IsColourRow(row)) continue;  // the slot a 4-band resistor lacks
-        node.Name += (node.Name.empty() ? "" : ", ") + std::string(ColourName(row));
+        node.Name += (node.Name.empty() ? "" : ", ") + SpokenColourName(row);
       }
       node.Bounds = m_form.Image1.BoundsRect();
       break;
@@ -131,7 +143,9 @@ TAccessibleNode TfmResAccessible::Describe(TAccessibleId id) const {
       break;
     }
     case accessible::ResultBox:
+      node.Role = TAccessibleRole::Status;
       node.Name = view.Result;
+      node.Status = view.Answer;
       node.Bounds = m_form.Image12.BoundsRect();
       break;
     case accessible::HintStrip:
@@ -144,12 +158,13 @@ TAccessibleNode TfmResAccessible::Describe(TAccessibleId id) const {
 }
 
 void TfmResAccessible::Press(TAccessibleId id) {
-  if (IsColumn(id.Element) && id.Item >= 0)
-    m_form.Pick(id.Element, id.Item);
-  else if (id.Element == accessible::FourBandButton)
-    m_form.ChooseBandCount(TBandCount::FourBand);
-  else if (id.Element == accessible::FiveBandButton)
-    m_form.ChooseBandCount(TBandCount::FiveBand);
+  if (IsColumn(id.Element) && id.Item >= 0) {
+    if (m_form.Pick(id.Element, id.Item)) m_form.AnswerWithResult(TfmRes::TCountSaid::WhenChanged);
+  } else if (id.Element == accessible::FourBandButton || id.Element == accessible::FiveBandButton) {
+    m_form.ChooseBandCount(id.Element == accessible::FourBandButton ? TBandCount::FourBand
+                                                                    : TBandCount::FiveBand);
+    m_form.AnswerWithResult(TfmRes::TCountSaid::Always);
+  }
   m_form.Refresh();
 }
 
@@ -179,25 +194,24 @@ void TfmRes::Announce(const TView& from, const TView& to) const {
   }
   for (int slot = 1; slot <= kSlotCount; ++slot) {
     const auto i = static_cast<std::size_t>(slot - 1);
-    // A band now in another colour: its column's checked item changed.
-    if (IsColourRow(to.Rows[i]) && from.Rows[i] != to.Rows[i])
-      NotifyAccessible({slot, -1}, TAccessibleChange::Selection);
+    // A band now in another colour: the item it had is no longer checked
+    // and selected, the item it has is, and its column's selection changed.
+    if (!IsColourRow(to.Rows[i]) || from.Rows[i] == to.Rows[i]) continue;
+    if (from.FourBand == to.FourBand && IsColourRow(from.Rows[i]))
+      NotifyAccessible({slot, from.Rows[i]}, TAccessibleChange::Checked);
+    NotifyAccessible({slot, to.Rows[i]}, TAccessibleChange::Checked);
+    NotifyAccessible({slot, -1}, TAccessibleChange::Selection);
   }
   if (from.Rows != to.Rows) NotifyAccessible({accessible::Resistor, -1}, TAccessibleChange::Name);
   if (from.Result != to.Result) {
     NotifyAccessible({accessible::ResultBox, -1}, TAccessibleChange::Name);
-    // The new line is news a screen reader speaks at once, wherever the
-    // focus is.
-    NotifyAccessible({accessible::ResultBox, -1}, TAccessibleChange::Announcement);
   }
-  if (from.Strip != to.Strip) {
+  if (from.Strip != to.Strip)
     NotifyAccessible({accessible::HintStrip, -1}, TAccessibleChange::Name);
-    // A message (why a value was refused, the milli warning) is news too;
-    // a hint or the entry being typed is not.
-    const auto& texts = to.Strip.Texts();
-    if (!texts.empty() && texts.back().Kind == TStripKind::Message)
-      NotifyAccessible({accessible::HintStrip, -1}, TAccessibleChange::Announcement);
-  }
+  // The answer to the user's action is news a screen reader speaks at
+  // once, wherever the focus is, even when it is the answer before.
+  if (from.Answers != to.Answers && !to.Answer.empty())
+    NotifyAccessible({accessible::ResultBox, -1}, TAccessibleChange::Announcement);
   if (from.FocusMoves == to.FocusMoves) return;
   const TKeyFocus& focus = to.Focus;
   switch (focus.Place) {

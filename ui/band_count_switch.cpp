@@ -21,11 +21,13 @@ void TfmRes::ChooseBandCount(TBandCount count) {
 
 void TfmRes::Image8Click() {
   ChooseBandCount(TBandCount::FourBand);
+  AnswerWithResult(TCountSaid::Always);
   Refresh();
 }
 
 void TfmRes::Image9Click() {
   ChooseBandCount(TBandCount::FiveBand);
+  AnswerWithResult(TCountSaid::Always);
   Refresh();
 }
 

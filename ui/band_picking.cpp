@@ -15,7 +15,7 @@ bool TfmRes::Pick(int slot, int row) { return PickBand(slot, row); }
 // A click carries no position: the row is the one the last pointer move over
 // the column recorded.
 void TfmRes::SwatchClick(const TImage& column) {
-  Pick(SlotOfColumn(column), CurrentRow);
+  if (Pick(SlotOfColumn(column), CurrentRow)) AnswerWithResult(TCountSaid::WhenChanged);
   Refresh();
 }
 

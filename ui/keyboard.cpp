@@ -53,6 +53,8 @@ void TfmRes::FormKeyDown(const TKeyEvent& key) {
   if ((ctrl && key.Key == TKey::Character && key.Code == U'C') ||
       (ctrl && key.Key == TKey::Insert) || key.Key == TKey::Copy) {
     SetClipboardText(ResultLine());
+    Answer("copied " + ResultLine());
+    Refresh();
     return;
   }
   if (!TypeKey(key)) {
@@ -122,9 +124,17 @@ void TfmRes::MoveInColumn(TKey key) {
 
 void TfmRes::PressFocused() {
   switch (m_state.Focus.Place) {
-    case TFocusPlace::Swatch: Pick(m_state.Focus.Slot, m_state.Focus.Row); break;
-    case TFocusPlace::FourBandButton: ChooseBandCount(TBandCount::FourBand); break;
-    case TFocusPlace::FiveBandButton: ChooseBandCount(TBandCount::FiveBand); break;
+    case TFocusPlace::Swatch:
+      if (Pick(m_state.Focus.Slot, m_state.Focus.Row)) AnswerWithResult(TCountSaid::WhenChanged);
+      break;
+    case TFocusPlace::FourBandButton:
+      ChooseBandCount(TBandCount::FourBand);
+      AnswerWithResult(TCountSaid::Always);
+      break;
+    case TFocusPlace::FiveBandButton:
+      ChooseBandCount(TBandCount::FiveBand);
+      AnswerWithResult(TCountSaid::Always);
+      break;
     case TFocusPlace::Nowhere: break;
   }
 }

@@ -92,6 +92,15 @@ class TfmRes : public TForm {
   // hint alone shows in the strip, on a button the strip is blank.
   void MoveFocus(const TKeyFocus& to);
 
+  // The answer to the user's action (a state operation too), said once by a screen reader even
+  // when it is the answer before (ui/answers.cpp).
+  void Answer(std::string text);
+  // Answers an action on the bands or the band count with the result line:
+  // after "4 bands: " when the count changed or `count` says the action
+  // chose one, and after "unchanged, " when the resistor shown is the same.
+  enum class TCountSaid { WhenChanged, Always };
+  void AnswerWithResult(TCountSaid count);
+
   // The swatch column of band slot 1 to 5.
   TImage& SwatchColumn(int slot);
   // The band slot of a swatch column, or 0 for any other control.

@@ -51,6 +51,7 @@ bool TfmRes::TypeKey(const TKeyEvent& key) {
   if (plain && key.Key == TKey::Character && key.Text == "m") {
     // Lower-case m would mean milli: say so, and keep the entry as it was.
     m_state.Strip.Show(Message(kMilliRefusal));
+    Answer(kMilliRefusal);
     return true;
   }
   if (plain && IsEntryKey(key)) {
@@ -67,13 +68,22 @@ bool TfmRes::TypeKey(const TKeyEvent& key) {
         m_state.Strip.Clear();
       else
         m_state.Strip.Show({0, entry, TStripKind::Entry});
+      Answer(entry.empty() ? "entry empty" : entry);  // what is left of it
       return true;
-    case TKey::Escape: DropEntry(); return true;
+    case TKey::Escape:
+      DropEntry();
+      Answer("entry cleared");
+      return true;
     case TKey::Enter: ApplyEntry(); return true;
     case TKey::Insert:
     case TKey::Copy:
     case TKey::Character: return false;  // copying keeps the entry
-    default: DropEntry(); return false;  // and the key does what it does
+    default:
+      // The strip shows what the key brings, not the entry: a half-typed
+      // value is dropped, and said to be, before the key does what it does.
+      Answer("entry " + entry + " dropped");
+      DropEntry();
+      return false;
   }
 }
 
@@ -87,6 +97,7 @@ void TfmRes::ApplyEntry() {
   const TValueReading reading = ReadValue(typed);
   if (!reading.Value) {
     m_state.Strip.Show(Message(reading.Error));
+    Answer(reading.Error);
     return;
   }
   const int digitsHere = FourBand ? 2 : 3;
@@ -101,6 +112,7 @@ void TfmRes::ApplyEntry() {
       m_state.Strip.Show(
           Message(StripMessage(Image10.Canvas(), Image10.Width() - kStripTextLeft,
                                problem.AfterValue ? typed : std::string(), problem.Text)));
+      Answer(m_state.Strip.LastText());
       return;
     }
     // As the band-count button does: the other count's starting resistor,
@@ -113,6 +125,7 @@ void TfmRes::ApplyEntry() {
   Pick(rows.DigitCount + 1, rows.MultiplierRow);
   m_state.Strip.Clear();
   FocusFollowsBands();
+  AnswerWithResult(TCountSaid::WhenChanged);
 }
 
 }  // namespace vantorel

@@ -15,6 +15,8 @@ TView ViewOf(const TWindowState& state) {
   view.Focus = state.Focus;
   view.FocusShown = state.FocusShown;
   view.FocusMoves = state.FocusMoves;
+  view.Answer = state.Answer;
+  view.Answers = state.Answers;
   return view;
 }
 

@@ -29,6 +29,10 @@ struct TView {
   bool FocusShown = false;
   // Moves of the focus by the user so far: a change is a move to announce.
   int FocusMoves = 0;
+  // The answer to the user's last action and the count of answers so far:
+  // a change of count is an answer to say, once.
+  std::string Answer;
+  int Answers = 0;
 
   bool operator==(const TView&) const = default;
 };

@@ -75,6 +75,12 @@ struct TWindowState {
   int FocusMoves = 0;
   // The value being typed; shown in the strip until Enter or Escape.
   std::string Entry;
+  // What the window answered the user's last action with, for a screen
+  // reader to say (the result, "unchanged: " and the result, why a value
+  // was refused, what is left of an entry), and how many actions it has
+  // answered: an answer is said even when it is the one before.
+  std::string Answer;
+  int Answers = 0;
 };
 
 }  // namespace vantorel

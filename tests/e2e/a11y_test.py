@@ -106,15 +106,19 @@ def check(program):
         ("list", "band 5, tolerance"),
         ("radio button", "4 bands"),
         ("radio button", "5 bands"),
-        ("label", f"162K Ohm   {PM} 1%"),
+        ("status bar", f"162K Ohm   {PM} 1%"),
         ("label", ""),
     ])
+    how_to = ("Tab to the colour bands, Up and Down to choose a colour, Enter to pick it; "
+              "or type a value such as 4k7 and press Enter.")
+    expect("the application's description", frame.getApplication().description, how_to)
+    expect("the frame's description", frame.description, f"{how_to} 162K Ohm   {PM} 1%")
 
     first = by_name(frame, "band 1, first digit")
     expect("band 1's items", [c.name for c in children(first)],
            [f"{c}, {d}" for d, c in enumerate(
-               ["black", "brown", "red", "orange", "yellow", "green", "blue", "violet", "grey",
-                "white"]) if d > 0])
+               ["black", "brown", "red", "orange", "yellow", "green", "blue", "purple, violet",
+                "grey", "white"]) if d > 0])
     multiplier = by_name(frame, "band 4, multiplier")
     expect("band 4's items", [c.name for c in children(multiplier)],
            ["black, \u00d7 1", "brown, \u00d7 10", "red, \u00d7 100", "orange, \u00d7 1000",
@@ -123,7 +127,7 @@ def check(program):
     tolerance = by_name(frame, "band 5, tolerance")
     expect("band 5's items", [c.name for c in children(tolerance)],
            [f"brown, {PM} 1%", f"red, {PM} 2%", f"green, {PM} 0.5%", f"blue, {PM} 0.25%",
-            f"violet, {PM} 0.1%", f"grey, {PM} 0.05%", f"gold, {PM} 5%", f"silver, {PM} 10%"])
+            f"purple, violet, {PM} 0.1%", f"grey, {PM} 0.05%", f"gold, {PM} 5%", f"silver, {PM} 10%"])
 
     brown = by_name(first, "brown, 1")
     red = by_name(first, "red, 2")
@@ -144,9 +148,16 @@ def check(program):
     # Picking red for band 1 through the item's action.
     result = by_name(frame, f"162K Ohm   {PM} 1%")
     heard = []
-    pyatspi.Registry.registerEventListener(lambda e: heard.append((e.type, e.source.name)),
+    heard_states = []
+
+    def listen(e):
+        heard.append((e.type, e.source.name))
+        if e.type.startswith("object:state-changed:checked"):
+            heard_states.append((str(e.type), e.source.name, e.detail1))
+    pyatspi.Registry.registerEventListener(listen,
                                            "object:property-change:accessible-name",
-                                           "object:text-changed", "object:state-changed:focused")
+                                           "object:text-changed", "object:state-changed:focused",
+                                           "object:state-changed:checked")
     action.doAction(0)
     resistor = children(frame)[0]
     wait_for("the resistor's name after picking red",
@@ -162,6 +173,13 @@ def check(program):
     wait_for("a text-change event from the result label",
              lambda: any(t.startswith("object:text-changed") for t, n in heard))
     say("the result label announced its new name and text")
+    # Qt 6.4's bridge passes on a checked state only (no selected state, no
+    # selection change): the item left is unchecked, the item taken checked.
+    for item, now in (("brown, 1", 0), ("red, 2", 1)):
+        wait_for(f"a checked-state event from {item!r}", lambda: any(
+            t == "object:state-changed:checked" and n == item and d == now
+            for t, n, d in heard_states), timeout=5)
+    say("the pick unchecked 'brown, 1' and checked 'red, 2'")
 
     # The 4-band button's press action switches the band count.
     four.queryAction().doAction(0)
@@ -171,8 +189,23 @@ def check(program):
               "band 4, tolerance"])
     expect("'4 bands' checked", states(four).contains(pyatspi.STATE_CHECKED), True)
     expect("the resistor", children(frame)[0].name, "brown, black, red, gold")
-    expect("the result", label_text(by_name(frame, f"1K Ohm   {PM} 5%")), f"1K Ohm   {PM} 5%")
-    return heard
+    status = by_name(frame, f"1K Ohm   {PM} 5%")
+    expect("the result", label_text(status), f"1K Ohm   {PM} 5%")
+    # The answer shows as the status bar's news, of no size, until the next change.
+    news = status.getChildAtIndex(0)
+    expect("the news's role", news.getRoleName(), "notification")
+    wait_for("the news saying the press's answer",
+             lambda: news.name == f"4 bands: 1K Ohm   {PM} 5%"
+             and states(news).contains(pyatspi.STATE_SHOWING))
+    # No area on screen (a size of 0 x 0, or no component interface at all),
+    # so a review of the screen passes it by.
+    try:
+        extents = news.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        size = (extents.width, extents.height)
+    except NotImplementedError:
+        size = (0, 0)
+    expect("the news's size on screen", size, (0, 0))
+    return heard, news
 
 
 def main():
@@ -192,7 +225,7 @@ def main():
     program = subprocess.Popen([args.program], env=env, stdout=subprocess.PIPE,
                                stderr=subprocess.STDOUT)
     try:
-        heard = check(args.program)
+        heard, news = check(args.program)
         # Keyboard focus: Tab focuses the first column's current swatch.
         window = subprocess.run([args.xdotool, "search", "--onlyvisible", "--name", "^Vantorel$"],
                                 capture_output=True, text=True, check=True).stdout.split()[0]
@@ -202,6 +235,9 @@ def main():
         wait_for("a focus event for the first column's brown swatch after Tab",
                  lambda: ("object:state-changed:focused", "brown, 1") in heard)
         say("Tab raised a focus event for 'brown, 1'")
+        wait_for("the news hidden and empty after the move",
+                 lambda: news.name == "" and not states(news).contains(pyatspi.STATE_SHOWING))
+        say("the news hid, its text gone, at the next change")
     except Failure as failure:
         print(f"FAIL a11y: {failure}", file=sys.stderr, flush=True)
         return 1

@@ -37,8 +37,9 @@ def poll(what, probe, timeout):
 
 
 # One line of Orca's debug file per utterance: "13:35:59.076094 - SPEECH OUTPUT: 'return '".
-# Orca appends a dictionary ("{'established': False}") after the quoted words.
-SPEECH = re.compile(r"^(\d\d):(\d\d):(\d\d)\.(\d{6}) - SPEECH OUTPUT: '(.*?)' ?(?:\{.*\})?$",
+# Orca appends a dictionary ("{'established': False}") after the quoted words, or
+# None after the lines of a flat review.
+SPEECH = re.compile(r"^(\d\d):(\d\d):(\d\d)\.(\d{6}) - SPEECH OUTPUT: '(.*?)' ?(?:\{.*\}|None)?$",
                     re.M)
 
 

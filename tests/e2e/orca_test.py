@@ -84,6 +84,14 @@ class Listener:
         self.spoken, self.acted = spoken, acted
         return spoken
 
+    def status_bar(self):
+        """Orca's status-bar command: its modifier and KP_Enter, twice."""
+        self.key("Insert+KP_Enter", "Insert+KP_Enter", delay=150)
+
+    def flat_review_all(self):
+        """Orca's flat review of the whole window, read out (KP_Add twice)."""
+        self.key("KP_Add", "KP_Add", delay=150)
+
     def once(self, text):
         """The last step said `text` in exactly one utterance."""
         count = sum(text in u.text for u in self.spoken)
@@ -102,19 +110,38 @@ class Listener:
         say(f"  {text!r} {when - start:.2f} s after {after or 'the act'!r}")
 
 
+HOW_TO = ("Tab to the colour bands, Up and Down to choose a colour, Enter to pick it; "
+          "or type a value such as 4k7 and press Enter.")
+
+
 def news(result):
     return f"{result} Ohm   {PM} "
 
 
 def steps(r):
+    # The how-to sentence, then the starting resistor (5 bands: brown, blue,
+    # red, orange, brown is 162 x 1000 ohm, 1%).
     r.hear("the window opens", r.focus_window,
-           ["Vantorel frame", "Tab to the colour bands, Up and Down to choose a colour, "
-            "Enter to pick it; or type a value such as 4k7 and press Enter."])
+           ["Vantorel frame", f"{HOW_TO} {news('162K')}1%"])
+    r.hear("where am I at the start", lambda: r.key("KP_Enter"),
+           [f"Vantorel frame {HOW_TO} {news('162K')}1%"])
+    r.hear("the status bar at the start", lambda: r.status_bar(), [f"{news('162K')}1%"])
+    # A typed value while nothing has the focus: 2, 2, 0 x 10; then back to
+    # the start's bands (1, 6, 2 x 1000) by typing them.
+    r.type("2k2")
+    r.hear("Enter sets 2k2", lambda: r.key("Return"), ["return", news("2.2K") + "1%"])
+    r.once("2.2K")
+    r.hear("where am I after a typed value", lambda: r.key("KP_Enter"),
+           [news("2.2K") + "1%"], unwanted=["162K"])
+    r.once("2.2K")
+    r.type("162k")
+    r.hear("Enter sets 162k", lambda: r.key("Return"), ["return", news("162K") + "1%"],
+           unwanted=["unchanged"])
 
     r.hear("Tab", lambda: r.key("Tab"), ["band 1, first digit", "brown, 1 checked"])
     r.hear("Down", lambda: r.key("Down"), ["red, 2"], unwanted=["checked", "notification"])
     r.hear("Enter picks red", lambda: r.key("Return"), ["return", news("262K") + "1%"],
-           unwanted=["red, 2"])
+           unwanted=["red, 2", "notification"])
     r.once("262K")
     r.soon("262K", "return")
 
@@ -191,6 +218,77 @@ def held_key(r):
     r.soon("grey, 8", None)  # from the moment the key was sent
 
 
+def answers(r):
+    """Every action answered once, within a second, wherever the focus is;
+    nothing said that the screen no longer shows. Starts on band 1's grey
+    swatch, 5 bands, brown orange red orange brown (132K, 1%)."""
+    r.hear("where am I on a swatch", lambda: r.key("KP_Enter"), ["grey, 8"])
+    r.hear("the status bar on a swatch", lambda: r.status_bar(), [news("132K") + "1%"])
+    r.once("132K")
+
+    r.hear("typing 4k7 again", lambda: r.type("4k7"), ["4", "k", "7"])
+    r.hear("BackSpace", lambda: r.key("BackSpace"), ["4k"], unwanted=["notification"])
+    r.once("4k")
+    r.soon("4k", None)
+    r.hear("BackSpace twice more", lambda: r.key("BackSpace", "BackSpace", delay=400),
+           ["entry empty"])
+    r.once("entry empty")
+    r.hear("typing 56", lambda: r.type("56"), ["5", "6"])
+    r.hear("Escape", lambda: r.key("Escape"), ["entry cleared"])
+    r.once("entry cleared")
+    r.soon("entry cleared", None)
+    r.hear("typing 56 once more", lambda: r.type("56"), ["5", "6"])
+    r.hear("Tab away from the entry", lambda: r.key("Tab"),
+           ["band 2, second digit", "entry 56 dropped"])
+    r.once("entry 56 dropped")
+    r.soon("entry 56 dropped", None)
+
+    # Band 2 is orange already: the pick and the typed value change nothing.
+    r.hear("Enter on the current colour", lambda: r.key("Return"),
+           ["return", "unchanged, " + news("132K") + "1%"])
+    r.once("132K")
+    r.soon("132K", "return")
+    r.hear("typing 132k", lambda: r.type("132k"), ["1", "3", "2", "k"])
+    r.hear("Enter on the value shown", lambda: r.key("Return"),
+           ["return", "unchanged, " + news("132K") + "1%"])
+    r.once("132K")
+    r.soon("132K", "return")
+
+    # 0.1 ohm takes two digits and silver: only 4 bands show it, at their
+    # starting 5%.
+    r.hear("typing 0R1", lambda: r.type("0R1"), ["0", "R", "1"])
+    r.hear("Enter on 0R1 in 5-band mode", lambda: r.key("Return"),
+           ["return", "4 bands: 0.1 Ohm   " + PM + " 5%"])
+    r.once("0.1 Ohm")
+    r.soon("0.1 Ohm", "return")
+
+    # From band 2 of four: bands 3 and 4, the 4-band button, the 5-band one.
+    r.hear("Tab to the 5-band button", lambda: r.key("Tab", "Tab", "Tab", "Tab", delay=300),
+           ["5 bands", "not selected radio button"])
+    r.hear("Enter on the 5-band button", lambda: r.key("Return"),
+           ["return", "5 bands: " + news("162K") + "1%"])
+    r.once("162K")
+    r.soon("162K", "return")
+
+    r.hear("Ctrl+C", lambda: r.key("ctrl+c"), ["copied " + news("162K") + "1%"])
+    r.once("copied")
+    r.soon("copied", None)
+
+    # Flat review reads what the window shows, once: the refusal's message
+    # while the strip shows it, and neither it nor an old answer after a move.
+    r.type("1234")
+    r.hear("Enter refuses 1234 again", lambda: r.key("Return"), ["1234 needs 4 digits"])
+    r.hear("flat review after a refusal", r.flat_review_all,
+           ["1234 needs 4 digits", news("162K")],
+           unwanted=["copied", "dropped", "bands:", "notification"])
+    r.once("1234 needs")
+    r.once("162K")
+    r.hear("a move", lambda: r.key("Tab"), ["band 1, first digit"])
+    r.hear("flat review after a move", r.flat_review_all, [news("162K")],
+           unwanted=["1234", "copied", "dropped", "bands:", "notification"])
+    r.once("162K")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--program", required=True)
@@ -208,6 +306,7 @@ def main():
         steps(listener)
         screen_reader_actions(listener)
         held_key(listener)
+        answers(listener)
         session.check_alive()
     except (Failure, subprocess.SubprocessError) as failure:
         print(f"FAIL orca: {failure}", file=sys.stderr, flush=True)

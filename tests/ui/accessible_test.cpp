@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QSize>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/ui/host_fixture.h"
@@ -63,9 +65,9 @@ TEST_F(Accessible, DescribesBothBandCounts) {
   EXPECT_EQ(Model().Elements(), five);
   EXPECT_EQ(Model().Describe({3, -1}).Name, "band 3, third digit");
   EXPECT_EQ(Model().Describe({5, -1}).Name, "band 5, tolerance");
-  EXPECT_EQ(ItemNames(2),
-            (std::vector<std::string>{"black, 0", "brown, 1", "red, 2", "orange, 3", "yellow, 4",
-                                      "green, 5", "blue, 6", "violet, 7", "grey, 8", "white, 9"}));
+  EXPECT_EQ(ItemNames(2), (std::vector<std::string>{"black, 0", "brown, 1", "red, 2", "orange, 3",
+                                                    "yellow, 4", "green, 5", "blue, 6",
+                                                    "purple, violet, 7", "grey, 8", "white, 9"}));
   EXPECT_TRUE(Model().Describe({accessible::FiveBandButton, -1}).Checked);
   EXPECT_FALSE(Model().Describe({accessible::FourBandButton, -1}).Checked);
   Model().Press({accessible::FourBandButton, -1});
@@ -96,17 +98,49 @@ TEST_F(Accessible, FocusAndTheStripAreDescribed) {
   EXPECT_TRUE(item.Focusable && item.Selectable && item.HasPress);
 }
 
+// A pick tells of the item the band leaves and the item it takes, each
+// unchecked or checked, and of its column's selection; the answer last.
+TEST_F(Accessible, APickTellsOfBothItemsAndTheAnswer) {
+  std::vector<std::pair<TAccessibleId, TAccessibleChange>> told;
+  Form().OnAccessibleChange = [&](TAccessibleId id, TAccessibleChange change) {
+    if (change != TAccessibleChange::Name) told.emplace_back(id, change);
+  };
+  Model().Press({2, 4});  // band 2: blue (6) to yellow (4)
+  const std::vector<std::pair<TAccessibleId, TAccessibleChange>> expected{
+      {{2, 6}, TAccessibleChange::Checked},
+      {{2, 4}, TAccessibleChange::Checked},
+      {{2, -1}, TAccessibleChange::Selection},
+      {{accessible::ResultBox, -1}, TAccessibleChange::Announcement}};
+  EXPECT_EQ(told, expected);
+  EXPECT_EQ(Model().Describe({accessible::ResultBox, -1}).Status, "142K Ohm   " + kPm + " 1%");
+  told.clear();
+  Model().Press({2, 4});  // the same colour: the answer alone, once
+  const std::vector<std::pair<TAccessibleId, TAccessibleChange>> again{
+      {{accessible::ResultBox, -1}, TAccessibleChange::Announcement}};
+  EXPECT_EQ(told, again);
+  EXPECT_EQ(Model().Describe({accessible::ResultBox, -1}).Status,
+            "unchanged, 142K Ohm   " + kPm + " 1%");
+}
+
 // What Orca 43 presents: radio buttons with their state, the band's colour
-// checked, how to use the window as its description, and news as a label's
-// hidden notification child.
+// checked, how to use the window and its result as its description, the
+// result line as the window's status bar with its news as a hidden
+// notification child, and no other hidden text.
 // (Offscreen, Qt has no platform accessibility: the news that shows is
 // heard in e2e.orca.)
 TEST_F(Accessible, WhatTheScreenReaderPresents) {
   QAccessibleInterface* const window = QAccessible::queryAccessibleInterface(&Host());
   ASSERT_NE(window, nullptr);
   ASSERT_EQ(window->childCount(), 10);
-  EXPECT_EQ(
-      window->text(QAccessible::Description).toStdString().rfind("Tab to the colour bands", 0), 0u);
+  const std::string description = window->text(QAccessible::Description).toStdString();
+  EXPECT_EQ(description.rfind("Tab to the colour bands", 0), 0u);
+  const std::string result = "162K Ohm   " + kPm + " 1%";
+  EXPECT_EQ(description.substr(description.size() - result.size() - 1), " " + result);
+  QAccessibleInterface* const application = window->parent();
+  ASSERT_NE(application, nullptr);
+  EXPECT_EQ(application->role(), QAccessible::Application);
+  EXPECT_EQ(application->text(QAccessible::Description).toStdString(),
+            description.substr(0, description.size() - result.size() - 1));
   QAccessibleInterface* const four = window->child(6);
   EXPECT_EQ(four->role(), QAccessible::RadioButton);
   EXPECT_FALSE(four->state().checked);
@@ -114,10 +148,14 @@ TEST_F(Accessible, WhatTheScreenReaderPresents) {
   QAccessibleInterface* const band1 = window->child(1);  // rows 1 to 9; brown is current
   EXPECT_TRUE(band1->child(0)->state().checked);
   EXPECT_FALSE(band1->child(1)->state().checked);
-  QAccessibleInterface* const result = window->child(8);
-  ASSERT_EQ(result->childCount(), 1);
-  EXPECT_EQ(result->child(0)->role(), QAccessible::Notification);
-  EXPECT_TRUE(result->child(0)->state().invisible);  // nothing said yet
+  QAccessibleInterface* const status = window->child(8);
+  EXPECT_EQ(status->role(), QAccessible::StatusBar);
+  EXPECT_EQ(status->text(QAccessible::Name).toStdString(), result);
+  EXPECT_EQ(window->child(9)->childCount(), 0);  // the strip keeps no text of its own
+  ASSERT_EQ(status->childCount(), 1);
+  EXPECT_EQ(status->child(0)->rect().size(), QSize(0, 0));  // flat review passes it by
+  EXPECT_EQ(status->child(0)->role(), QAccessible::Notification);
+  EXPECT_TRUE(status->child(0)->state().invisible);  // nothing said yet
   QAccessibleActionInterface* const focusFour = four->actionInterface();
   ASSERT_NE(focusFour, nullptr);
   focusFour->doAction(QAccessibleActionInterface::setFocusAction());

@@ -58,6 +58,12 @@ TStrip StripOf(TStripText text) {
   return strip;
 }
 
+// The one answer a screen reader is to say after the input.
+void Answered(TView& v, std::string text) {
+  v.Answer = std::move(text);
+  v.Answers = 1;
+}
+
 const TViewCase kViewCases[] = {
     {"PointerOverYellowSecondDigit",
      [](ViewTest& t) { t.MoveTo(ViewTest::OverRow(t.Form().Image3, rows::Yellow)); },
@@ -69,6 +75,12 @@ const TViewCase kViewCases[] = {
        v.Rows[1] = rows::Yellow;
        v.Result = "142K Ohm   " + kPm + " 1%";
        v.Strip = StripOf({2, "4", TStripKind::Hint});
+       Answered(v, "142K Ohm   " + kPm + " 1%");
+     }},
+    {"ClickOnTheColourTheBandHas", [](ViewTest& t) { t.ClickRow(t.Form().Image3, rows::Blue); },
+     [](TView& v) {
+       v.Strip = StripOf({2, "6", TStripKind::Hint});
+       Answered(v, "unchanged, 162K Ohm   " + kPm + " 1%");
      }},
     {"TabFocusesTheFirstBandOnItsColour", [](ViewTest& t) { t.Press(TKey::Tab); },
      [](TView& v) {
@@ -81,6 +93,50 @@ const TViewCase kViewCases[] = {
      [](TView& v) {
        v.Strip = StripOf({0, "4k", TStripKind::Entry});
      }},
+    {"BackspaceSaysWhatIsLeft",
+     [](ViewTest& t) {
+       t.Type("4k7");
+       t.Press(TKey::Backspace);
+     },
+     [](TView& v) {
+       v.Strip = StripOf({0, "4k", TStripKind::Entry});
+       Answered(v, "4k");
+     }},
+    {"BackspaceToNothing",
+     [](ViewTest& t) {
+       t.Type("4");
+       t.Press(TKey::Backspace);
+     },
+     [](TView& v) { Answered(v, "entry empty"); }},
+    {"EscapeClearsTheEntry",
+     [](ViewTest& t) {
+       t.Type("56");
+       t.Press(TKey::Escape);
+     },
+     [](TView& v) { Answered(v, "entry cleared"); }},
+    {"TabDropsTheEntry",
+     [](ViewTest& t) {
+       t.Type("56");
+       t.Press(TKey::Tab);
+     },
+     [](TView& v) {
+       v.Focus = {TFocusPlace::Swatch, 1, rows::Brown};
+       v.FocusShown = true;
+       v.FocusMoves = 1;
+       v.Strip = StripOf({1, "1", TStripKind::Hint});
+       Answered(v, "entry 56 dropped");
+     }},
+    {"TypedValueShownAlready",
+     [](ViewTest& t) {
+       t.Type("162k");
+       t.Press(TKey::Enter);
+     },
+     [](TView& v) { Answered(v, "unchanged, 162K Ohm   " + kPm + " 1%"); }},
+    {"CopySaysWhatItCopied",
+     [](ViewTest& t) {
+       t.Form().FormKeyDown({TKey::Character, U'C', TShift::Ctrl, "c"});
+     },
+     [](TView& v) { Answered(v, "copied 162K Ohm   " + kPm + " 1%"); }},
     // 4.7K with three digits: 4, 7, 0 x 10.
     {"TypedValueApplied",
      [](ViewTest& t) {
@@ -90,6 +146,7 @@ const TViewCase kViewCases[] = {
      [](TView& v) {
        v.Rows = {rows::Yellow, rows::Violet, rows::Black, rows::Brown, rows::Brown};
        v.Result = "4.7K Ohm   " + kPm + " 1%";
+       Answered(v, "4.7K Ohm   " + kPm + " 1%");
      }},
     // 0.1 needs silver (x0.01) after 1, 0: the 4-band resistor, at its
     // starting gold tolerance.
@@ -102,6 +159,7 @@ const TViewCase kViewCases[] = {
        v.FourBand = true;
        v.Rows = {rows::Brown, rows::Black, rows::Silver, -1, rows::Gold};
        v.Result = "0.1 Ohm   " + kPm + " 5%";
+       Answered(v, "4 bands: 0.1 Ohm   " + kPm + " 5%");
      }},
     {"RefusedValueIsAMessage",
      [](ViewTest& t) {
@@ -110,10 +168,12 @@ const TViewCase kViewCases[] = {
      },
      [](TView& v) {
        v.Strip = StripOf({0, "A zero-ohm link is one black band", TStripKind::Message});
+       Answered(v, "A zero-ohm link is one black band");
      }},
     {"MilliIsAMessage", [](ViewTest& t) { t.Type("m"); },
      [](TView& v) {
        v.Strip = StripOf({0, kMilliRefusal, TStripKind::Message});
+       Answered(v, kMilliRefusal);
      }},
     // 1, 6, 5 x 1000.
     {"ScreenReaderPicksGreenThirdDigit",
@@ -123,6 +183,7 @@ const TViewCase kViewCases[] = {
      [](TView& v) {
        v.Rows[2] = rows::Green;
        v.Result = "165K Ohm   " + kPm + " 1%";
+       Answered(v, "165K Ohm   " + kPm + " 1%");
      }},
     {"ScreenReaderPressesTheFourBandButton",
      [](ViewTest& t) {
@@ -132,7 +193,13 @@ const TViewCase kViewCases[] = {
        v.FourBand = true;
        v.Rows = {rows::Brown, rows::Black, rows::Red, -1, rows::Gold};
        v.Result = "1K Ohm   " + kPm + " 5%";
+       Answered(v, "4 bands: 1K Ohm   " + kPm + " 5%");
      }},
+    {"ScreenReaderPressesTheButtonOfTheCountShown",
+     [](ViewTest& t) {
+       t.Reader().Press({accessible::FiveBandButton, -1});
+     },
+     [](TView& v) { Answered(v, "unchanged, 5 bands: 162K Ohm   " + kPm + " 1%"); }},
     {"ScreenReaderFocusesASwatch",
      [](ViewTest& t) {
        t.Reader().Focus({5, rows::Gold});
@@ -168,9 +235,16 @@ TEST_P(ViewOfInput, IsTheViewWorkedOutByHand) {
   EXPECT_EQ(shown.Focus, expected.Focus);
   EXPECT_EQ(shown.FocusShown, expected.FocusShown);
   EXPECT_EQ(shown.FocusMoves, expected.FocusMoves);
+  EXPECT_EQ(shown.Answer, expected.Answer);
+  EXPECT_EQ(shown.Answers, expected.Answers);
   // The view drawn is the view of the state: nothing is left undrawn.
-  EXPECT_EQ(shown,
-            ViewOf(TWindowState{shown.Strip, shown.Focus, shown.FocusShown, shown.FocusMoves, {}}));
+  EXPECT_EQ(shown, ViewOf(TWindowState{shown.Strip,
+                                       shown.Focus,
+                                       shown.FocusShown,
+                                       shown.FocusMoves,
+                                       {},
+                                       shown.Answer,
+                                       shown.Answers}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, ViewOfInput, ::testing::ValuesIn(kViewCases), ByName());
@@ -232,16 +306,17 @@ TEST_F(ViewDifference, AChangeOfScaleRedrawsEverythingAndSaysNothing) {
 TEST_F(ViewTest, WhatScreenReadersAreToldIsAlreadyShown) {
   std::vector<TAccessibleNode> asked;
   Form().OnAccessibleChange = [&](TAccessibleId id, TAccessibleChange change) {
-    if (change == TAccessibleChange::Checked || change == TAccessibleChange::Announcement)
-      asked.push_back(Reader().Describe(id));
+    const bool button = change == TAccessibleChange::Checked && id.Item < 0;
+    if (button || change == TAccessibleChange::Announcement) asked.push_back(Reader().Describe(id));
   };
   ClickControl(Form().Image8);
-  ASSERT_EQ(asked.size(), 3u);  // both buttons' states, then the new line
+  ASSERT_EQ(asked.size(), 3u);  // both buttons' states, then the answer
   EXPECT_EQ(asked[0].Name, "4 bands");
   EXPECT_TRUE(asked[0].Checked);
   EXPECT_EQ(asked[1].Name, "5 bands");
   EXPECT_FALSE(asked[1].Checked);
   EXPECT_EQ(asked[2].Name, "1K Ohm   " + kPm + " 5%");
+  EXPECT_EQ(asked[2].Status, "4 bands: 1K Ohm   " + kPm + " 5%");
 }
 
 }  // namespace
