@@ -178,9 +178,10 @@ def child_named(node, name):
 
 
 def result_label(frame):
-    labels = [frame.getChildAtIndex(i) for i in range(frame.childCount)]
-    labels = [c for c in labels if c.getRoleName() == "label" and c.name]
-    return labels[0].name if labels else None
+    """The result line: the window's status bar."""
+    children = [frame.getChildAtIndex(i) for i in range(frame.childCount)]
+    bars = [c for c in children if c.getRoleName() == "status bar"]
+    return bars[0].name if bars else None
 
 
 
