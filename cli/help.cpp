@@ -1,15 +1,17 @@
 #include "cli/help.h"
 
 #include "cli/verb_table.h"
+#include "core/translation.h"
 
 namespace vantorel::cli {
 
 namespace {
 
 // Each example is the command, then what it prints indented by six spaces;
-// the tests run every one of them and compare.
+// the tests run every one of them and compare. A translated page keeps its
+// examples as they are: the answers are the same in every language.
 
-constexpr const char* kProgram = R"(Usage: vantorel-code VERB [OPTIONS] ARGUMENTS...
+constexpr const char* kProgram = Marked(R"(Usage: vantorel-code VERB [OPTIONS] ARGUMENTS...
 
 The resistor colour code on the command line: colours to values, values to
 colours, E-series, SMD markings, resistor combinations and voltage dividers,
@@ -44,9 +46,9 @@ Examples:
 
 Exit status: 0 on success, 2 on invalid input or usage, with one line on
 standard error.
-)";
+)");
 
-constexpr const char* kDecode = R"(Usage: vantorel-code decode [--json] COLOUR...
+constexpr const char* kDecode = Marked(R"(Usage: vantorel-code decode [--json] COLOUR...
 
 Prints the value and tolerance of 3 to 6 colours, first band first, as the
 window's result box writes them (6 bands: and the temperature coefficient).
@@ -77,7 +79,7 @@ Examples:
       0 Ohm   zero-ohm link
   vantorel-code decode --json red red orange gold
       {"bands":["red","red","orange","gold"],"ohms":22000,"tolerance_percent":5,"tempco_ppm_per_k":null,"text":"22K Ohm   ± 5%"}
-)";
+)");
 
 constexpr const char* kEncode =
     R"(Usage: vantorel-code encode [--bands N] [--tolerance PERCENT] [--tempco PPM] [--json] VALUE
@@ -176,14 +178,14 @@ Examples:
 // The program's page with its list of verbs, from the verb table.
 std::string ProgramHelp() {
   std::string verbs;
-  for (const TVerb& verb : Verbs()) verbs += "  " + std::string(verb.Summary) + "\n";
-  std::string page = kProgram;
+  for (const TVerb& verb : Verbs()) verbs += "  " + std::string(Tr(verb.Summary.data())) + "\n";
+  std::string page = Tr(kProgram);
   page.replace(page.find("@VERBS@\n"), 8, verbs);
   return page;
 }
 
 std::string HelpText(std::string_view verb) {
-  if (verb == "decode") return kDecode;
+  if (verb == "decode") return Tr(kDecode);
   if (verb == "encode") return kEncode;
   if (verb == "series") return kSeries;
   if (verb == "smd") return kSmd;

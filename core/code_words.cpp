@@ -9,6 +9,7 @@
 #include "core/colour_names.h"
 #include "core/colour_table.h"
 #include "core/shown_text.h"
+#include "core/translation.h"
 
 namespace vantorel {
 
@@ -27,16 +28,19 @@ std::string_view WithoutSpaces(std::string_view name) {
 }
 
 std::string UnknownColour(const std::string& name, std::size_t band) {
-  const std::string start =
-      "unknown colour '" + ShownWord(name) + "' in band " + std::to_string(band);
+  const std::string shown = ShownWord(name);
+  const std::string number = std::to_string(band);
   const std::string_view nearest = NearestColourName(name);
-  if (IsNearMiss(name, nearest)) return start + "; did you mean '" + std::string(nearest) + "'?";
+  if (IsNearMiss(name, nearest)) {
+    return Fill(Tr("unknown colour '{1}' in band {2}; did you mean '{3}'?"),
+                {shown, number, nearest});
+  }
   std::string list;
   for (int row = 0; row < kCodeColourRowCount; ++row) {
-    list += row == 0 ? "" : row + 1 == kCodeColourRowCount ? " and " : ", ";
+    list += row == 0 ? "" : row + 1 == kCodeColourRowCount ? Tr(" and ") : ", ";
     list += ColourName(row);
   }
-  return start + "; the colours are " + list;
+  return Fill(Tr("unknown colour '{1}' in band {2}; the colours are {3}"), {shown, number, list});
 }
 
 // The band counts with two and with three digit bands.
@@ -135,11 +139,11 @@ TCodeAnswer DecodeColourNames(std::span<const std::string> names) {
     const auto row = ColourRowByName(WithoutSpaces(names[0]));
     if (!row) return Refuse(UnknownColour(names[0], 1));
     if (*row == rows::Black) return ZeroOhmLink();
-    return Refuse("one band alone marks a zero-ohm link and is black, not " +
-                  std::string(ColourName(*row)));
+    return Refuse(
+        Fill(Tr("one band alone marks a zero-ohm link and is black, not {1}"), {ColourName(*row)}));
   }
   if (count < kFewestBands || count > kMostBands) {
-    return Refuse("a colour code has 3 to 6 bands, not " + std::to_string(count));
+    return Refuse(Fill(Tr("a colour code has 3 to 6 bands, not {1}"), {std::to_string(count)}));
   }
   std::vector<int> rows;
   for (std::size_t i = 0; i < names.size(); ++i) {
@@ -165,7 +169,7 @@ TCodeAnswer EncodeValue(const TEncodeRequest& request) {
   }
   const int bandCount = request.BandCount.value_or(DefaultBandCount(request));
   if (bandCount < kFewestBands || bandCount > kMostBands) {
-    return Refuse("a colour code has 3 to 6 bands, not " + std::to_string(bandCount));
+    return Refuse(Fill(Tr("a colour code has 3 to 6 bands, not {1}"), {std::to_string(bandCount)}));
   }
   TResistorCode code;
   code.DigitCount = DigitCount(bandCount);

@@ -1,6 +1,7 @@
 #include "ui/accessible_form.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "assets/resistor_picture.h"
@@ -9,6 +10,7 @@
 #include "core/colour_names.h"
 #include "core/resistance_text.h"
 #include "core/resistor_code.h"
+#include "core/translation.h"
 #include "core/window_code.h"
 #include "ui/main_form.h"
 
@@ -33,14 +35,18 @@ int BandNumber(bool fourBand, int slot) {
 // The band a column paints, as a screen reader says it: "band 1, first
 // digit", "band 3, third digit", "band 4, tolerance".
 std::string ColumnName(bool fourBand, int slot) {
-  constexpr std::array<std::string_view, kMostWindowDigits> kOrdinals{"first", "second", "third"};
+  constexpr std::array<const char*, kMostWindowDigits> kPlaces{
+      Marked("first digit"), Marked("second digit"), Marked("third digit")};
   const TBandKind kind = SlotKind(fourBand, slot);
-  std::string name = "band " + std::to_string(BandNumber(fourBand, slot)) + ", ";
   // Digit bands are the first bands, so a digit's place is its slot.
-  if (kind == TBandKind::DigitBand && slot <= kMostWindowDigits)
-    name += std::string(kOrdinals[static_cast<std::size_t>(slot - 1)]) + " ";
-  return name + std::string(BandKindName(kind));
+  const std::string what = kind == TBandKind::DigitBand && slot <= kMostWindowDigits
+                               ? Tr(kPlaces[static_cast<std::size_t>(slot - 1)])
+                               : Tr(std::string(BandKindName(kind)).c_str());
+  return Fill(Tr("band {1}, {2}"), {std::to_string(BandNumber(fourBand, slot)), what});
 }
+
+// A colour's name in the user's language.
+std::string SpokenColour(int row) { return Tr(std::string(ColourName(row)).c_str()); }
 
 // What a swatch means in its band: "6", "× 100", "× 0.1", "± 1%".
 std::string Meaning(TBandKind kind, int row) {
@@ -57,9 +63,9 @@ std::string Meaning(TBandKind kind, int row) {
 
 // What a screen reader's user hears when the window opens with nothing
 // focused: the few keys that do everything.
-constexpr const char* kHowToUse =
+constexpr const char* kHowToUse = Marked(
     "Tab to the colour bands, Up and Down to choose a colour, Enter to pick it; "
-    "or type a value such as 4k7 and press Enter.";
+    "or type a value such as 4k7 and press Enter.");
 
 }  // namespace
 
@@ -90,8 +96,8 @@ TAccessibleNode TfmResAccessible::Describe(TAccessibleId id) const {
   if (IsColumn(id.Element) && id.Item >= 0) {
     const TImage& column = m_form.SwatchColumn(id.Element);
     node.Role = TAccessibleRole::ListItem;
-    node.Name = std::string(ColourName(id.Item)) + ", " +
-                Meaning(SlotKind(view.FourBand, id.Element), id.Item);
+    node.Name =
+        SpokenColour(id.Item) + ", " + Meaning(SlotKind(view.FourBand, id.Element), id.Item);
     const int top = column.Top() + kSwatchRowHeight * id.Item;
     node.Bounds = {column.Left(), top, column.BoundsRect().Right, top + kSwatchRowHeight};
     node.Focusable = node.Selectable = node.HasPress = true;
@@ -108,12 +114,12 @@ TAccessibleNode TfmResAccessible::Describe(TAccessibleId id) const {
     return node;
   }
   switch (id.Element) {
-    case accessible::Window: node.Description = kHowToUse; break;
+    case accessible::Window: node.Description = Tr(kHowToUse); break;
     case accessible::Resistor: {
       node.Role = TAccessibleRole::Graphic;
       for (const int row : view.Rows) {
         if (!IsColourRow(row)) continue;  // the slot a 4-band resistor lacks
-        node.Name += (node.Name.empty() ? "" : ", ") + std::string(ColourName(row));
+        node.Name += (node.Name.empty() ? "" : ", ") + SpokenColour(row);
       }
       node.Bounds = m_form.Image1.BoundsRect();
       break;
@@ -122,7 +128,7 @@ TAccessibleNode TfmResAccessible::Describe(TAccessibleId id) const {
     case accessible::FiveBandButton: {
       const bool four = id.Element == accessible::FourBandButton;
       node.Role = TAccessibleRole::RadioButton;  // one of the two is on
-      node.Name = four ? "4 bands" : "5 bands";
+      node.Name = four ? Tr("4 bands") : Tr("5 bands");
       node.Bounds = (four ? m_form.Image8 : m_form.Image9).BoundsRect();
       node.Focusable = node.Checkable = node.HasPress = true;
       node.Checked = four == view.FourBand;
