@@ -81,7 +81,7 @@ Examples:
       {"bands":["red","red","orange","gold"],"ohms":22000,"tolerance_percent":5,"tempco_ppm_per_k":null,"text":"22K Ohm   ± 5%"}
 )");
 
-constexpr const char* kEncode =
+constexpr const char* kEncode = Marked(
     R"(Usage: vantorel-code encode [--bands N] [--tolerance PERCENT] [--tempco PPM] [--json] VALUE
        vantorel-code encode --smd [--json] VALUE
 
@@ -119,9 +119,9 @@ Examples:
       three-digit  103
       four-digit   1002
       EIA-96       01C
-)";
+)");
 
-constexpr const char* kSeries = R"(Usage: vantorel-code series [--json] VALUE
+constexpr const char* kSeries = Marked(R"(Usage: vantorel-code series [--json] VALUE
 
 Prints one line per E-series (IEC 60063: E3, E6, E12, E24, E48, E96, E192):
 that it contains the value, or its nearest member (both when the value lies
@@ -143,9 +143,9 @@ Examples:
       E192  contains 4.75K
   vantorel-code --json series 1M
       {"ohms":1000000,"in":["E3","E6","E12","E24","E48","E96","E192"],"nearest":{}}
-)";
+)");
 
-constexpr const char* kSmd = R"(Usage: vantorel-code smd [--json] MARKING
+constexpr const char* kSmd = Marked(R"(Usage: vantorel-code smd [--json] MARKING
 
 Prints the value of the marking printed on a surface-mount resistor:
   three-digit   two digits and a power of ten: 472 is 47 x 10^2; R marks the
@@ -171,7 +171,7 @@ Examples:
       10K Ohm   EIA-96: 01 is 100, C is x 100
   vantorel-code smd --json 4701
       {"marking":"4701","kind":"four-digit","ohms":4700,"text":"4.7K Ohm"}
-)";
+)");
 
 }  // namespace
 
@@ -186,9 +186,9 @@ std::string ProgramHelp() {
 
 std::string HelpText(std::string_view verb) {
   if (verb == "decode") return Tr(kDecode);
-  if (verb == "encode") return kEncode;
-  if (verb == "series") return kSeries;
-  if (verb == "smd") return kSmd;
+  if (verb == "encode") return Tr(kEncode);
+  if (verb == "series") return Tr(kSeries);
+  if (verb == "smd") return Tr(kSmd);
   if (verb == "combine") return CombineHelp();
   if (verb == "divider") return DividerHelp();
   return ProgramHelp();

@@ -71,6 +71,9 @@ HELP_PAGES = [
     ("fr_FR", "decode -h", "Utilisation : vantorel-code decode [--json] COULEUR...\n"),
     ("es_ES", "--help", "Uso: vantorel-code VERBO [OPCIONES] ARGUMENTOS...\n"),
     ("es_ES", "help decode", "Uso: vantorel-code decode [--json] COLOR...\n"),
+    ("de_DE", "encode --help", "Aufruf: vantorel-code encode [--bands N] [--tolerance PROZENT]"),
+    ("fr_FR", "smd --help", "Utilisation : vantorel-code smd [--json] MARQUAGE\n"),
+    ("es_ES", "series --help", "Uso: vantorel-code series [--json] VALOR\n"),
     ("C", "--help", "Usage: vantorel-code VERB [OPTIONS] ARGUMENTS...\n"),
 ]
 
