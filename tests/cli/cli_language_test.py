@@ -74,6 +74,9 @@ HELP_PAGES = [
     ("de_DE", "encode --help", "Aufruf: vantorel-code encode [--bands N] [--tolerance PROZENT]"),
     ("fr_FR", "smd --help", "Utilisation : vantorel-code smd [--json] MARQUAGE\n"),
     ("es_ES", "series --help", "Uso: vantorel-code series [--json] VALOR\n"),
+    ("fr_FR", "combine --help",
+     "Utilisation : vantorel-code combine [--series E24 | --stock FICHIER] [--range BAS..HAUT]\n"),
+    ("de_DE", "divider --help", "Aufruf: vantorel-code divider (--ratio R | --vin V --vout V)\n"),
     ("C", "--help", "Usage: vantorel-code VERB [OPTIONS] ARGUMENTS...\n"),
 ]
 
