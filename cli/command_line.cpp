@@ -152,13 +152,9 @@ std::string FailureLine(const CLI::App* app, const CLI::Error& error) {
     for (const CLI::Option* option : app->get_options()) {
       const std::string name = option->get_name();
       if (name.empty() || !Names(error.what(), name)) continue;
-      if (option->get_expected_max() == 0) return name + " takes no value";
-      if (option->count() > 1) return name + " is given twice";
-      std::string message = name + " needs a value, such as ";
-      message += name;
-      message += ' ';
-      message += ExampleValue(name);
-      return message;
+      if (option->get_expected_max() == 0) return Fill(Tr("{1} takes no value"), {name});
+      if (option->count() > 1) return Fill(Tr("{1} is given twice"), {name});
+      return Fill(Tr("{1} needs a value, such as {1} {2}"), {name, ExampleValue(name)});
     }
   }
   return error.what();
@@ -217,16 +213,13 @@ void CheckVerbOptions(const CLI::App& app, std::string_view verb) {
           takers.push_back(other.Name);
       }
       for (std::size_t i = 0; i < takers.size(); ++i) {
-        owners += i == 0 ? "" : i + 1 == takers.size() ? " and " : ", ";
+        owners += i == 0 ? "" : i + 1 == takers.size() ? Tr(" and ") : ", ";
         owners += takers[i];
       }
-      std::string message = name + " is an option of ";
-      message += owners;
-      message += ", not of ";
-      message += verb;
-      throw TUsageError(message);
+      throw TUsageError(Fill(Tr("{1} is an option of {2}, not of {3}"), {name, owners, verb}));
     }
-    if (!IsRepeatable(name) && option->count() > 1) throw TUsageError(name + " is given twice");
+    if (!IsRepeatable(name) && option->count() > 1)
+      throw TUsageError(Fill(Tr("{1} is given twice"), {name}));
   }
 }
 

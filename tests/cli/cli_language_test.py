@@ -57,6 +57,17 @@ CASES = [
      "vantorel-code: opci\u00f3n desconocida '--frobnicate' (v\u00e9ase vantorel-code --help)\n"),
     ("es_ES", "decode --jsn rojo", 2, "",
      "vantorel-code: opci\u00f3n desconocida '--jsn'; \u00bfquer\u00eda decir '--json'?\n"),
+    ("de_DE", "divider --vin 3.3 --vout 5", 2, "",
+     "vantorel-code: --vout 5 liegt nicht unter --vin 3.3; ein Teiler senkt eine Spannung nur\n"),
+    ("fr_FR", "smd 97C", 2, "",
+     "vantorel-code: impossible de lire le marquage '97C' : "
+     "les codes EIA-96 vont de 01 \u00e0 96, pas 97\n"),
+    ("es_ES", "encode 4k7 --bands 7", 2, "",
+     "vantorel-code: un c\u00f3digo de colores tiene de 3 a 6 bandas, no 7\n"),
+    ("de_DE", "encode 4.75K --bands 4", 2, "",
+     "vantorel-code: 4.75K hat 3 signifikante Ziffern und ein Code mit 4 Ringen zeigt 2; "
+     "daf\u00fcr braucht es 5 oder 6 Ringe\n"),
+    ("fr_FR", "combine 1K --max 9", 2, "", "vantorel-code: --max : '9' n'est pas 1, 2, 3 ou 4\n"),
     # No catalogue for the language, or the C locale: English.
     ("C", "decode rot rot", 2, "", "vantorel-code: a colour code has 3 to 6 bands, not 2\n"),
     ("it_IT", "decode rot rot", 2, "", "vantorel-code: a colour code has 3 to 6 bands, not 2\n"),
