@@ -15,6 +15,7 @@
 #include "assets/resistor_picture.h"
 #include "core/code_search.h"
 #include "core/resistor.h"
+#include "core/translation.h"
 #include "core/typed_value.h"
 #include "ui/main_form.h"
 
@@ -50,7 +51,7 @@ bool TfmRes::TypeKey(const TKeyEvent& key) {
   const bool plain = !Holds(key.Modifiers, TShift::Ctrl) && !Holds(key.Modifiers, TShift::Alt);
   if (plain && key.Key == TKey::Character && key.Text == "m") {
     // Lower-case m would mean milli: say so, and keep the entry as it was.
-    m_state.Strip.Show(Message(kMilliRefusal));
+    m_state.Strip.Show(Message(Tr(kMilliRefusal)));
     return true;
   }
   if (plain && IsEntryKey(key)) {

@@ -68,6 +68,11 @@ CASES = [
      "vantorel-code: 4.75K hat 3 signifikante Ziffern und ein Code mit 4 Ringen zeigt 2; "
      "daf\u00fcr braucht es 5 oder 6 Ringe\n"),
     ("fr_FR", "combine 1K --max 9", 2, "", "vantorel-code: --max : '9' n'est pas 1, 2, 3 ou 4\n"),
+    # The value reader's sentences, as a clause.
+    ("de_DE", "encode 4.7.7", 2, "",
+     "vantorel-code: '4.7.7' ist nicht lesbar: nur ein Dezimalpunkt\n"),
+    ("es_ES", "series 4m7", 2, "",
+     "vantorel-code: no se puede leer '4m7': m es mili: escriba M para mega\n"),
     # No catalogue for the language, or the C locale: English.
     ("C", "decode rot rot", 2, "", "vantorel-code: a colour code has 3 to 6 bands, not 2\n"),
     ("it_IT", "decode rot rot", 2, "", "vantorel-code: a colour code has 3 to 6 bands, not 2\n"),
