@@ -60,7 +60,9 @@ Colours: black brown red orange yellow green blue violet (purple) grey (gray)
 white gold silver pink, in any case, as IEC 60062:2016 has them: pink is the
 multiplier x 0.001; orange (0.05%) and yellow (0.02%) are tolerances too.
 Grey is read as 0.05%, as most published tables have it (the 2016 edition
-gives 0.01%; published tables disagree).
+gives 0.01%; published tables disagree). German, French and Spanish names
+are read too, with or without accents: braun, marron, marrón, café, gold,
+or, dorado, oro...
 
 Options:
   --json       print one JSON object
