@@ -4,6 +4,7 @@
 #include "assets/app_icon.h"
 #include "assets/fonts/window_face.h"
 #include "assets/prepared_text.h"
+#include "core/translation.h"
 #include "platform/application.h"
 #include "ui/main_form.h"
 
@@ -12,6 +13,9 @@ int main(int argc, char* argv[]) {
       argc, argv,
       {.Name = "vantorel", .DesktopId = VANTOREL_DESKTOP_ID, .MessagePrefix = "vantorel"},
       vantorel::kWindowFace);
+  // After Qt's application, which takes the whole locale from the
+  // environment: numbers keep their point.
+  vantorel::StartTranslation();
   application.Initialize();
   application.SetTitle("Vantorel");
   vantorel::SetApplicationIcon(vantorel::kWindowIconImages);

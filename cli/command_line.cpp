@@ -12,6 +12,7 @@
 #include "cli/verb_table.h"
 #include "core/code_words.h"
 #include "core/colour_names.h"
+#include "core/translation.h"
 
 namespace vantorel::cli {
 
@@ -63,12 +64,14 @@ std::string VerbList(std::string_view last) {
 }
 
 std::string UnknownVerb(std::string_view word) {
-  const std::string start = "unknown verb '" + ShownWord(word) + "'";
+  const std::string shown = ShownWord(word);
   const std::string_view nearest = NearMiss(word, VerbNames());
   if (!nearest.empty()) {
-    return start + "; did you mean '" + std::string(nearest) + "'? (verbs: " + VerbList(", ") + ")";
+    return Fill(Tr("unknown verb '{1}'; did you mean '{2}'? (verbs: {3})"),
+                {shown, nearest, VerbList(", ")});
   }
-  return start + "; the verbs are " + VerbList(" and ") + " (see vantorel-code --help)";
+  return Fill(Tr("unknown verb '{1}'; the verbs are {2} (see vantorel-code --help)"),
+              {shown, VerbList(Tr(" and "))});
 }
 
 // An option CLI11 does not know, left among the extras; suggested from the verb's options.
@@ -82,12 +85,13 @@ std::string UnknownOption(std::string_view word, std::string_view verb) {
     }
   }
   const std::string_view name = word.substr(0, word.find('='));
-  const std::string start = "unknown option '" + ShownWord(name) + "'";
+  const std::string shown = ShownWord(name);
   const std::string_view nearest = NearMiss(name, names);
-  if (!nearest.empty()) return start + "; did you mean '" + std::string(nearest) + "'?";
+  if (!nearest.empty())
+    return Fill(Tr("unknown option '{1}'; did you mean '{2}'?"), {shown, nearest});
   const std::string help =
       verb.empty() ? "vantorel-code --help" : "vantorel-code " + std::string(verb) + " --help";
-  return start + " (see " + help + ")";
+  return Fill(Tr("unknown option '{1}' (see {2})"), {shown, help});
 }
 
 // The first unknown option among the words CLI11 left over, if any; and with
@@ -107,7 +111,8 @@ std::string LeftOver(const CLI::App& app, std::string_view verb) {
     }
   }
   if (!option.empty()) return UnknownOption(option, verb);
-  return verb.empty() ? "a verb is required: " + VerbList(" or ") + " (see vantorel-code --help)"
+  return verb.empty() ? Fill(Tr("a verb is required: {1} (see vantorel-code --help)"),
+                             {VerbList(Tr(" or "))})
                       : std::string();
 }
 
@@ -149,13 +154,9 @@ std::string FailureLine(const CLI::App* app, const CLI::Error& error) {
     for (const CLI::Option* option : app->get_options()) {
       const std::string name = option->get_name();
       if (name.empty() || !Names(error.what(), name)) continue;
-      if (option->get_expected_max() == 0) return name + " takes no value";
-      if (option->count() > 1) return name + " is given twice";
-      std::string message = name + " needs a value, such as ";
-      message += name;
-      message += ' ';
-      message += ExampleValue(name);
-      return message;
+      if (option->get_expected_max() == 0) return Fill(Tr("{1} takes no value"), {name});
+      if (option->count() > 1) return Fill(Tr("{1} is given twice"), {name});
+      return Fill(Tr("{1} needs a value, such as {1} {2}"), {name, ExampleValue(name)});
     }
   }
   return error.what();
@@ -214,16 +215,13 @@ void CheckVerbOptions(const CLI::App& app, std::string_view verb) {
           takers.push_back(other.Name);
       }
       for (std::size_t i = 0; i < takers.size(); ++i) {
-        owners += i == 0 ? "" : i + 1 == takers.size() ? " and " : ", ";
+        owners += i == 0 ? "" : i + 1 == takers.size() ? Tr(" and ") : ", ";
         owners += takers[i];
       }
-      std::string message = name + " is an option of ";
-      message += owners;
-      message += ", not of ";
-      message += verb;
-      throw TUsageError(message);
+      throw TUsageError(Fill(Tr("{1} is an option of {2}, not of {3}"), {name, owners, verb}));
     }
-    if (!IsRepeatable(name) && option->count() > 1) throw TUsageError(name + " is given twice");
+    if (!IsRepeatable(name) && option->count() > 1)
+      throw TUsageError(Fill(Tr("{1} is given twice"), {name}));
   }
 }
 

@@ -1,15 +1,17 @@
 #include "cli/help.h"
 
 #include "cli/verb_table.h"
+#include "core/translation.h"
 
 namespace vantorel::cli {
 
 namespace {
 
 // Each example is the command, then what it prints indented by six spaces;
-// the tests run every one of them and compare.
+// the tests run every one of them and compare. A translated page keeps its
+// examples as they are: the answers are the same in every language.
 
-constexpr const char* kProgram = R"(Usage: vantorel-code VERB [OPTIONS] ARGUMENTS...
+constexpr const char* kProgram = Marked(R"(Usage: vantorel-code VERB [OPTIONS] ARGUMENTS...
 
 The resistor colour code on the command line: colours to values, values to
 colours, E-series, SMD markings, resistor combinations and voltage dividers,
@@ -46,9 +48,9 @@ Examples:
 
 Exit status: 0 on success, 2 on invalid input or usage, with one line on
 standard error.
-)";
+)");
 
-constexpr const char* kDecode = R"(Usage: vantorel-code decode [--json] COLOUR...
+constexpr const char* kDecode = Marked(R"(Usage: vantorel-code decode [--json] COLOUR...
 
 Prints the value and tolerance of 3 to 6 colours, first band first, as the
 window's result box writes them (6 bands: and the temperature coefficient).
@@ -60,7 +62,9 @@ Colours: black brown red orange yellow green blue violet (purple) grey (gray)
 white gold silver pink, in any case, as IEC 60062:2016 has them: pink is the
 multiplier x 0.001; orange (0.05%) and yellow (0.02%) are tolerances too.
 Grey is read as 0.05%, as most published tables have it (the 2016 edition
-gives 0.01%; published tables disagree).
+gives 0.01%; published tables disagree). German, French and Spanish names
+are read too, with or without accents: braun, marron, marrón, café, gold,
+or, dorado, oro...
 
 Options:
   --json       print one JSON object
@@ -79,9 +83,9 @@ Examples:
       0 Ohm   zero-ohm link
   vantorel-code decode --json red red orange gold
       {"bands":["red","red","orange","gold"],"ohms":22000,"tolerance_percent":5,"tempco_ppm_per_k":null,"text":"22K Ohm   ± 5%"}
-)";
+)");
 
-constexpr const char* kEncode =
+constexpr const char* kEncode = Marked(
     R"(Usage: vantorel-code encode [--bands N] [--tolerance PERCENT] [--tempco PPM] [--json] VALUE
        vantorel-code encode --smd [--json] VALUE
 
@@ -119,9 +123,9 @@ Examples:
       three-digit  103
       four-digit   1002
       EIA-96       01C
-)";
+)");
 
-constexpr const char* kSeries = R"(Usage: vantorel-code series [--json] VALUE
+constexpr const char* kSeries = Marked(R"(Usage: vantorel-code series [--json] VALUE
 
 Prints one line per E-series (IEC 60063: E3, E6, E12, E24, E48, E96, E192):
 that it contains the value, or its nearest member (both when the value lies
@@ -143,9 +147,9 @@ Examples:
       E192  contains 4.75K
   vantorel-code --json series 1M
       {"ohms":1000000,"in":["E3","E6","E12","E24","E48","E96","E192"],"nearest":{}}
-)";
+)");
 
-constexpr const char* kSmd = R"(Usage: vantorel-code smd [--json] MARKING
+constexpr const char* kSmd = Marked(R"(Usage: vantorel-code smd [--json] MARKING
 
 Prints the value of the marking printed on a surface-mount resistor:
   three-digit   two digits and a power of ten: 472 is 47 x 10^2; R marks the
@@ -173,7 +177,7 @@ Examples:
       3.01 Ohm   EIA-96: 47 is 301, R is x 0.01; with R for the point, 47R is 47 Ohm
   vantorel-code smd --json 4701
       {"marking":"4701","kind":"four-digit","ohms":4700,"text":"4.7K Ohm"}
-)";
+)");
 
 constexpr const char* kHelp = R"(Usage: vantorel-code help [VERB]
 
@@ -189,17 +193,17 @@ Options:
 // The program's page with its list of verbs, from the verb table.
 std::string ProgramHelp() {
   std::string verbs;
-  for (const TVerb& verb : Verbs()) verbs += "  " + std::string(verb.Summary) + "\n";
-  std::string page = kProgram;
+  for (const TVerb& verb : Verbs()) verbs += "  " + std::string(Tr(verb.Summary.data())) + "\n";
+  std::string page = Tr(kProgram);
   page.replace(page.find("@VERBS@\n"), 8, verbs);
   return page;
 }
 
 std::string HelpText(std::string_view verb) {
-  if (verb == "decode") return kDecode;
-  if (verb == "encode") return kEncode;
-  if (verb == "series") return kSeries;
-  if (verb == "smd") return kSmd;
+  if (verb == "decode") return Tr(kDecode);
+  if (verb == "encode") return Tr(kEncode);
+  if (verb == "series") return Tr(kSeries);
+  if (verb == "smd") return Tr(kSmd);
   if (verb == "combine") return CombineHelp();
   if (verb == "divider") return DividerHelp();
   if (verb == "help") return kHelp;

@@ -27,6 +27,7 @@
 #include "cli/verbs.h"
 #include "core/shown_text.h"
 #include "core/standard_files.h"
+#include "core/translation.h"
 
 namespace {
 
@@ -66,11 +67,11 @@ std::string Run(const TCommandLine& line) { return FindVerb(line.Verb)->Run(line
 // The answer on standard output, whole, or the reason it is not there.
 int WriteAnswer(const std::string& answer, const TStandardFiles& files) {
   if (files.WasClosed(TStandardFile::Output)) {
-    return Fail("cannot write the answer: standard output is closed", kWriteStatus);
+    return Fail(Tr("cannot write the answer: standard output is closed"), kWriteStatus);
   }
   // close() reports what a file system kept back until the file was closed.
   if (!WriteAll(STDOUT_FILENO, answer) || close(STDOUT_FILENO) != 0) {
-    return Fail(std::string("cannot write the answer: ") + std::strerror(errno), kWriteStatus);
+    return Fail(Fill(Tr("cannot write the answer: {1}"), {std::strerror(errno)}), kWriteStatus);
   }
   return 0;
 }
@@ -79,6 +80,7 @@ int WriteAnswer(const std::string& answer, const TStandardFiles& files) {
 
 int main(int argc, char** argv) {
   const TStandardFiles files = MakeStandardFilesValid();
+  StartTranslation();
   try {
     const TCommandLine line =
         ParseCommandLine(argc, argv, std::string("vantorel-code ") + VANTOREL_VERSION);

@@ -1,14 +1,16 @@
 #include "cli/help.h"
+#include "core/translation.h"
 
 namespace vantorel::cli {
 
 namespace {
 
 // Each example is the command, then what it prints indented by six spaces;
-// the tests run every one of them and compare.
+// the tests run every one of them and compare. A translated page keeps its
+// examples as they are.
 
 constexpr const char* kCombine =
-    R"(Usage: vantorel-code combine [--series E24 | --stock FILE] [--range LOW..HIGH]
+    Marked(R"(Usage: vantorel-code combine [--series E24 | --stock FILE] [--range LOW..HIGH]
                              [--exclude VALUE]... [--max N] [--json] TARGET
 
 Prints the best network of 1, 2, 3 and 4 resistors for the target value, one
@@ -53,10 +55,10 @@ Examples:
   vantorel-code combine --json 1.6K --series E3 --range 1K..1K --max 2
       {"resistors":1,"formula":"1K","network":{"ohms":"1000"},"ohms":"1000","target_ohms":"1600","deviation_percent":"-37.5","deviation":"-37.5%"}
       {"resistors":2,"formula":"1K + 1K","network":{"series":[{"ohms":"1000"},{"ohms":"1000"}]},"ohms":"2000","target_ohms":"1600","deviation_percent":"25","deviation":"+25%"}
-)";
+)");
 
 constexpr const char* kDivider =
-    R"(Usage: vantorel-code divider (--ratio R | --vin V --vout V)
+    Marked(R"(Usage: vantorel-code divider (--ratio R | --vin V --vout V)
                              [--total VALUE | --impedance VALUE] [--within PERCENT]
                              [--series E24 | --stock FILE] [--range LOW..HIGH]
                              [--exclude VALUE]... [--json]
@@ -98,11 +100,11 @@ Examples:
       4   R1 2.2K + 68    R2 1.5K + 120   5 V       0%       total 3.888K   impedance 945
   vantorel-code divider --json --ratio 0.5 --series E3 --range 1K..1K
       {"resistors":2,"top":"1K","bottom":"1K","top_network":{"ohms":"1000"},"bottom_network":{"ohms":"1000"},"ratio":"0.5","deviation_percent":"0","deviation":"0%","total_ohms":"2000","impedance_ohms":"500"}
-)";
+)");
 
 }  // namespace
 
-std::string CombineHelp() { return kCombine; }
-std::string DividerHelp() { return kDivider; }
+std::string CombineHelp() { return Tr(kCombine); }
+std::string DividerHelp() { return Tr(kDivider); }
 
 }  // namespace vantorel::cli

@@ -10,6 +10,7 @@
 #include "core/divider_search.h"
 #include "core/network_search.h"
 #include "core/resistance_text.h"
+#include "core/translation.h"
 
 namespace vantorel::cli {
 
@@ -20,7 +21,7 @@ using TJson = nlohmann::ordered_json;
 int ReadMax(const TCommandLine& line) {
   const std::string text = line.Value("--max").value_or("4");
   if (text.size() == 1 && text[0] >= '1' && text[0] <= '4') return text[0] - '0';
-  throw TUsageError("--max: '" + ShownWord(text) + "' is not 1, 2, 3 or 4");
+  throw TUsageError(Fill(Tr("--max: '{1}' is not 1, 2, 3 or 4"), {ShownWord(text)}));
 }
 
 TJson Tree(const TNetwork& network) {
@@ -42,8 +43,8 @@ mpq_class ReadNumber(std::string_view option, std::string text, std::string_view
     text.pop_back();
   const auto number = ParseDecimal(text);
   if (!number) {
-    throw TUsageError(std::string(option) + ": '" + ShownWord(given) +
-                      "' is not a number such as " + std::string(example));
+    throw TUsageError(
+        Fill(Tr("{1}: '{2}' is not a number such as {3}"), {option, ShownWord(given), example}));
   }
   return Rational(*number);
 }
@@ -53,42 +54,44 @@ TDividerRequest ReadDivider(const TCommandLine& line, std::optional<mpq_class>& 
   const auto ratio = line.Value("--ratio");
   const auto in = line.Value("--vin");
   const auto out = line.Value("--vout");
-  if (ratio && (in || out)) throw TUsageError("give --ratio or --vin and --vout, not both");
+  if (ratio && (in || out)) throw TUsageError(Tr("give --ratio or --vin and --vout, not both"));
   if (ratio) {
     request.Ratio = ReadNumber("--ratio", *ratio, "", "0.66");
     if (request.Ratio <= 0 || request.Ratio >= 1)
-      throw TUsageError("--ratio: " + *ratio + " is not between 0 and 1 (R2 / (R1 + R2))");
+      throw TUsageError(Fill(Tr("--ratio: {1} is not between 0 and 1 (R2 / (R1 + R2))"), {*ratio}));
   } else if (in && out) {
     vin = ReadNumber("--vin", *in, "Vv", "5");
     const mpq_class vout = ReadNumber("--vout", *out, "Vv", "3.3");
-    if (*vin <= 0 || vout <= 0) throw TUsageError("--vin and --vout must be above 0 V");
+    if (*vin <= 0 || vout <= 0) throw TUsageError(Tr("--vin and --vout must be above 0 V"));
     if (vout >= *vin)
-      throw TUsageError("--vout " + *out + " is not below --vin " + *in +
-                        "; a divider only lowers a voltage");
+      throw TUsageError(Fill(
+          Tr("--vout {1} is not below --vin {2}; a divider only lowers a voltage"), {*out, *in}));
     request.Ratio = vout / *vin;
   } else {
     throw TUsageError(
-        "divider needs --ratio, or --vin and --vout, such as: vantorel-code divider --vin 5 "
-        "--vout 3.3");
+        Tr("divider needs --ratio, or --vin and --vout, such as: vantorel-code divider --vin 5 "
+           "--vout 3.3"));
   }
   const auto total = line.Value("--total");
   const auto impedance = line.Value("--impedance");
-  if (total && impedance) throw TUsageError("give --total or --impedance, not both");
+  if (total && impedance) throw TUsageError(Tr("give --total or --impedance, not both"));
   if (total || impedance) {
     request.Load = total ? TDividerLoad::Total : TDividerLoad::Impedance;
     request.LoadOhms = ReadOhms(total ? "--total" : "--impedance", total ? *total : *impedance);
   }
   if (const auto within = line.Value("--within")) {
     request.Within = ReadNumber("--within", *within, "%%", "10%") / 100;
-    if (request.Within >= 1) throw TUsageError("--within: " + *within + " is not below 100%");
-    if (!total && !impedance) throw TUsageError("--within goes with --total or --impedance");
+    if (request.Within >= 1)
+      throw TUsageError(Fill(Tr("--within: {1} is not below 100%"), {*within}));
+    if (!total && !impedance) throw TUsageError(Tr("--within goes with --total or --impedance"));
   }
   return request;
 }
 
 std::string LoadText(const TDividerRequest& request) {
-  return std::string(request.Load == TDividerLoad::Total ? "a total" : "an impedance") +
-         " within " + ExactText(request.Within * 100) + "% of " + OhmsText(request.LoadOhms);
+  return Fill(request.Load == TDividerLoad::Total ? Tr("a total within {1}% of {2}")
+                                                  : Tr("an impedance within {1}% of {2}"),
+              {ExactText(request.Within * 100), OhmsText(request.LoadOhms)});
 }
 
 }  // namespace
@@ -125,7 +128,8 @@ std::string Divider(const TCommandLine& line) {
   std::optional<mpq_class> vin;
   const TDividerRequest request = ReadDivider(line, vin);
   const std::vector<TDividerAnswer> answers = BestDividers(ReadParts(line), request);
-  if (answers.empty()) throw TUsageError("no divider of these parts has " + LoadText(request));
+  if (answers.empty())
+    throw TUsageError(Fill(Tr("no divider of these parts has {1}"), {LoadText(request)}));
   std::string text;
   std::vector<std::vector<std::string>> rows;
   for (const TDividerAnswer& answer : answers) {

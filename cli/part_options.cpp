@@ -8,6 +8,7 @@
 #include "core/code_words.h"
 #include "core/e_series.h"
 #include "core/part_supply.h"
+#include "core/translation.h"
 #include "core/typed_value.h"
 
 namespace vantorel::cli {
@@ -26,21 +27,21 @@ const TESeries& ReadSeries(const TCommandLine& line) {
   std::string upper = name;
   for (char& c : upper) c = c == 'e' ? 'E' : c;
   if (const TESeries* series = ESeriesByName(upper)) return *series;
-  throw TUsageError("--series: '" + ShownWord(name) +
-                    "' is not E3, E6, E12, E24, E48, E96 or E192");
+  throw TUsageError(
+      Fill(Tr("--series: '{1}' is not E3, E6, E12, E24, E48, E96 or E192"), {ShownWord(name)}));
 }
 
 // The whole of a file, or of standard input for "-".
 std::string ReadStockText(const std::string& file) {
   std::FILE* in = file == "-" ? stdin : std::fopen(file.c_str(), "rb");
-  if (in == nullptr) throw TUsageError("--stock: cannot open '" + ShownWord(file) + "'");
+  if (in == nullptr) throw TUsageError(Fill(Tr("--stock: cannot open '{1}'"), {ShownWord(file)}));
   std::string text;
   char buffer[65536];
   std::size_t got = 0;
   while ((got = std::fread(buffer, 1, sizeof buffer, in)) > 0) text.append(buffer, got);
   const bool failed = std::ferror(in) != 0;
   if (in != stdin) std::fclose(in);
-  if (failed) throw TUsageError("--stock: cannot read '" + ShownWord(file) + "'");
+  if (failed) throw TUsageError(Fill(Tr("--stock: cannot read '{1}'"), {ShownWord(file)}));
   return text;
 }
 
@@ -50,12 +51,12 @@ std::string ReadStockText(const std::string& file) {
 TDecimal ReadOhms(std::string_view option, const std::string& text) {
   const TValueReading reading = ReadValue(text);
   if (!reading.Value) {
-    throw TUsageError(std::string(option) + ": cannot read '" + ShownWord(text) +
-                      "': " + Clause(reading.Error));
+    throw TUsageError(
+        Fill(Tr("{1}: cannot read '{2}': {3}"), {option, ShownWord(text), Clause(reading.Error)}));
   }
   if (*reading.Value <= TDecimal{}) {
-    throw TUsageError(std::string(option) + ": " + OhmsText(*reading.Value) +
-                      " ohms is no resistance to aim at; give a value above 0");
+    throw TUsageError(Fill(Tr("{1}: {2} ohms is no resistance to aim at; give a value above 0"),
+                           {option, OhmsText(*reading.Value)}));
   }
   return *reading.Value;
 }
@@ -65,7 +66,7 @@ std::vector<TDecimal> ReadParts(const TCommandLine& line) {
   std::vector<TDecimal> parts;
   if (const auto stock = line.Value("--stock")) {
     if (line.Value("--series") || line.Value("--range"))
-      throw TUsageError("--stock gives the parts; it takes no --series or --range");
+      throw TUsageError(Tr("--stock gives the parts; it takes no --series or --range"));
     const TStockReading reading = ReadStock(ReadStockText(*stock));
     if (!reading.Error.empty()) throw TUsageError(reading.Error);
     parts = reading.Parts;
@@ -75,11 +76,12 @@ std::vector<TDecimal> ReadParts(const TCommandLine& line) {
     if (const auto range = line.Value("--range")) {
       const auto dots = range->find("..");
       if (dots == std::string::npos)
-        throw TUsageError("--range: '" + ShownWord(*range) + "' is no range such as 10..1M");
+        throw TUsageError(
+            Fill(Tr("--range: '{1}' is no range such as 10..1M"), {ShownWord(*range)}));
       low = ReadOhms("--range", range->substr(0, dots));
       high = ReadOhms("--range", range->substr(dots + 2));
       if (high < low)
-        throw TUsageError("--range: " + OhmsText(low) + " is above " + OhmsText(high));
+        throw TUsageError(Fill(Tr("--range: {1} is above {2}"), {OhmsText(low), OhmsText(high)}));
     }
     parts = SeriesParts(series, low, high);
   }
@@ -88,7 +90,7 @@ std::vector<TDecimal> ReadParts(const TCommandLine& line) {
     for (const std::string& text : found->second) excluded.push_back(ReadOhms("--exclude", text));
   }
   parts = WithoutValues(std::move(parts), excluded);
-  if (parts.empty()) throw TUsageError("no parts are left to choose from");
+  if (parts.empty()) throw TUsageError(Tr("no parts are left to choose from"));
   return parts;
 }
 

@@ -9,6 +9,7 @@
 #include "cli/verbs.h"
 #include "core/code_words.h"
 #include "core/shown_text.h"
+#include "core/translation.h"
 #include "core/typed_value.h"
 
 namespace vantorel::cli {
@@ -73,8 +74,8 @@ std::string OneOperand(const TCommandLine& line, std::string_view what, std::str
 std::string RunDecode(const TCommandLine& line) {
   if (line.Operands.empty()) {
     throw TUsageError(
-        "decode needs colours, first band first, such as: vantorel-code decode yellow violet "
-        "red gold");
+        Tr("decode needs colours, first band first, such as: vantorel-code decode yellow violet "
+           "red gold"));
   }
   return Decode({line.Operands, line.Output});
 }
@@ -123,26 +124,26 @@ std::string RunHelp(const TCommandLine& line) {
 
 const std::array<TVerb, 7> kVerbs{{
     {"decode",
-     "decode COLOUR...   the value and tolerance of 3 to 6 colours, first band\n"
-     "                     first; one black band is a zero-ohm link",
+     Marked("decode COLOUR...   the value and tolerance of 3 to 6 colours, first band\n"
+            "                     first; one black band is a zero-ohm link"),
      kNone, RunDecode},
     {"encode",
-     "encode VALUE       the colours that show a value exactly (--smd: its SMD\n"
-     "                     markings)",
+     Marked("encode VALUE       the colours that show a value exactly (--smd: its SMD\n"
+            "                     markings)"),
      kEncode, RunEncode},
     {"series",
-     "series VALUE       which E-series (E3 to E192) hold a value, and the\n"
-     "                     nearest value of the others",
+     Marked("series VALUE       which E-series (E3 to E192) hold a value, and the\n"
+            "                     nearest value of the others"),
      kNone, RunSeries},
-    {"smd", "smd MARKING        the value of an SMD marking: 472, 4R7, 4701, 10R0, 01C", kNone,
-     RunSmd},
+    {"smd", Marked("smd MARKING        the value of an SMD marking: 472, 4R7, 4701, 10R0, 01C"),
+     kNone, RunSmd},
     {"combine",
-     "combine TARGET     the best network of 1 to 4 resistors for a value, from\n"
-     "                     an E-series or a stock list",
+     Marked("combine TARGET     the best network of 1 to 4 resistors for a value, from\n"
+            "                     an E-series or a stock list"),
      kCombine, RunCombine},
     {"divider",
-     "divider            the best voltage divider for a ratio or two voltages,\n"
-     "                     up to two resistors a side",
+     Marked("divider            the best voltage divider for a ratio or two voltages,\n"
+            "                     up to two resistors a side"),
      kDivider, RunDivider},
     {"help", "help [VERB]        this help, or a verb's: vantorel-code help encode", kNone,
      RunHelp},

@@ -10,6 +10,7 @@
 #include "core/e_series.h"
 #include "core/resistor_code.h"
 #include "core/smd_marking.h"
+#include "core/translation.h"
 #include "core/typed_value.h"
 
 namespace vantorel::cli {
@@ -51,7 +52,8 @@ std::string AsClause(std::string sentence) {
 TDecimal ReadValueArgument(const std::string& text) {
   const TValueReading reading = ReadValue(text);
   if (!reading.Value) {
-    throw TUsageError("cannot read '" + ShownWord(text) + "': " + AsClause(reading.Error));
+    throw TUsageError(
+        Fill(Tr("cannot read '{1}': {2}"), {ShownWord(text), AsClause(reading.Error)}));
   }
   return *reading.Value;
 }
@@ -61,8 +63,8 @@ TDecimal ReadTolerance(std::string text) {
   if (!text.empty() && text.back() == '%') text.pop_back();
   const auto percent = ParseDecimal(text);
   if (!percent) {
-    throw TUsageError("--tolerance: '" + ShownWord(given) +
-                      "' is not a percentage such as 5 or 0.25");
+    throw TUsageError(
+        Fill(Tr("--tolerance: '{1}' is not a percentage such as 5 or 0.25"), {ShownWord(given)}));
   }
   return *percent;
 }
@@ -78,15 +80,15 @@ std::optional<int> WholeNumber(const std::string& text) {
 
 int ReadBands(const std::string& text) {
   const auto bands = WholeNumber(text);
-  if (!bands) throw TUsageError("--bands: '" + ShownWord(text) + "' is not 3, 4, 5 or 6");
+  if (!bands) throw TUsageError(Fill(Tr("--bands: '{1}' is not 3, 4, 5 or 6"), {ShownWord(text)}));
   return *bands;
 }
 
 int ReadTempco(const std::string& text) {
   const auto ppm = WholeNumber(text);
   if (!ppm)
-    throw TUsageError("--tempco: '" + ShownWord(text) +
-                      "' is not a whole number of ppm/K such as 100");
+    throw TUsageError(
+        Fill(Tr("--tempco: '{1}' is not a whole number of ppm/K such as 100"), {ShownWord(text)}));
   return *ppm;
 }
 
@@ -152,7 +154,7 @@ std::string Encode(const TEncodeArguments& arguments) {
   request.Value = ReadValueArgument(arguments.Value);
   if (arguments.Smd) {
     if (arguments.Bands || arguments.Tolerance || arguments.Tempco) {
-      throw TUsageError("--smd gives markings, which have no --bands, --tolerance or --tempco");
+      throw TUsageError(Tr("--smd gives markings, which have no --bands, --tolerance or --tempco"));
     }
     return SmdMarkings(request.Value, arguments.Output);
   }
@@ -167,7 +169,8 @@ std::string Encode(const TEncodeArguments& arguments) {
 
 std::string Series(const TSeriesArguments& arguments) {
   const TDecimal value = ReadValueArgument(arguments.Value);
-  if (value <= TDecimal{}) throw TUsageError("the E-series hold no value of " + OhmsText(value));
+  if (value <= TDecimal{})
+    throw TUsageError(Fill(Tr("the E-series hold no value of {1}"), {OhmsText(value)}));
 
   // Per series: empty when it contains the value, else its nearest members.
   struct TAnswer {
@@ -234,8 +237,8 @@ namespace vantorel::cli {
 std::string Smd(const TSmdArguments& arguments) {
   const TSmdReading reading = ReadSmdMarking(arguments.Marking);
   if (!reading.Ohms) {
-    throw TUsageError("cannot read marking '" + ShownWord(arguments.Marking) +
-                      "': " + reading.Error);
+    throw TUsageError(
+        Fill(Tr("cannot read marking '{1}': {2}"), {ShownWord(arguments.Marking), reading.Error}));
   }
   std::string marking = arguments.Marking;
   std::erase_if(marking, [](char c) { return c == ' ' || c == '\t'; });

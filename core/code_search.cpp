@@ -5,6 +5,7 @@
 
 #include "core/colour_table.h"
 #include "core/resistance_text.h"
+#include "core/translation.h"
 
 namespace vantorel {
 
@@ -42,18 +43,19 @@ TFit FitWindowCode(const TDecimal& value, int digitCount) {
 
 TFitProblem WindowFitProblem(const TFit& fit) {
   switch (fit.Failure) {
-    case TFitFailure::Zero: return {false, "A zero-ohm link is one black band"};
+    case TFitFailure::Zero: return {false, Tr("A zero-ohm link is one black band")};
+    // After the value as it was typed: "4k7 needs ...".
     case TFitFailure::TooManyDigits:
-      return {true, " needs " + std::to_string(fit.DigitsNeeded) + " digits (" +
-                        std::to_string(kMostWindowDigits) + " at most)"};
+      return {true, Fill(Tr(" needs {1} digits ({2} at most)"),
+                         {std::to_string(fit.DigitsNeeded), std::to_string(kMostWindowDigits)})};
     case TFitFailure::TooLarge: {
       // The largest value: every digit band 9, the largest multiplier (999M).
       const double largest =
           (std::pow(10.0, kMostWindowDigits) - 1) * std::pow(10.0, kWindowLargestPower);
-      return {true, " is beyond " + FormatOhms(largest)};
+      return {true, Fill(Tr(" is beyond {1}"), {FormatOhms(largest)})};
     }
     case TFitFailure::TooSmall:
-      return {true, " needs a multiplier below " + MultiplierHint(rows::Silver)};
+      return {true, Fill(Tr(" needs a multiplier below {1}"), {MultiplierHint(rows::Silver)})};
     case TFitFailure::None: break;
   }
   return {};

@@ -9,6 +9,7 @@
 #include "core/colour_names.h"
 #include "core/colour_table.h"
 #include "core/shown_text.h"
+#include "core/translation.h"
 
 namespace vantorel {
 
@@ -27,20 +28,23 @@ std::string_view WithoutSpaces(std::string_view name) {
 }
 
 std::string UnknownColour(const std::string& name, std::size_t band) {
-  const std::string start =
-      "unknown colour '" + ShownWord(name) + "' in band " + std::to_string(band);
+  const std::string shown = ShownWord(name);
+  const std::string number = std::to_string(band);
   const std::string_view nearest = NearestColourName(name);
-  if (IsNearMiss(name, nearest)) return start + "; did you mean '" + std::string(nearest) + "'?";
+  if (IsNearMiss(name, nearest)) {
+    return Fill(Tr("unknown colour '{1}' in band {2}; did you mean '{3}'?"),
+                {shown, number, nearest});
+  }
   std::string list;
   for (int row = 0; row < kCodeColourRowCount; ++row) {
-    list += row == 0 ? "" : row + 1 == kCodeColourRowCount ? " and " : ", ";
+    list += row == 0 ? "" : row + 1 == kCodeColourRowCount ? Tr(" and ") : ", ";
     list += ColourName(row);
   }
-  return start + "; the colours are " + list;
+  return Fill(Tr("unknown colour '{1}' in band {2}; the colours are {3}"), {shown, number, list});
 }
 
 // The band counts with two and with three digit bands.
-std::string CountsWithDigits(int digits) { return digits == 2 ? "3 or 4" : "5 or 6"; }
+std::string CountsWithDigits(int digits) { return digits == 2 ? Tr("3 or 4") : Tr("5 or 6"); }
 
 // The smallest and largest values a count of digit bands shows: 10 x 0.001
 // (pink) and 99 x 1G with two, 100 x 0.001 and 999 x 1G with three.
@@ -56,14 +60,16 @@ TDecimal Largest(int digits) { return digits == 2 ? TDecimal{99, 9} : TDecimal{9
 std::string NoCodeShows(const TDecimal& value, const TFit& fit) {
   const std::string text = OhmsText(value);
   switch (fit.Failure) {
-    case TFitFailure::Zero: return "a colour code cannot show " + text + " ohms";
+    case TFitFailure::Zero: return Fill(Tr("a colour code cannot show {1} ohms"), {text});
     case TFitFailure::TooManyDigits:
-      return text + " has " + std::to_string(fit.DigitsNeeded) +
-             " significant digits; no colour code shows more than 3";
+      return Fill(Tr("{1} has {2} significant digits; no colour code shows more than 3"),
+                  {text, std::to_string(fit.DigitsNeeded)});
     case TFitFailure::TooLarge:
-      return text + " is above the largest value of any colour code, " + OhmsText(Largest(3));
+      return Fill(Tr("{1} is above the largest value of any colour code, {2}"),
+                  {text, OhmsText(Largest(3))});
     case TFitFailure::TooSmall:
-      return text + " is below the smallest value of any colour code, " + OhmsText(Smallest(2));
+      return Fill(Tr("{1} is below the smallest value of any colour code, {2}"),
+                  {text, OhmsText(Smallest(2))});
     case TFitFailure::None: break;
   }
   return {};
@@ -76,17 +82,20 @@ std::string CountCannotShow(const TDecimal& value, int bandCount, const TFit& fi
   const int other = digits == 2 ? 3 : 2;
   if (!FitPrinted(value, other).Rows) return NoCodeShows(value, fit);
   const std::string text = OhmsText(value);
-  const std::string count = std::to_string(bandCount) + "-band";
-  const std::string need = "; it needs " + CountsWithDigits(other) + " bands";
+  const std::string count = std::to_string(bandCount);
+  const std::string need = Fill(Tr("; it needs {1} bands"), {CountsWithDigits(other)});
   switch (fit.Failure) {
     case TFitFailure::TooManyDigits:
-      return text + " has " + std::to_string(fit.DigitsNeeded) + " significant digits and a " +
-             count + " code shows " + std::to_string(digits) + need;
+      return Fill(Tr("{1} has {2} significant digits and a {3}-band code shows {4}"),
+                  {text, std::to_string(fit.DigitsNeeded), count, std::to_string(digits)}) +
+             need;
     case TFitFailure::TooLarge:
-      return text + " is above the largest " + count + " value, " + OhmsText(Largest(digits)) +
+      return Fill(Tr("{1} is above the largest {2}-band value, {3}"),
+                  {text, count, OhmsText(Largest(digits))}) +
              need;
     case TFitFailure::TooSmall:
-      return text + " is below the smallest " + count + " value, " + OhmsText(Smallest(digits)) +
+      return Fill(Tr("{1} is below the smallest {2}-band value, {3}"),
+                  {text, count, OhmsText(Smallest(digits))}) +
              need;
     case TFitFailure::Zero:
     case TFitFailure::None: break;
@@ -106,7 +115,8 @@ std::string ToleranceList() {
   std::string list;
   for (const TDecimal& percent : percents)
     list += (list.empty() ? "" : ", ") + DecimalText(percent);
-  return list + " percent, or " + DecimalText(kThreeBandTolerancePercent) + " with 3 bands";
+  return Fill(Tr("{1} percent, or {2} with 3 bands"),
+              {list, DecimalText(kThreeBandTolerancePercent)});
 }
 
 // "1, 5, ... 250 ppm/K", from the table, smallest first.
@@ -135,11 +145,11 @@ TCodeAnswer DecodeColourNames(std::span<const std::string> names) {
     const auto row = ColourRowByName(WithoutSpaces(names[0]));
     if (!row) return Refuse(UnknownColour(names[0], 1));
     if (*row == rows::Black) return ZeroOhmLink();
-    return Refuse("one band alone marks a zero-ohm link and is black, not " +
-                  std::string(ColourName(*row)));
+    return Refuse(
+        Fill(Tr("one band alone marks a zero-ohm link and is black, not {1}"), {ColourName(*row)}));
   }
   if (count < kFewestBands || count > kMostBands) {
-    return Refuse("a colour code has 3 to 6 bands, not " + std::to_string(count));
+    return Refuse(Fill(Tr("a colour code has 3 to 6 bands, not {1}"), {std::to_string(count)}));
   }
   std::vector<int> rows;
   for (std::size_t i = 0; i < names.size(); ++i) {
@@ -155,32 +165,32 @@ TCodeAnswer DecodeColourNames(std::span<const std::string> names) {
 TCodeAnswer EncodeValue(const TEncodeRequest& request) {
   if (request.Value == TDecimal{}) {
     if (request.BandCount && *request.BandCount != 1) {
-      return Refuse("0 ohms is a zero-ohm link, one black band; no " +
-                    std::to_string(*request.BandCount) + "-band code shows it");
+      return Refuse(Fill(Tr("0 ohms is a zero-ohm link, one black band; no {1}-band code shows it"),
+                         {std::to_string(*request.BandCount)}));
     }
     if (request.TolerancePercent || request.TempcoPpm) {
-      return Refuse("a zero-ohm link is one black band, without tolerance or coefficient");
+      return Refuse(Tr("a zero-ohm link is one black band, without tolerance or coefficient"));
     }
     return ZeroOhmLink();
   }
   const int bandCount = request.BandCount.value_or(DefaultBandCount(request));
   if (bandCount < kFewestBands || bandCount > kMostBands) {
-    return Refuse("a colour code has 3 to 6 bands, not " + std::to_string(bandCount));
+    return Refuse(Fill(Tr("a colour code has 3 to 6 bands, not {1}"), {std::to_string(bandCount)}));
   }
   TResistorCode code;
   code.DigitCount = DigitCount(bandCount);
 
   if (bandCount == 3) {
     if (request.TolerancePercent && *request.TolerancePercent != kThreeBandTolerancePercent) {
-      return Refuse("a 3-band code has no tolerance band and always stands for 20 percent");
+      return Refuse(Tr("a 3-band code has no tolerance band and always stands for 20 percent"));
     }
   } else {
     const TDecimal percent =
         request.TolerancePercent.value_or(bandCount == 4 ? TDecimal{5, 0} : TDecimal{1, 0});
     code.ToleranceRow = PrintedToleranceRowFor(percent);
     if (!code.ToleranceRow) {
-      return Refuse("no tolerance band shows " + DecimalText(percent) +
-                    " percent; the bands show " + ToleranceList());
+      return Refuse(Fill(Tr("no tolerance band shows {1} percent; the bands show {2}"),
+                         {DecimalText(percent), ToleranceList()}));
     }
   }
 
@@ -188,11 +198,11 @@ TCodeAnswer EncodeValue(const TEncodeRequest& request) {
     const int ppm = request.TempcoPpm.value_or(100);
     code.TempcoRow = TempcoRowFor(ppm);
     if (!code.TempcoRow) {
-      return Refuse("no band shows " + std::to_string(ppm) + " ppm/K; the bands show " +
-                    TempcoList());
+      return Refuse(Fill(Tr("no band shows {1} ppm/K; the bands show {2}"),
+                         {std::to_string(ppm), TempcoList()}));
     }
   } else if (request.TempcoPpm) {
-    return Refuse("only a 6-band code shows a temperature coefficient");
+    return Refuse(Tr("only a 6-band code shows a temperature coefficient"));
   }
 
   const TFit fit = FitPrinted(request.Value, DigitCount(bandCount));

@@ -3,17 +3,21 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "core/colour_table.h"
+#include "core/translation.h"
 
 namespace vantorel {
 
 namespace {
 
+// Marked for the catalogue: a screen reader says them in the user's language.
 constexpr std::array<std::string_view, kCodeColourRowCount> kNames{
-    "black",  "brown", "red",   "orange", "yellow", "green", "blue",
-    "violet", "grey",  "white", "gold",   "silver", "pink"};
+    Marked("black"), Marked("brown"),  Marked("red"),    Marked("orange"), Marked("yellow"),
+    Marked("green"), Marked("blue"),   Marked("violet"), Marked("grey"),   Marked("white"),
+    Marked("gold"),  Marked("silver"), Marked("pink")};
 
 struct TAlias {
   std::string_view name;
@@ -22,7 +26,81 @@ struct TAlias {
 constexpr std::array<TAlias, 2> kAliases{TAlias{"purple", rows::Violet},
                                          TAlias{"gray", rows::Grey}};
 
+// The names German, French and Spanish electronics texts write, accepted
+// whatever the user's language, without their accents (see Folded):
+// "grün" is "grun", "weiß" is "weiss", "marrón" is "marron".
+constexpr std::array<TAlias, 42> kOtherLanguages{
+    {// German
+     {"schwarz", rows::Black},
+     {"braun", rows::Brown},
+     {"rot", rows::Red},
+     {"gelb", rows::Yellow},
+     {"grun", rows::Green},
+     {"gruen", rows::Green},
+     {"blau", rows::Blue},
+     {"violett", rows::Violet},
+     {"grau", rows::Grey},
+     {"weiss", rows::White},
+     {"silber", rows::Silver},
+     {"rosa", rows::Pink},
+     // French (orange, violet and gris are the English or Spanish word too)
+     {"noir", rows::Black},
+     {"marron", rows::Brown},
+     {"brun", rows::Brown},
+     {"rouge", rows::Red},
+     {"jaune", rows::Yellow},
+     {"vert", rows::Green},
+     {"bleu", rows::Blue},
+     {"gris", rows::Grey},
+     {"blanc", rows::White},
+     {"or", rows::Gold},
+     {"dore", rows::Gold},
+     {"argent", rows::Silver},
+     {"argente", rows::Silver},
+     {"rose", rows::Pink},
+     // Spanish (marron and rosa as above)
+     {"negro", rows::Black},
+     {"cafe", rows::Brown},
+     {"rojo", rows::Red},
+     {"naranja", rows::Orange},
+     {"anaranjado", rows::Orange},
+     {"amarillo", rows::Yellow},
+     {"verde", rows::Green},
+     {"azul", rows::Blue},
+     {"violeta", rows::Violet},
+     {"morado", rows::Violet},
+     {"purpura", rows::Violet},
+     {"blanco", rows::White},
+     {"dorado", rows::Gold},
+     {"oro", rows::Gold},
+     {"plateado", rows::Silver},
+     {"plata", rows::Silver}}};
+
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Lower case without accents: the Latin-1 letters these languages write,
+// in UTF-8 (two bytes after 0xC3), become their plain letters; ß is ss.
+std::string Folded(std::string_view word) {
+  // Index: the second byte minus 0x80, for U+00C0 to U+00FF.
+  constexpr std::string_view kPlain =
+      "aaaaaaaceeeeiiii"
+      "dnooooo_ouuuuy_s"
+      "aaaaaaaceeeeiiii"
+      "dnooooo_ouuuuy_y";
+  std::string out;
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(word[i]);
+    const auto next = i + 1 < word.size() ? static_cast<unsigned char>(word[i + 1]) : 0U;
+    if (byte == 0xC3 && next >= 0x80 && next <= 0xBF) {
+      const char plain = kPlain[next - 0x80];
+      out += plain == 's' ? std::string("ss") : std::string(1, plain);
+      ++i;
+    } else {
+      out += Lower(word[i]);
+    }
+  }
+  return out;
+}
 
 bool SameWithoutCase(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
@@ -77,6 +155,10 @@ std::optional<int> ColourRowByName(std::string_view name) {
   }
   for (const TAlias& alias : kAliases) {
     if (SameWithoutCase(name, alias.name)) return alias.row;
+  }
+  const std::string folded = Folded(name);
+  for (const TAlias& alias : kOtherLanguages) {
+    if (folded == alias.name) return alias.row;
   }
   return std::nullopt;
 }

@@ -16,7 +16,9 @@ namespace vantorel {
 std::string_view ColourName(int row);
 
 // The row a name stands for, without regard to case; "purple" is violet and
-// "gray" is grey. None for any other word.
+// "gray" is grey; the German, French and Spanish names ("braun", "marron",
+// "marrón", "café", "or", "oro"...) with or without their accents, whatever
+// the user's language. None for any other word.
 std::optional<int> ColourRowByName(std::string_view name);
 
 // The known name (canonical or alias) nearest to a word by edit distance,

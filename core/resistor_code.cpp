@@ -6,6 +6,7 @@
 #include "core/code_tables.h"
 #include "core/colour_names.h"
 #include "core/resistance_text.h"
+#include "core/translation.h"
 
 namespace vantorel {
 
@@ -31,11 +32,11 @@ TBandKind BandKindAt(int bandCount, int place) {
 
 std::string_view BandKindName(TBandKind kind) {
   switch (kind) {
-    case TBandKind::FirstDigitBand: return "first digit";
-    case TBandKind::DigitBand: return "digit";
-    case TBandKind::MultiplierBand: return "multiplier";
-    case TBandKind::ToleranceBand: return "tolerance";
-    case TBandKind::TempcoBand: return "temperature coefficient";
+    case TBandKind::FirstDigitBand: return Marked("first digit");
+    case TBandKind::DigitBand: return Marked("digit");
+    case TBandKind::MultiplierBand: return Marked("multiplier");
+    case TBandKind::ToleranceBand: return Marked("tolerance");
+    case TBandKind::TempcoBand: return Marked("temperature coefficient");
     case TBandKind::NoBand: break;
   }
   return {};

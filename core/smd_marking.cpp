@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/e_series.h"
+#include "core/translation.h"
 
 namespace vantorel {
 
@@ -60,13 +61,13 @@ TSmdReading Refuse(std::string error) {
 TSmdReading ReadEia96(std::string_view m) {
   const int code = (m[0] - '0') * 10 + (m[1] - '0');
   if (code < 1 || code > 96)
-    return Refuse("EIA-96 codes run from 01 to 96, not " + std::string(m.substr(0, 2)));
+    return Refuse(Fill(Tr("EIA-96 codes run from 01 to 96, not {1}"), {m.substr(0, 2)}));
   const auto letter = std::find_if(kEiaLetters.begin(), kEiaLetters.end(),
                                    [&](const TEiaLetter& l) { return l.Letter == m[2]; });
   if (letter == kEiaLetters.end()) {
-    return Refuse(
-        "'" + std::string(1, m[2]) +
-        "' is no EIA-96 multiplier letter; they are Z, Y, R, X, S, A, B, H, C, D, E and F");
+    return Refuse(Fill(
+        Tr("'{1}' is no EIA-96 multiplier letter; they are Z, Y, R, X, S, A, B, H, C, D, E and F"),
+        {m.substr(2, 1)}));
   }
   const int value = E96()[static_cast<std::size_t>(code - 1)];
   return {Normalised({value, letter->Power}),
@@ -82,10 +83,10 @@ TSmdReading ReadDigits(std::string_view m) {
   const std::size_t point = m.find('R');
   if (point != std::string_view::npos) {
     if (m.find('R', point + 1) != std::string_view::npos)
-      return Refuse("a marking takes one R at most");
+      return Refuse(Tr("a marking takes one R at most"));
     const auto value =
         ParseDecimal(std::string(m.substr(0, point)) + "." + std::string(m.substr(point + 1)));
-    if (!value) return Refuse("a marking is digits with at most one R");
+    if (!value) return Refuse(Tr("a marking is digits with at most one R"));
     if (value->Significand == 0) return {TDecimal{}, TSmdKind::ZeroOhm, "a zero-ohm link", {}};
     return {Normalised(*value), kind, "R marks the point", {}};
   }
@@ -167,20 +168,20 @@ TSmdReading ReadSmdMarking(std::string_view marking) {
   if (bad != m.end()) {
     const auto byte = static_cast<unsigned char>(*bad);
     return Refuse(byte > ' ' && byte < 0x7F
-                      ? "'" + std::string(1, *bad) + "' is not part of a marking"
-                      : std::string("a marking holds digits and letters only"));
+                      ? Fill(Tr("'{1}' is not part of a marking"), {std::string(1, *bad)})
+                      : std::string(Tr("a marking holds digits and letters only")));
   }
   if (m.size() != 3 && m.size() != 4) {
-    return Refuse("a marking has 3 or 4 characters (472, 4R7, 01C, 4701, 10R0), not " +
-                  std::to_string(m.size()));
+    return Refuse(Fill(Tr("a marking has 3 or 4 characters (472, 4R7, 01C, 4701, 10R0), not {1}"),
+                       {std::to_string(m.size())}));
   }
   if (m.size() == 3 && IsDigit(m[0]) && IsDigit(m[1]) && !IsDigit(m[2])) return ReadEia96(m);
   const auto letter =
       std::find_if(m.begin(), m.end(), [](char c) { return !IsDigit(c) && c != 'R'; });
   if (letter != m.end()) {
-    return Refuse("'" + std::string(1, *letter) +
-                  "' is out of place; only R marks the point, and an " +
-                  "EIA-96 letter ends a code of two digits");
+    return Refuse(Fill(Tr("'{1}' is out of place; only R marks the point, and an EIA-96 letter "
+                          "ends a code of two digits"),
+                       {std::string(1, *letter)}));
   }
   return ReadDigits(m);
 }
@@ -209,18 +210,18 @@ std::vector<TSmdMarkings> SmdMarkingsFor(const TDecimal& value) {
 std::string NoSmdMarking(const TDecimal& value) {
   const TDecimal v = Normalised(value);
   const std::string text = OhmsText(v);
-  if (v.Significand < 0) return "no marking shows a negative value";
+  if (v.Significand < 0) return Tr("no marking shows a negative value");
   const int digits = SignificantDigits(v);
   if (digits > 3) {
-    return text + " has " + std::to_string(digits) +
-           " significant digits; a marking shows 3 at most";
+    return Fill(Tr("{1} has {2} significant digits; a marking shows 3 at most"),
+                {text, std::to_string(digits)});
   }
   if (Order(v) > 2 + kLargestMarkingPower) {
-    return text + " is above the largest marking, 9999 (" + OhmsText({999, kLargestMarkingPower}) +
-           ")";
+    return Fill(Tr("{1} is above the largest marking, 9999 ({2})"),
+                {text, OhmsText({999, kLargestMarkingPower})});
   }
-  return text + " is finer than a marking shows; the finest is R001 (" +
-         DecimalText({1, kFinestMarkingPower}) + ")";
+  return Fill(Tr("{1} is finer than a marking shows; the finest is R001 ({2})"),
+              {text, DecimalText({1, kFinestMarkingPower})});
 }
 
 }  // namespace vantorel

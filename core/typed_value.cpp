@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/shown_text.h"
+#include "core/translation.h"
 
 namespace vantorel {
 
@@ -20,8 +21,8 @@ constexpr std::array<std::string_view, 9> kSpaces{
 constexpr std::array<std::string_view, 2> kOhmSigns{"\xCE\xA9", "\xE2\x84\xA6"};
 
 constexpr const char* kMilli = kMilliRefusal;
-constexpr const char* kOneLetter = "Only one of the letters R, K, M, G.";
-constexpr const char* kNotBoth = "A point or a letter, not both.";
+constexpr const char* kOneLetter = Marked("Only one of the letters R, K, M, G.");
+constexpr const char* kNotBoth = Marked("A point or a letter, not both.");
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -77,11 +78,12 @@ std::optional<int> LetterPower(char c) {
 // rule every echo follows (a control character or a broken byte is not named).
 std::string UnknownCharacter(std::string_view text, std::size_t at) {
   const auto lead = static_cast<unsigned char>(text[at]);
-  if (lead < 0x20 || lead == 0x7F) return "No control characters in a value.";
+  if (lead < 0x20 || lead == 0x7F) return Tr("No control characters in a value.");
   const TCharacter c = FirstCharacter(text.substr(at));
   // C1 controls (U+0080 to U+009F) are no characters of a text either.
-  if (c.Length == 0 || (c.Point >= 0x80 && c.Point < 0xA0)) return "Not a character of a value.";
-  return "\"" + ShownWord(text.substr(at, c.Length)) + "\" is not R, K, M or G.";
+  if (c.Length == 0 || (c.Point >= 0x80 && c.Point < 0xA0))
+    return Tr("Not a character of a value.");
+  return Fill(Tr("\"{1}\" is not R, K, M or G."), {ShownWord(text.substr(at, c.Length))});
 }
 
 TValueReading Refuse(std::string message) { return {std::nullopt, std::move(message)}; }
@@ -99,8 +101,8 @@ class TReader {
     if (auto problem = ReadUnit()) return Refuse(std::move(*problem));
     if (m_at < m_text.size()) return Refuse(Leftover());
     if (m_digits.empty()) {
-      return Refuse(m_separator || m_prefix ? "The value has no digits."
-                                            : "Type a value such as 4K7.");
+      return Refuse(m_separator || m_prefix ? Tr("The value has no digits.")
+                                            : Tr("Type a value such as 4K7."));
     }
     return Value();
   }
@@ -127,17 +129,17 @@ class TReader {
         if (m_separator) ++m_decimals;
       } else if (c == '.' || c == ',') {
         if (m_separator == ',' || (m_separator == '.' && c == ',')) {
-          return "No thousands separators.";
+          return Tr("No thousands separators.");
         }
-        if (m_separator == '.') return "Only one decimal point.";
-        if (m_separator) return kNotBoth;
+        if (m_separator == '.') return Tr("Only one decimal point.");
+        if (m_separator) return Tr(kNotBoth);
         m_separator = c;
       } else if (c == 'm' && IsDigit(Next())) {
-        return kMilli;
+        return Tr(kMilli);
       } else if (LetterPower(c) && IsDigit(Next())) {
         // A letter among the digits stands for the point: 4K7, R47.
-        if (LetterSeparator()) return kOneLetter;
-        if (m_separator) return kNotBoth;
+        if (LetterSeparator()) return Tr(kOneLetter);
+        if (m_separator) return Tr(kNotBoth);
         m_separator = c;
         m_power = *LetterPower(c);
       } else {
@@ -150,7 +152,7 @@ class TReader {
   std::optional<std::string> ReadUnit() {
     SkipSpaces();
     if (const auto power = LetterPower(At())) {
-      if (LetterSeparator()) return kOneLetter;
+      if (LetterSeparator()) return Tr(kOneLetter);
       m_power = *power;
       m_prefix = true;
       ++m_at;
@@ -166,31 +168,33 @@ class TReader {
   // Why the text goes on after the value had ended.
   std::string Leftover() const {
     const char c = At();
-    if (c == 'm') return kMilli;
-    if ((c == '.' || c == ',') && m_prefix && !m_spaced) return kNotBoth;
+    if (c == 'm') return Tr(kMilli);
+    if ((c == '.' || c == ',') && m_prefix && !m_spaced) return Tr(kNotBoth);
     if (IsDigit(c) || c == '.' || c == ',') {
-      return m_spaced ? "No spaces inside a value." : "A value ends with its unit.";
+      return m_spaced ? Tr("No spaces inside a value.") : Tr("A value ends with its unit.");
     }
     if (LetterPower(c)) {
-      return LetterSeparator() || m_prefix ? kOneLetter : "Put the letter before the ohm word.";
+      return LetterSeparator() || m_prefix ? Tr(kOneLetter)
+                                           : Tr("Put the letter before the ohm word.");
     }
-    if (c == '-' && m_at == 0) return "A resistance is never negative.";
-    if (OhmWordAt(m_text, m_at)) return "Only one ohm word.";
+    if (c == '-' && m_at == 0) return Tr("A resistance is never negative.");
+    if (OhmWordAt(m_text, m_at)) return Tr("Only one ohm word.");
     return UnknownCharacter(m_text, m_at);
   }
 
   TValueReading Value() const {
     const std::size_t first = m_digits.find_first_not_of('0');
     if (first == std::string::npos) return {TDecimal{}, {}};  // zero, -0 too
-    if (m_negative) return Refuse("A resistance is never negative.");
+    if (m_negative) return Refuse(Tr("A resistance is never negative."));
     const std::size_t whole = m_digits.size() - m_decimals;
     if (m_separator == ',' && m_decimals == 3 && first < whole) {
-      return Refuse("A thousands separator? Write 4700.");
+      return Refuse(Tr("A thousands separator? Write 4700."));
     }
     const std::size_t last = m_digits.find_last_not_of('0');
     const std::size_t significant = last - first + 1;
     if (significant > static_cast<std::size_t>(kMostTypedDigits)) {
-      return Refuse("At most " + std::to_string(kMostTypedDigits) + " significant digits.");
+      return Refuse(
+          Fill(Tr("At most {1} significant digits."), {std::to_string(kMostTypedDigits)}));
     }
     const long long exponent = static_cast<long long>(m_power) +
                                static_cast<long long>(m_digits.size() - 1 - last) -
@@ -200,8 +204,8 @@ class TReader {
     std::from_chars(m_digits.data() + first, m_digits.data() + last + 1, significand);
     if (order < kSmallestReadPower || order > kLargestReadPower ||
         (order == kLargestReadPower && significand != 1)) {
-      return Refuse("Far outside 10^" + std::to_string(kSmallestReadPower) + " to 10^" +
-                    std::to_string(kLargestReadPower) + " ohms.");
+      return Refuse(Fill(Tr("Far outside 10^{1} to 10^{2} ohms."),
+                         {std::to_string(kSmallestReadPower), std::to_string(kLargestReadPower)}));
     }
     return {TDecimal{significand, static_cast<int>(exponent)}, {}};
   }
@@ -221,7 +225,7 @@ class TReader {
 
 TValueReading ReadValue(std::string_view text) {
   const std::string_view body = Trimmed(text);
-  if (body.empty()) return Refuse("Type a value such as 4K7.");
+  if (body.empty()) return Refuse(Tr("Type a value such as 4K7."));
   return TReader(body).Read();
 }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/decimal.h"
+#include "core/translation.h"
 
 namespace vantorel {
 
@@ -24,7 +25,7 @@ inline constexpr int kLargestReadPower = 15;
 
 // Error: one short English sentence ending in a full stop, empty on success.
 // Why a lower-case m is refused, as the reader and the window's keys say it.
-inline constexpr const char* kMilliRefusal = "m is milli: write M for mega.";
+inline constexpr const char* kMilliRefusal = Marked("m is milli: write M for mega.");
 
 struct TValueReading {
   std::optional<TDecimal> Value;

@@ -1,6 +1,7 @@
 #include "ui/accessible_form.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "assets/resistor_picture.h"
@@ -9,6 +10,7 @@
 #include "core/colour_names.h"
 #include "core/resistance_text.h"
 #include "core/resistor_code.h"
+#include "core/translation.h"
 #include "core/window_code.h"
 #include "ui/main_form.h"
 
@@ -33,13 +35,14 @@ int BandNumber(bool fourBand, int slot) {
 // The band a column paints, as a screen reader says it: "band 1, first
 // digit", "band 3, third digit", "band 4, tolerance".
 std::string ColumnName(bool fourBand, int slot) {
-  constexpr std::array<std::string_view, kMostWindowDigits> kOrdinals{"first", "second", "third"};
+  constexpr std::array<const char*, kMostWindowDigits> kPlaces{
+      Marked("first digit"), Marked("second digit"), Marked("third digit")};
   const TBandKind kind = SlotKind(fourBand, slot);
-  std::string name = "band " + std::to_string(BandNumber(fourBand, slot)) + ", ";
   // Digit bands are the first bands, so a digit's place is its slot.
-  if (kind == TBandKind::DigitBand && slot <= kMostWindowDigits)
-    name += std::string(kOrdinals[static_cast<std::size_t>(slot - 1)]) + " ";
-  return name + std::string(BandKindName(kind));
+  const std::string what = kind == TBandKind::DigitBand && slot <= kMostWindowDigits
+                               ? Tr(kPlaces[static_cast<std::size_t>(slot - 1)])
+                               : Tr(std::string(BandKindName(kind)).c_str());
+  return Fill(Tr("band {1}, {2}"), {std::to_string(BandNumber(fourBand, slot)), what});
 }
 
 // What a swatch means in its band: "6", "× 100", "× 0.1", "± 1%".
@@ -59,16 +62,16 @@ std::string Meaning(TBandKind kind, int row) {
 // two differ: the legend says "Purple" (assets/legend_picture.cpp), the
 // code and the command line say violet.
 std::string SpokenColourName(int row) {
-  const std::string_view name = ColourName(row);
-  if (ColourRowByName("purple") == row) return "purple, " + std::string(name);
-  return std::string(name);
+  const std::string name = Tr(std::string(ColourName(row)).c_str());
+  if (ColourRowByName("purple") == row) return "purple, " + name;
+  return name;
 }
 
 // What a screen reader's user hears when the window opens with nothing
 // focused: the few keys that do everything.
-constexpr const char* kHowToUse =
+constexpr const char* kHowToUse = Marked(
     "Tab to the colour bands, Up and Down to choose a colour, Enter to pick it; "
-    "or type a value such as 4k7 and press Enter.";
+    "or type a value such as 4k7 and press Enter.");
 
 }  // namespace
 
@@ -118,7 +121,7 @@ TAccessibleNode TfmResAccessible::Describe(TAccessibleId id) const {
   }
   switch (id.Element) {
     case accessible::Window:
-      node.Description = kHowToUse;
+      node.Description = Tr(kHowToUse);
       node.Status = view.Result;
       break;
     case accessible::Resistor: {
@@ -134,7 +137,7 @@ TAccessibleNode TfmResAccessible::Describe(TAccessibleId id) const {
     case accessible::FiveBandButton: {
       const bool four = id.Element == accessible::FourBandButton;
       node.Role = TAccessibleRole::RadioButton;  // one of the two is on
-      node.Name = four ? "4 bands" : "5 bands";
+      node.Name = four ? Tr("4 bands") : Tr("5 bands");
       node.Bounds = (four ? m_form.Image8 : m_form.Image9).BoundsRect();
       node.Focusable = node.Checkable = node.HasPress = true;
       node.Checked = four == view.FourBand;

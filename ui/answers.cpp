@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/resistor.h"
+#include "core/translation.h"
 #include "ui/main_form.h"
 
 namespace vantorel {
@@ -22,8 +23,9 @@ void TfmRes::AnswerWithResult(TCountSaid count) {
   const TView next = ViewOf(m_state);
   const bool switched = next.FourBand != shown.FourBand;
   std::string text;
-  if (!switched && next.Rows == shown.Rows && next.Result == shown.Result) text = "unchanged, ";
-  if (switched || count == TCountSaid::Always) text += next.FourBand ? "4 bands: " : "5 bands: ";
+  if (!switched && next.Rows == shown.Rows && next.Result == shown.Result) text = Tr("unchanged, ");
+  if (switched || count == TCountSaid::Always)
+    text += next.FourBand ? Tr("4 bands: ") : Tr("5 bands: ");
   Answer(text + next.Result);
 }
 

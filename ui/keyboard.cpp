@@ -17,6 +17,7 @@
 #include "assets/swatch_column.h"
 #include "core/colour_table.h"
 #include "core/resistor.h"
+#include "core/translation.h"
 #include "platform/clipboard.h"
 #include "ui/main_form.h"
 
@@ -53,7 +54,7 @@ void TfmRes::FormKeyDown(const TKeyEvent& key) {
   if ((ctrl && key.Key == TKey::Character && key.Code == U'C') ||
       (ctrl && key.Key == TKey::Insert) || key.Key == TKey::Copy) {
     SetClipboardText(ResultLine());
-    Answer("copied " + ResultLine());
+    Answer(Fill(Tr("copied {1}"), {ResultLine()}));
     Refresh();
     return;
   }

@@ -15,6 +15,7 @@
 #include "assets/resistor_picture.h"
 #include "core/code_search.h"
 #include "core/resistor.h"
+#include "core/translation.h"
 #include "core/typed_value.h"
 #include "ui/main_form.h"
 
@@ -50,8 +51,8 @@ bool TfmRes::TypeKey(const TKeyEvent& key) {
   const bool plain = !Holds(key.Modifiers, TShift::Ctrl) && !Holds(key.Modifiers, TShift::Alt);
   if (plain && key.Key == TKey::Character && key.Text == "m") {
     // Lower-case m would mean milli: say so, and keep the entry as it was.
-    m_state.Strip.Show(Message(kMilliRefusal));
-    Answer(kMilliRefusal);
+    m_state.Strip.Show(Message(Tr(kMilliRefusal)));
+    Answer(Tr(kMilliRefusal));
     return true;
   }
   if (plain && IsEntryKey(key)) {
@@ -68,11 +69,11 @@ bool TfmRes::TypeKey(const TKeyEvent& key) {
         m_state.Strip.Clear();
       else
         m_state.Strip.Show({0, entry, TStripKind::Entry});
-      Answer(entry.empty() ? "entry empty" : entry);  // what is left of it
+      Answer(entry.empty() ? std::string(Tr("entry empty")) : entry);  // what is left of it
       return true;
     case TKey::Escape:
       DropEntry();
-      Answer("entry cleared");
+      Answer(Tr("entry cleared"));
       return true;
     case TKey::Enter: ApplyEntry(); return true;
     case TKey::Insert:
@@ -81,7 +82,7 @@ bool TfmRes::TypeKey(const TKeyEvent& key) {
     default:
       // The strip shows what the key brings, not the entry: a half-typed
       // value is dropped, and said to be, before the key does what it does.
-      Answer("entry " + entry + " dropped");
+      Answer(Fill(Tr("entry {1} dropped"), {entry}));
       DropEntry();
       return false;
   }

@@ -33,9 +33,64 @@ TEST(ColourNames, ReadWithoutCaseAndWithAliases) {
   for (const auto& c : cases) EXPECT_EQ(ColourRowByName(c.word), c.row) << c.word;
 }
 
+// As German, French and Spanish electronics texts write them, with or without
+// their accents, in any case.
+TEST(ColourNames, NamesOfOtherLanguages) {
+  const struct {
+    const char* word;
+    int row;
+  } cases[] = {
+      {"schwarz", rows::Black},
+      {"braun", rows::Brown},
+      {"ROT", rows::Red},
+      {"gelb", rows::Yellow},
+      {"gr\xC3\xBCn", rows::Green},
+      {"GR\xC3\x9CN", rows::Green},
+      {"gruen", rows::Green},
+      {"grun", rows::Green},
+      {"blau", rows::Blue},
+      {"violett", rows::Violet},
+      {"grau", rows::Grey},
+      {"wei\xC3\x9F", rows::White},
+      {"weiss", rows::White},
+      {"silber", rows::Silver},
+      {"rosa", rows::Pink},
+      {"noir", rows::Black},
+      {"marron", rows::Brown},
+      {"brun", rows::Brown},
+      {"rouge", rows::Red},
+      {"jaune", rows::Yellow},
+      {"vert", rows::Green},
+      {"bleu", rows::Blue},
+      {"gris", rows::Grey},
+      {"blanc", rows::White},
+      {"or", rows::Gold},
+      {"argent", rows::Silver},
+      {"rose", rows::Pink},
+      {"negro", rows::Black},
+      {"marr\xC3\xB3n", rows::Brown},
+      {"caf\xC3\xA9", rows::Brown},
+      {"cafe", rows::Brown},
+      {"rojo", rows::Red},
+      {"naranja", rows::Orange},
+      {"amarillo", rows::Yellow},
+      {"verde", rows::Green},
+      {"azul", rows::Blue},
+      {"violeta", rows::Violet},
+      {"morado", rows::Violet},
+      {"blanco", rows::White},
+      {"dorado", rows::Gold},
+      {"oro", rows::Gold},
+      {"plateado", rows::Silver},
+      {"plata", rows::Silver},
+      {"Dor\xC3\xA9", rows::Gold},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ColourRowByName(c.word), c.row) << c.word;
+}
+
 TEST(ColourNames, OtherWordsAreNoColour) {
-  for (const char* word : {"", "bleu", "blu", "blue ", " blue", "blues", "pinks", "violets", "0",
-                           "greyy", "b\xC3\xA9ige"}) {
+  for (const char* word : {"", "bleus", "blu", "blue ", " blue", "blues", "pinks", "violets", "0",
+                           "greyy", "b\xC3\xA9ige", "gr\xC3\xBC", "wei\xC3", "o", "blancs"}) {
     EXPECT_FALSE(ColourRowByName(word).has_value()) << word;
   }
 }

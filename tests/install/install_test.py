@@ -174,11 +174,46 @@ def check_man_page(usr, page, words):
     say(f"man page {page} renders without warnings ({len(text.splitlines())} lines)")
 
 
+# A word of each language's catalogue, as the installed vantorel-code says it.
+LANGUAGES = {"de": "ein Farbcode hat 3 bis 6 Ringe, nicht 2",
+             "fr": "un code de couleurs a de 3 \u00e0 6 anneaux, pas 2",
+             "es": "un c\u00f3digo de colores tiene de 3 a 6 bandas, no 2"}
+
+
+def check_translations(usr):
+    """Each language's catalogue under share/locale, found by the installed
+    command line from where it is installed (C.UTF-8 is a real locale, so
+    LANGUAGE counts), and its texts in the entry and the metainfo."""
+    entry = desktop_entry(os.path.join(usr, f"share/applications/{APP_ID}.desktop"))
+    root = ElementTree.parse(os.path.join(usr, f"share/metainfo/{APP_ID}.metainfo.xml")).getroot()
+    lang_key = "{http://www.w3.org/XML/1998/namespace}lang"
+    summaries = {e.get(lang_key) for e in root.findall("summary")}
+    for lang, refusal in LANGUAGES.items():
+        mo = os.path.join(usr, f"share/locale/{lang}/LC_MESSAGES/vantorel.mo")
+        if not os.path.isfile(mo):
+            raise Failure(f"no catalogue {mo}")
+        env = {"PATH": os.environ.get("PATH", ""), "LANG": "C.UTF-8", "LANGUAGE": lang}
+        done = run(os.path.join(usr, "bin/vantorel-code"), "decode", "red", "red", env=env,
+                   check=False)
+        said = done.stderr.decode("utf-8", "replace")
+        if done.returncode != 2 or said != f"vantorel-code: {refusal}\n":
+            raise Failure(f"the installed vantorel-code in {lang!r} says {said!r}")
+        for key in (f"Name[{lang}]", f"GenericName[{lang}]", f"Comment[{lang}]",
+                    f"Keywords[{lang}]"):
+            if not entry.get(key):
+                raise Failure(f"the desktop entry has no {key}")
+        if lang not in summaries:
+            raise Failure(f"the metainfo has no summary in {lang!r}")
+    say(f"catalogues {', '.join(LANGUAGES)}: installed, found by vantorel-code, in the entry "
+        "and the metainfo")
+
+
 def check_tree(usr):
     if not os.access(os.path.join(usr, "bin/vantorel"), os.X_OK):
         raise Failure(f"no program {usr}/bin/vantorel")
     entry = check_desktop_entry(usr)
     check_metainfo(usr)
+    check_translations(usr)
     check_man_pages(usr)
     check_icons(usr)
     return entry

@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "core/translation.h"
 #include "tests/support/named_param.h"
 #include "tests/ui/host_fixture.h"
 #include "tests/ui/refused_entries.h"
@@ -197,21 +200,44 @@ TEST_P(TypedEntry, SetsTheResistorOrSaysWhy) {
 INSTANTIATE_TEST_SUITE_P(Typing, TypedEntry, ::testing::ValuesIn(kEntryCases), ByName());
 
 // Every message lies whole inside the strip, in the window's face: its cell
-// ends within the strip and no ink touches the strip's right edge.
+// ends within the strip and no ink touches the strip's right edge. In
+// English, and in every language of the catalogues, where each message is
+// the translated one (the catalogues are found beside the test program, as
+// beside the programs: tests/share is the build's share).
 TEST_F(KeyHostTest, EveryStripMessageFitsTheStrip) {
   const TBitmap& strip = Form().Image10.Picture();
   TBitmap probe(1, 1);
-  for (const std::string entry : kRefusedEntries) {
-    SCOPED_TRACE(entry);
-    Key({Qt::Key_Escape});
-    Type(entry.c_str());
-    if (entry.back() != 'm') Key({Qt::Key_Return});  // m is refused as it is typed
-    const std::string message = Form().View().Strip.LastText();
-    ASSERT_FALSE(message.empty());
-    EXPECT_NE(message, entry);  // a message, not the entry
-    EXPECT_LE(probe.Canvas().TextWidth(message), 180 - 4) << message;
-    for (int y = 0; y < 25; ++y) EXPECT_NE(strip.Pixel(179, y), clRed) << message;
+  const auto messages = [&] {
+    std::vector<std::string> shown;
+    for (const std::string entry : kRefusedEntries) {
+      SCOPED_TRACE(entry);
+      Key({Qt::Key_Escape});
+      Type(entry.c_str());
+      if (entry.back() != 'm') Key({Qt::Key_Return});  // m is refused as it is typed
+      const std::string message = Form().View().Strip.LastText();
+      EXPECT_FALSE(message.empty());
+      EXPECT_NE(message, entry);  // a message, not the entry
+      EXPECT_LE(probe.Canvas().TextWidth(message), 180 - 4) << message;
+      for (int y = 0; y < 25; ++y) EXPECT_NE(strip.Pixel(179, y), clRed) << message;
+      shown.push_back(message);
+    }
+    return shown;
+  };
+  const std::vector<std::string> english = messages();
+  const std::string locale = std::setlocale(LC_ALL, nullptr);
+  for (const char* language : {"de", "fr", "es"}) {
+    SCOPED_TRACE(language);
+    // gettext follows LANGUAGE under any locale but C.
+    setenv("LC_ALL", "C.UTF-8", 1);
+    setenv("LANGUAGE", language, 1);
+    StartTranslation();
+    const std::vector<std::string> translated = messages();
+    for (std::size_t i = 0; i < english.size(); ++i) EXPECT_NE(translated[i], english[i]);
   }
+  unsetenv("LC_ALL");
+  unsetenv("LANGUAGE");
+  std::setlocale(LC_ALL, locale.c_str());
+  KeepNumbersPlain();
 }
 
 // A focus move drops the entry; the focused column follows a typed value.

@@ -1,0 +1,43 @@
+#pragma once
+// Words for people in the user's language: one GNU gettext catalogue per
+// language (po/<lang>.po), compiled at build time and found beside the
+// executable, in <exe dir>/../share/locale, so the build tree and any install
+// prefix both speak it. English is the source; with no catalogue, or under
+// the C locale, every text stays as written.
+//
+// How a text is marked (and what the catalogue's template is made from, see
+// po/README.md):
+//   Tr("text")        the text in the user's language, now;
+//   Marked("text")    a text kept in a table, translated where it is used
+//                     with Tr(its value);
+//   Fill(Tr("{1} is not {2}"), {a, b})  a sentence with words put in it: a
+//                     translation may move {1} and {2} wherever its grammar
+//                     wants them.
+// Numbers are never put through a catalogue: they keep their point.
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace vantorel {
+
+// Takes the language from the environment (LANGUAGE, LC_ALL, LC_MESSAGES,
+// LANG, as gettext does) and opens the catalogues beside the executable.
+// Numbers stay formatted with a point whatever LC_NUMERIC says. Each program
+// calls it once, early in main().
+void StartTranslation();
+
+// Sets LC_NUMERIC back to C after something (Qt's application) took the whole
+// locale from the environment.
+void KeepNumbersPlain();
+
+// The text in the user's language; the text itself when no catalogue has it.
+const char* Tr(const char* text);
+
+// Marks a text for the catalogue without translating it.
+constexpr const char* Marked(const char* text) { return text; }
+
+// `pattern` with {1}, {2}, ... replaced by the words in order.
+std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> words);
+
+}  // namespace vantorel

@@ -1,0 +1,179 @@
+"""vantorel-code in German, French and Spanish: its refusals and help pages
+in the user's language, colour names of those languages read whatever the
+language, answers and numbers the same in every language. The locales are
+compiled into a private folder (gettext only follows LANGUAGE under a real
+locale). Every expected text is worked out by hand from the catalogues.
+
+    cli_language_test.py --program PATH
+"""
+
+import argparse
+import os
+import subprocess
+import sys
+import tempfile
+
+from cli_test import PLUS_MINUS, Checker, run
+
+LOCALES = ["de_DE", "fr_FR", "es_ES"]
+
+
+def environment(folder, **names):
+    env = {k: v for k, v in os.environ.items()
+           if k not in ("LANGUAGE", "LC_ALL", "LC_MESSAGES", "LC_NUMERIC", "LANG")}
+    env["LOCPATH"] = folder
+    env.update(names)
+    return env
+
+
+# (LANG, arguments, exit status, standard output, standard error)
+CASES = [
+    # Colours of the language, and the answer as in English.
+    ("de_DE", "decode braun schwarz rot gold", 0, f"1K Ohm   {PLUS_MINUS} 5%\n", ""),
+    ("de_DE", "decode GELB violett Rot gold", 0, f"4.7K Ohm   {PLUS_MINUS} 5%\n", ""),
+    ("de_DE", "decode wei\u00df grau gr\u00fcn blau braun", 0,
+     f"985M Ohm   {PLUS_MINUS} 1%\n", ""),
+    ("fr_FR", "decode marron noir rouge or", 0, f"1K Ohm   {PLUS_MINUS} 5%\n", ""),
+    ("fr_FR", "decode jaune violet noir marron argent", 0, f"4.7K Ohm   {PLUS_MINUS} 10%\n", ""),
+    ("es_ES", "decode marr\u00f3n negro rojo dorado", 0, f"1K Ohm   {PLUS_MINUS} 5%\n", ""),
+    ("es_ES", "decode caf\u00e9 negro naranja plata", 0, f"10K Ohm   {PLUS_MINUS} 10%\n", ""),
+    ("es_ES", "decode cafe negro naranja plateado", 0, f"10K Ohm   {PLUS_MINUS} 10%\n", ""),
+    # Names of any language in any language, English ones too.
+    ("es_ES", "decode braun noir red oro", 0, f"1K Ohm   {PLUS_MINUS} 5%\n", ""),
+    ("C", "decode rouge rojo rot argent", 0, f"2.2K Ohm   {PLUS_MINUS} 10%\n", ""),
+    # Refusals in the language; output words stay English.
+    ("de_DE", "decode braun blu rot", 2, "",
+     "vantorel-code: unbekannte Farbe 'blu' im Ring 2; meinten Sie 'blue'?\n"),
+    ("de_DE", "decode rot rot", 2, "", "vantorel-code: ein Farbcode hat 3 bis 6 Ringe, nicht 2\n"),
+    ("de_DE", "decode rot", 2, "",
+     "vantorel-code: ein einzelner Ring kennzeichnet eine Null-Ohm-Br\u00fccke und ist schwarz, "
+     "nicht red\n"),
+    ("fr_FR", "decode rouge rouge", 2, "",
+     "vantorel-code: un code de couleurs a de 3 \u00e0 6 anneaux, pas 2\n"),
+    ("fr_FR", "decode", 2, "",
+     "vantorel-code: decode attend des couleurs, le premier anneau d'abord, par exemple : "
+     "vantorel-code decode jaune violet rouge or\n"),
+    ("es_ES", "--frobnicate", 2, "",
+     "vantorel-code: opci\u00f3n desconocida '--frobnicate' (v\u00e9ase vantorel-code --help)\n"),
+    ("es_ES", "decode --jsn rojo", 2, "",
+     "vantorel-code: opci\u00f3n desconocida '--jsn'; \u00bfquer\u00eda decir '--json'?\n"),
+    ("de_DE", "divider --vin 3.3 --vout 5", 2, "",
+     "vantorel-code: --vout 5 liegt nicht unter --vin 3.3; ein Teiler senkt eine Spannung nur\n"),
+    ("fr_FR", "smd 97C", 2, "",
+     "vantorel-code: impossible de lire le marquage '97C' : "
+     "les codes EIA-96 vont de 01 \u00e0 96, pas 97\n"),
+    ("es_ES", "encode 4k7 --bands 7", 2, "",
+     "vantorel-code: un c\u00f3digo de colores tiene de 3 a 6 bandas, no 7\n"),
+    ("de_DE", "encode 4.75K --bands 4", 2, "",
+     "vantorel-code: 4.75K hat 3 signifikante Ziffern und ein Code mit 4 Ringen zeigt 2; "
+     "daf\u00fcr braucht es 5 oder 6 Ringe\n"),
+    ("fr_FR", "combine 1K --max 9", 2, "", "vantorel-code: --max : '9' n'est pas 1, 2, 3 ou 4\n"),
+    # The value reader's sentences, as a clause.
+    ("de_DE", "encode 4.7.7", 2, "",
+     "vantorel-code: '4.7.7' ist nicht lesbar: nur ein Dezimalpunkt\n"),
+    ("es_ES", "series 4m7", 2, "",
+     "vantorel-code: no se puede leer '4m7': m es mili: escriba M para mega\n"),
+    # No catalogue for the language, or the C locale: English.
+    ("C", "decode rot rot", 2, "", "vantorel-code: a colour code has 3 to 6 bands, not 2\n"),
+    ("it_IT", "decode rot rot", 2, "", "vantorel-code: a colour code has 3 to 6 bands, not 2\n"),
+]
+
+# (LANG, arguments, how the page starts)
+HELP_PAGES = [
+    ("de_DE", "--help", "Aufruf: vantorel-code VERB [OPTIONEN] ARGUMENTE...\n\n"
+                        "Der Widerstands-Farbcode auf der Kommandozeile"),
+    ("de_DE", "decode --help", "Aufruf: vantorel-code decode [--json] FARBE...\n"),
+    ("fr_FR", "--help", "Utilisation : vantorel-code VERBE [OPTIONS] ARGUMENTS...\n"),
+    ("fr_FR", "decode -h", "Utilisation : vantorel-code decode [--json] COULEUR...\n"),
+    ("es_ES", "--help", "Uso: vantorel-code VERBO [OPCIONES] ARGUMENTOS...\n"),
+    ("es_ES", "help decode", "Uso: vantorel-code decode [--json] COLOR...\n"),
+    ("de_DE", "encode --help", "Aufruf: vantorel-code encode [--bands N] [--tolerance PROZENT]"),
+    ("fr_FR", "smd --help", "Utilisation : vantorel-code smd [--json] MARQUAGE\n"),
+    ("es_ES", "series --help", "Uso: vantorel-code series [--json] VALOR\n"),
+    ("fr_FR", "combine --help",
+     "Utilisation : vantorel-code combine [--series E24 | --stock FICHIER] [--range BAS..HAUT]\n"),
+    ("de_DE", "divider --help", "Aufruf: vantorel-code divider (--ratio R | --vin V --vout V)\n"),
+    ("C", "--help", "Usage: vantorel-code VERB [OPTIONS] ARGUMENTS...\n"),
+]
+
+
+def lang_env(folder, lang):
+    return environment(folder, LANG=lang if lang == "C" else f"{lang}.UTF-8")
+
+
+def check_cases(program, folder, check):
+    for lang, args, status, out, err in CASES:
+        got = run(program, args.split(), lang_env(folder, lang))
+        check.expect(got == (status, out, err), f"{lang} {args}: {got!r}")
+
+
+def check_help(program, folder, check):
+    for lang, args, start in HELP_PAGES:
+        if args.startswith("help") and not run(program, ["help"])[0] == 0:
+            continue  # no help verb in this build
+        status, out, err = run(program, args.split(), lang_env(folder, lang))
+        check.expect(status == 0 and err == "" and out.startswith(start),
+                     f"{lang} {args}: exit {status}, {out[:120]!r}, {err!r}")
+    # The verbs' lines in the program's page are translated too, and the
+    # examples are the English ones: the answers are the same.
+    out = run(program, ["--help"], lang_env(folder, "de_DE"))[1]
+    check.expect("  decode FARBE...    Wert und Toleranz" in out, "German verb list")
+    check.expect("  vantorel-code decode yellow violet red gold\n"
+                 f"      4.7K Ohm   {PLUS_MINUS} 5%\n" in out, "German page's example")
+
+
+def check_choice(program, folder, check):
+    # LANGUAGE picks the catalogue under a real locale, as gettext does, with
+    # a list of fallbacks; LC_MESSAGES wins over LANG; LC_ALL over both.
+    refusal = {
+        "de": "vantorel-code: ein Farbcode hat 3 bis 6 Ringe, nicht 2\n",
+        "fr": "vantorel-code: un code de couleurs a de 3 \u00e0 6 anneaux, pas 2\n",
+        "es": "vantorel-code: un c\u00f3digo de colores tiene de 3 a 6 bandas, no 2\n",
+        "en": "vantorel-code: a colour code has 3 to 6 bands, not 2\n",
+    }
+    choices = [
+        ({"LANG": "de_DE.UTF-8", "LANGUAGE": "fr"}, "fr"),
+        ({"LANG": "de_DE.UTF-8", "LANGUAGE": "it:es"}, "es"),
+        ({"LANG": "fr_FR.UTF-8", "LC_MESSAGES": "es_ES.UTF-8"}, "es"),
+        ({"LANG": "es_ES.UTF-8", "LC_ALL": "de_DE.UTF-8"}, "de"),
+        ({"LANG": "C", "LANGUAGE": "de"}, "en"),
+        ({"LANG": "C.UTF-8", "LANGUAGE": "de"}, "de"),
+    ]
+    for names, language in choices:
+        got = run(program, ["decode", "red", "red"], environment(folder, **names))
+        check.expect(got == (2, "", refusal[language]), f"{names}: {got!r}")
+
+
+def check_numbers(program, folder, check):
+    # A decimal comma in the locale changes no number the program writes.
+    series = ("E3    nearest 4.7K (-1.05%)\nE6    nearest 4.7K (-1.05%)\n"
+              "E12   nearest 4.7K (-1.05%)\nE24   nearest 4.7K (-1.05%)\n"
+              "E48   nearest 4.64K (-2.32%)\nE96   contains 4.75K\nE192  contains 4.75K\n")
+    for names in [{"LANG": "C", "LC_NUMERIC": "de_DE.UTF-8"}, {"LC_ALL": "de_DE.UTF-8"},
+                  {"LANG": "fr_FR.UTF-8"}]:
+        env = environment(folder, **names)
+        check.expect(run(program, ["series", "4,75k"], env) == (0, series, ""), f"{names} series")
+        check.expect(run(program, ["decode", "green", "blue", "gold", "blue"], env)
+                     == (0, f"5.6 Ohm   {PLUS_MINUS} 0.25%\n", ""), f"{names} decode")
+        check.expect(run(program, ["--json", "encode", "0R22"], env)[1].startswith(
+            '{"bands":["red","red","silver","gold"],"ohms":0.22,'), f"{names} json")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--program", required=True)
+    options = parser.parse_args()
+    check = Checker()
+    with tempfile.TemporaryDirectory() as folder:
+        for name in LOCALES:
+            subprocess.run(["localedef", "-i", name, "-f", "UTF-8", f"{folder}/{name}.UTF-8"],
+                           check=True, capture_output=True)
+        check_cases(options.program, folder, check)
+        check_help(options.program, folder, check)
+        check_choice(options.program, folder, check)
+        check_numbers(options.program, folder, check)
+    return check.done()
+
+
+if __name__ == "__main__":
+    sys.exit(main())

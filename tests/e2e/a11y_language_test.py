@@ -1,0 +1,144 @@
+#!/usr/bin/python3
+"""The window as a screen reader sees it in German, French and Spanish,
+through AT-SPI with pyatspi: the bands' names, the colours, the band-count
+buttons and the how-to sentence in the user's language; the result line, a
+fixed text of the window, the same in every language.
+
+Run under an X server and a private session bus, as ctest does:
+
+    xvfb-run -a dbus-run-session -- /usr/bin/python3 a11y_language_test.py \
+        --program build/dev/app/vantorel
+
+The locales are compiled into a private folder (gettext only follows the
+language under a real locale). Exits 1 at the first wrong fact.
+"""
+
+import argparse
+import os
+import subprocess
+import sys
+import tempfile
+
+from a11y_test import PM, Failure, by_name, children, expect, find_frame, label_text, say, wait_for
+
+# What each language says, worked out from its catalogue: the window starts
+# as a 5-band brown, blue, red, orange, brown resistor.
+LANGUAGES = {
+    "de_DE": {
+        "resistor": "braun, blau, rot, orange, braun",
+        "lists": ["Ring 1, erste Ziffer", "Ring 2, zweite Ziffer", "Ring 3, dritte Ziffer",
+                  "Ring 4, Multiplikator", "Ring 5, Toleranz"],
+        "buttons": ["4 Ringe", "5 Ringe"],
+        "first items": ["braun, 1", "rot, 2", "orange, 3", "gelb, 4", "gr\u00fcn, 5", "blau, 6",
+                        "purple, violett, 7", "grau, 8", "wei\u00df, 9"],
+        "tolerance items": [f"braun, {PM} 1%", f"rot, {PM} 2%", f"gr\u00fcn, {PM} 0.5%",
+                            f"blau, {PM} 0.25%", f"purple, violett, {PM} 0.1%", f"grau, {PM} 0.05%",
+                            f"gold, {PM} 5%", f"silber, {PM} 10%"],
+        "how-to": "Mit Tab zu den Farbringen, mit Auf und Ab eine Farbe w\u00e4hlen, mit Eingabe "
+                  "\u00fcbernehmen; oder einen Wert wie 4k7 tippen und Eingabe dr\u00fccken.",
+        "pick": "rot, 2",
+        "picked": "rot, blau, rot, orange, braun",
+    },
+    "fr_FR": {
+        "resistor": "marron, bleu, rouge, orange, marron",
+        "lists": ["anneau 1, premier chiffre", "anneau 2, deuxi\u00e8me chiffre",
+                  "anneau 3, troisi\u00e8me chiffre", "anneau 4, multiplicateur",
+                  "anneau 5, tol\u00e9rance"],
+        "buttons": ["4 anneaux", "5 anneaux"],
+        "first items": ["marron, 1", "rouge, 2", "orange, 3", "jaune, 4", "vert, 5", "bleu, 6",
+                        "purple, violet, 7", "gris, 8", "blanc, 9"],
+        "tolerance items": [f"marron, {PM} 1%", f"rouge, {PM} 2%", f"vert, {PM} 0.5%",
+                            f"bleu, {PM} 0.25%", f"purple, violet, {PM} 0.1%", f"gris, {PM} 0.05%",
+                            f"or, {PM} 5%", f"argent, {PM} 10%"],
+        "how-to": "Tab pour aller aux anneaux de couleur, Haut et Bas pour choisir une couleur, "
+                  "Entr\u00e9e pour la prendre ; ou tapez une valeur comme 4k7 puis Entr\u00e9e.",
+        "pick": "rouge, 2",
+        "picked": "rouge, bleu, rouge, orange, marron",
+    },
+    "es_ES": {
+        "resistor": "marr\u00f3n, azul, rojo, naranja, marr\u00f3n",
+        "lists": ["banda 1, primer d\u00edgito", "banda 2, segundo d\u00edgito",
+                  "banda 3, tercer d\u00edgito", "banda 4, multiplicador", "banda 5, tolerancia"],
+        "buttons": ["4 bandas", "5 bandas"],
+        "first items": ["marr\u00f3n, 1", "rojo, 2", "naranja, 3", "amarillo, 4", "verde, 5",
+                        "azul, 6", "purple, violeta, 7", "gris, 8", "blanco, 9"],
+        "tolerance items": [f"marr\u00f3n, {PM} 1%", f"rojo, {PM} 2%", f"verde, {PM} 0.5%",
+                            f"azul, {PM} 0.25%", f"purple, violeta, {PM} 0.1%", f"gris, {PM} 0.05%",
+                            f"dorado, {PM} 5%", f"plateado, {PM} 10%"],
+        "how-to": "Tab para ir a las bandas de color, Arriba y Abajo para elegir un color, Intro "
+                  "para tomarlo; o escriba un valor como 4k7 y pulse Intro.",
+        "pick": "rojo, 2",
+        "picked": "rojo, azul, rojo, naranja, marr\u00f3n",
+    },
+}
+
+
+def check(words):
+    frame = wait_for("the program's frame on the accessibility bus", find_frame)
+    names = [(c.getRoleName(), c.name) for c in children(frame)]
+    expect("the frame's children", names,
+           [("image", words["resistor"])] + [("list", n) for n in words["lists"]] +
+           [("radio button", n) for n in words["buttons"]] +
+           [("status bar", f"162K Ohm   {PM} 1%"), ("label", "")])
+    # The window says how to use it, then the result it shows.
+    expect("the how-to sentence", frame.description, f"{words['how-to']} 162K Ohm   {PM} 1%")
+    first = by_name(frame, words["lists"][0])
+    expect("band 1's items", [c.name for c in children(first)], words["first items"])
+    tolerance = by_name(frame, words["lists"][4])
+    expect("band 5's items", [c.name for c in children(tolerance)], words["tolerance items"])
+    # A pick through the item's action: the resistor's colours in the
+    # language, the result line as in English.
+    by_name(first, words["pick"]).queryAction().doAction(0)
+    resistor = children(frame)[0]
+    wait_for(f"the resistor named {words['picked']!r}", lambda: resistor.name == words["picked"])
+    result = wait_for("the result after the pick",
+                      lambda: [c for c in children(frame) if c.name == f"262K Ohm   {PM} 1%"])
+    expect("the result label's text", label_text(result[0]), f"262K Ohm   {PM} 1%")
+
+
+def run_in(program, locales, name):
+    env = {k: v for k, v in os.environ.items()
+           if k not in ("LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG")}
+    env.update({"QT_QPA_PLATFORM": "xcb", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
+                "XDG_RUNTIME_DIR": tempfile.mkdtemp(prefix="vantorel-a11y-"),
+                "LOCPATH": locales, "LANG": f"{name}.UTF-8"})
+    say(f"{name}:")
+    process = subprocess.Popen([program], env=env, stdout=subprocess.PIPE,
+                               stderr=subprocess.STDOUT)
+    try:
+        check(LANGUAGES[name])
+    finally:
+        process.terminate()
+        try:
+            process.communicate(timeout=5)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.communicate()
+    # The next program's frame must not be mistaken for this one's.
+    wait_for("the frame gone", lambda: find_frame() is None)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--xdotool", default="xdotool")
+    args = parser.parse_args()
+    if not os.environ.get("DISPLAY") or not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
+        print("FAIL: needs an X display and a session bus (xvfb-run, dbus-run-session)",
+              file=sys.stderr)
+        return 1
+    with tempfile.TemporaryDirectory() as locales:
+        try:
+            for name in LANGUAGES:
+                subprocess.run(["localedef", "-i", name, "-f", "UTF-8",
+                                f"{locales}/{name}.UTF-8"], check=True, capture_output=True)
+                run_in(args.program, locales, name)
+        except Failure as failure:
+            print(f"FAIL a11y languages: {failure}", file=sys.stderr, flush=True)
+            return 1
+    print("PASS a11y languages", flush=True)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
