@@ -79,7 +79,11 @@ void TWindowHost::ShowForm() {
   // the scale is set before anything is drawn, and again whenever the
   // window moves to another screen, never from inside a paint.
   create();
-  connect(windowHandle(), &QWindow::screenChanged, this, [this] { FollowScale(); });
+  connect(windowHandle(), &QWindow::screenChanged, this, [this](QScreen* now) {
+    WatchScreen(now);
+    FollowScale();
+  });
+  WatchScreen(windowHandle()->screen());
   FollowScale();
   if (m_form.OnShow) m_form.OnShow();
   show();
@@ -107,6 +111,15 @@ bool TWindowHost::event(QEvent* event) {
     default: break;
   }
   return QWidget::event(event);
+}
+
+// A screen whose dots per inch change (the desktop's scale set anew) may
+// change its device pixel ratio too.
+void TWindowHost::WatchScreen(QScreen* screen) {
+  disconnect(m_screenWatch);
+  if (screen != nullptr)
+    m_screenWatch =
+        connect(screen, &QScreen::logicalDotsPerInchChanged, this, [this] { FollowScale(); });
 }
 
 void TWindowHost::FollowScale() {

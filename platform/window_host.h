@@ -19,6 +19,7 @@
 #include "platform/pointer_router.h"
 
 class QPainter;
+class QScreen;
 
 namespace vantorel {
 
@@ -54,6 +55,7 @@ class TWindowHost : public QWidget {
   void FitOuterSize();
   // Follows the device pixel ratio of the window's screen.
   void FollowScale();
+  void WatchScreen(QScreen* screen);
   // Draws the pictures over the window's colour, in logical coordinates.
   void Compose(QPainter& painter, const QRegion& region);
   // Draws the piece of a picture that lies at `piece` of the client area,
@@ -66,6 +68,7 @@ class TWindowHost : public QWidget {
   TPointerRouter m_router;
   bool m_sizeFitted = false;
   bool m_framePainted = false;
+  QMetaObject::Connection m_screenWatch;
   // Whether the screen's device pixel ratio is fractional.
   bool m_fractional = false;
   // At a fractional ratio: the client area at the form's scale, as last
