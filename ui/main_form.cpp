@@ -75,8 +75,8 @@ TfmRes::TfmRes()
 // show are painted once and copied.
 void TfmRes::LoadPictures() {
   const int scale = Scale();
+  if (Image17.HasPicture()) LoadFourBandPictures();
   Image18.AssignPicture(PaintResistor(TBandCount::FiveBand, scale));
-  Image17.AssignPicture(PaintResistor(TBandCount::FourBand, scale));
   Image1.AssignPicture(Image18);
   Image2.AssignPicture(PaintSwatchColumn(TBandKind::FirstDigitBand, scale));
   Image3.AssignPicture(PaintSwatchColumn(TBandKind::DigitBand, scale));
@@ -84,10 +84,8 @@ void TfmRes::LoadPictures() {
   Image5.AssignPicture(PaintSwatchColumn(TBandKind::MultiplierBand, scale));
   Image6.AssignPicture(PaintSwatchColumn(TBandKind::ToleranceBand, scale));
   Image7.AssignPicture(PaintLegend(scale));
-  Image13.AssignPicture(PaintBandCountIcon(TBandCount::FourBand, TIconStyle::Grey, scale));
   Image14.AssignPicture(PaintBandCountIcon(TBandCount::FourBand, TIconStyle::Coloured, scale));
   Image15.AssignPicture(PaintBandCountIcon(TBandCount::FiveBand, TIconStyle::Grey, scale));
-  Image16.AssignPicture(PaintBandCountIcon(TBandCount::FiveBand, TIconStyle::Coloured, scale));
   Image8.AssignPicture(Image14);
   Image9.AssignPicture(Image15);
   Blank(Image10);
@@ -95,6 +93,15 @@ void TfmRes::LoadPictures() {
   if (ParamCount() == 0) DrawBanner();
   Blank(Image12);
   FrameResultBox();
+}
+
+// The pictures only a 4-band resistor shows: painted when one is first
+// shown, not at the start, and afresh at a new scale once they exist.
+void TfmRes::LoadFourBandPictures() {
+  const int scale = Scale();
+  Image17.AssignPicture(PaintResistor(TBandCount::FourBand, scale));
+  Image13.AssignPicture(PaintBandCountIcon(TBandCount::FourBand, TIconStyle::Grey, scale));
+  Image16.AssignPicture(PaintBandCountIcon(TBandCount::FiveBand, TIconStyle::Coloured, scale));
 }
 
 void TfmRes::BindHandlers() {

@@ -137,6 +137,7 @@ class TfmRes : public TForm {
   // resistor and columns, the legend, the icons, the banner, an empty
   // framed result box; a strip drawn before is blanked.
   void LoadPictures();
+  void LoadFourBandPictures();
   void BindHandlers();
   void DrawBanner();
   // Frames the empty result box.

@@ -89,6 +89,7 @@ void TfmRes::Draw(const TView* from, const TView& to) {
 // template, the third column's swatches, the fourth column and the icons.
 void TfmRes::DrawBandCount(bool fourBand) {
   if (fourBand) {
+    if (!Image17.HasPicture()) LoadFourBandPictures();
     Image8.AssignPicture(Image13);  // grey 4-band: now shown
     Image9.AssignPicture(Image16);  // coloured 5-band: now selectable
     Image4.AssignPicture(Image5);   // the third band is the multiplier

@@ -10,7 +10,6 @@
 #include <string>
 
 #include "assets/picture_colours.h"
-#include "assets/resistor_picture.h"
 #include "core/code_search.h"
 #include "core/colour_table.h"
 #include "core/resistance_text.h"
@@ -35,10 +34,13 @@ void TfmRes::FormFirstFrame() {
   canvas.TextOut(0, 0, "0123456789.,RrKkMGg Ohm " + std::string(kPlusMinus) + "%");
   canvas.TextOut(0, 0, "abcdefghijklmnopqrstuvwxyz ABCDEFGHIJKLMNOPQRSTUVWXYZ()-:;\xE2\x80\xA6");
 
-  // A band slot filled, and a value read and fitted.
-  TBitmap resistor(Image17.Picture());
-  resistor.Canvas().Brush.Color = BandColors[rows::Green];
-  resistor.Canvas().FloodFill(BandX[0], resistor.Height() / 2, kOutline);
+  // A slot filled as a band is: a small box in the outline's colour.
+  TBitmap slot(8, 8, Scale());
+  slot.Canvas().Pen.Color = kOutline;
+  slot.Canvas().Rectangle(0, 0, 8, 8);
+  slot.Canvas().Brush.Color = BandColors[rows::Green];
+  slot.Canvas().FloodFill(4, 4, kOutline);
+  // A value read and fitted.
   if (const TValueReading reading = ReadValue("4k7"); reading.Value)
     (void)WindowFitProblem(FitWindowCode(*reading.Value, kMostWindowDigits));
 }

@@ -73,6 +73,11 @@ TEST_F(ScaleTwo, TheWindowTakesTheScreensScale) {
 }
 
 TEST_F(ScaleTwo, EveryPictureIsItsScaleOnePictureInBlocks) {
+  // The 4-band pictures are painted when a 4-band resistor is first shown;
+  // back at 5 bands the window shows what it started with.
+  EXPECT_FALSE(Form().Image17.HasPicture());
+  ClickControl(Form().Image8);
+  ClickControl(Form().Image9);
   for (const TShownPicture& shown : StartPictures()) {
     const TImage& control = Form().*shown.control;
     EXPECT_TRUE(IsBlockScaled(control.Picture(), shown.scaleOne())) << control.Name();

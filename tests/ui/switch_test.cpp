@@ -36,6 +36,9 @@ class Switching : public WindowTest {
     const auto& controls = Form().Controls();
     for (std::size_t i = 0; i < controls.size(); ++i) {
       if (controls[i] == &Form().Image10) continue;  // the hint strip keeps its drawing
+      // A hidden picture the window paints when first needed (the 4-band
+      // ones) was none at the start.
+      if (!controls[i]->Visible() && expected.pictures[i].Empty()) continue;
       EXPECT_TRUE(SamePixels(now.pictures[i], expected.pictures[i])) << controls[i]->Name();
       EXPECT_EQ(now.visible[i], expected.visible[i]) << controls[i]->Name();
     }
