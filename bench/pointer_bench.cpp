@@ -303,7 +303,16 @@ using TFirstTimes = std::array<TActionTime, kFirstActions.size()>;
 
 TFirstTimes TimeFirstActions() {
   TRunningWindow window;
-  TRunningWindow::Settle();
+  // As a user's first glance: the first frame on the screen (on an X server
+  // it comes when the server says the window is exposed), then a tenth of a
+  // second of the program's own idle work.
+  const auto start = std::chrono::steady_clock::now();
+  while (window.painted.Pixels() == 0 &&
+         std::chrono::steady_clock::now() - start < std::chrono::seconds(5))
+    QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  const auto painted = std::chrono::steady_clock::now();
+  while (std::chrono::steady_clock::now() - painted < std::chrono::milliseconds(100))
+    QApplication::processEvents(QEventLoop::AllEvents, 10);
   TFirstTimes times{};
   const QPoint hint = TRunningWindow::Row(window.form.Image6, rows::Red);
   times[0] = MicrosecondsOf([&] { window.Move(hint); });
