@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "core/standard_files.h"
+#include "core/translation.h"
 #include "platform/command_line.h"
 #include "platform/display_failure.h"
 #include "platform/form.h"
@@ -43,6 +44,9 @@ TApplication::TApplication(int argc, char** argv, TProgramIdentity identity,
   // First of all, before a file or a socket is opened: one of them given a
   // closed standard file's number would receive what is meant for it.
   MakeStandardFilesValid();
+  // Before the first thing said, in the user's language; the catalogue is
+  // opened at the first look-up, after the standard files are in place.
+  StartTranslation();
   SetProgramIdentity(std::move(identity));
   InstallStartGuard();
   UseDrawableScaleFactor();
