@@ -44,11 +44,13 @@ TApplication::TApplication(int argc, char** argv, TProgramIdentity identity,
   // First of all, before a file or a socket is opened: one of them given a
   // closed standard file's number would receive what is meant for it.
   MakeStandardFilesValid();
-  // Before the first thing said, in the user's language; the catalogue is
-  // opened at the first look-up, after the standard files are in place.
-  StartTranslation();
   SetProgramIdentity(std::move(identity));
   InstallStartGuard();
+  // The user's language from here on, the guard's lines made again in it.
+  // Not before the guard: opened first, a start at the edge of its address
+  // space was seen to hang after its out-of-memory line.
+  StartTranslation();
+  PrepareStartLines();
   UseDrawableScaleFactor();
   CheckPlatform();
   UseWindowFace(windowFace);

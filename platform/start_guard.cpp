@@ -175,14 +175,18 @@ void OnUncaughtException() {
 
 }  // namespace
 
-void InstallStartGuard() {
-  HoldStartOutput();
-  // Made now, in the user's language: a signal handler cannot look them up.
+void PrepareStartLines() {
+  // Made beforehand: a signal handler cannot look them up.
   g_noWindow.Set(PrefixedMessage(
       Fill(Tr("the window did not show within {1} seconds"), {std::to_string(kStartSeconds)})));
   g_noMemoryToStart.Set(PrefixedMessage(Tr("not enough memory to start")));
   g_noMemory.Set(PrefixedMessage(Tr("out of memory")));
   g_displayLost.Set(LostDisplayMessage(std::getenv("DISPLAY")));
+}
+
+void InstallStartGuard() {
+  HoldStartOutput();
+  PrepareStartLines();
   PrepareDisplaySocket();
   std::set_new_handler(OnAllocationFailure);
   std::set_terminate(OnUncaughtException);
