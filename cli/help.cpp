@@ -179,14 +179,14 @@ Examples:
       {"marking":"4701","kind":"four-digit","ohms":4700,"text":"4.7K Ohm"}
 )");
 
-constexpr const char* kHelp = R"(Usage: vantorel-code help [VERB]
+constexpr const char* kHelp = Marked(R"(Usage: vantorel-code help [VERB]
 
 The program's help, or a verb's: vantorel-code help encode prints what
 vantorel-code encode --help prints.
 
 Options:
   -h, --help         this help
-)";
+)");
 
 }  // namespace
 
@@ -206,7 +206,7 @@ std::string HelpText(std::string_view verb) {
   if (verb == "smd") return Tr(kSmd);
   if (verb == "combine") return CombineHelp();
   if (verb == "divider") return DividerHelp();
-  if (verb == "help") return kHelp;
+  if (verb == "help") return Tr(kHelp);
   return ProgramHelp();
 }
 

@@ -35,9 +35,31 @@ std::string WordList(const std::vector<std::string>& words, std::size_t from) {
   for (std::size_t i = from; i < last; ++i) {
     list += (i == from ? "'" : ", '") + ShownWord(words[i]) + "'";
   }
-  if (last < words.size()) list += " and " + std::to_string(words.size() - last) + " more";
+  if (last < words.size()) {
+    list = Fill(Tr("{1} and {2} more"), {list, std::to_string(words.size() - last)});
+  }
   return list;
 }
+
+// What a verb's one operand is, in the sentences that ask for it or refuse
+// more of it ({1} the verb, {2} an example command line or the extra words).
+struct TOperand {
+  const char* Needs;
+  const char* OneTooMany;
+  const char* TooMany;
+  std::string_view Example;
+};
+
+constexpr TOperand kValue{Marked("{1} needs a value, such as: {2}"),
+                          Marked("{1} takes one value; this is one too many: {2}"),
+                          Marked("{1} takes one value; these are too many: {2}"), "4k7"};
+constexpr TOperand kSeriesValue{kValue.Needs, kValue.OneTooMany, kValue.TooMany, "4.75K"};
+constexpr TOperand kMarking{Marked("{1} needs a marking, such as: {2}"),
+                            Marked("{1} takes one marking; this is one too many: {2}"),
+                            Marked("{1} takes one marking; these are too many: {2}"), "472"};
+constexpr TOperand kTarget{Marked("{1} needs a target value, such as: {2}"),
+                           Marked("{1} takes one target value; this is one too many: {2}"),
+                           Marked("{1} takes one target value; these are too many: {2}"), "3.14K"};
 
 // Whether words after a number are meant as its unit ("kΩ", "Mohm", "R",
 // and mistyped ones such as "mΩ" or "OHMZ", which the reader then names):
@@ -51,11 +73,11 @@ bool IsUnit(std::string_view words) {
 // The one operand of encode, series, smd and combine. A value written with a
 // space and not quoted ("4.7 kΩ") arrives as two words; read together they
 // are one value, else the extra words are named in order.
-std::string OneOperand(const TCommandLine& line, std::string_view what, std::string_view example) {
+std::string OneOperand(const TCommandLine& line, const TOperand& operand) {
   const std::vector<std::string>& words = line.Operands;
   if (words.empty()) {
-    throw TUsageError(line.Verb + " needs " + std::string(what) + ", such as: vantorel-code " +
-                      line.Verb + " " + std::string(example));
+    const std::string example = "vantorel-code " + line.Verb + " " + std::string(operand.Example);
+    throw TUsageError(Fill(Tr(operand.Needs), {line.Verb, example}));
   }
   if (words.size() == 1) return words[0];
   if (line.Verb != "smd") {
@@ -66,9 +88,8 @@ std::string OneOperand(const TCommandLine& line, std::string_view what, std::str
     const std::string rest = joined.substr(words[0].size() + 1);
     if (IsUnit(rest) || ReadValue(joined).Value) return joined;
   }
-  throw TUsageError(line.Verb + " takes one " + std::string(what.substr(what.find(' ') + 1)) +
-                    "; " + (words.size() == 2 ? "this is one too many: " : "these are too many: ") +
-                    WordList(words, 1));
+  throw TUsageError(Fill(Tr(words.size() == 2 ? operand.OneTooMany : operand.TooMany),
+                         {line.Verb, WordList(words, 1)}));
 }
 
 std::string RunDecode(const TCommandLine& line) {
@@ -82,7 +103,7 @@ std::string RunDecode(const TCommandLine& line) {
 
 std::string RunEncode(const TCommandLine& line) {
   TEncodeArguments arguments;
-  arguments.Value = OneOperand(line, "a value", "4k7");
+  arguments.Value = OneOperand(line, kValue);
   arguments.Bands = line.Bands;
   arguments.Tolerance = line.Tolerance;
   arguments.Tempco = line.Tempco;
@@ -92,21 +113,22 @@ std::string RunEncode(const TCommandLine& line) {
 }
 
 std::string RunSeries(const TCommandLine& line) {
-  return Series({OneOperand(line, "a value", "4.75K"), line.Output});
+  return Series({OneOperand(line, kSeriesValue), line.Output});
 }
 
 std::string RunSmd(const TCommandLine& line) {
-  return Smd({OneOperand(line, "a marking", "472"), line.Output});
+  return Smd({OneOperand(line, kMarking), line.Output});
 }
 
 std::string RunCombine(const TCommandLine& line) {
-  return Combine(OneOperand(line, "a target value", "3.14K"), line);
+  return Combine(OneOperand(line, kTarget), line);
 }
 
 std::string RunDivider(const TCommandLine& line) {
   if (!line.Operands.empty()) {
-    throw TUsageError("divider takes no operand, only options: '" + ShownWord(line.Operands[0]) +
-                      "' is one too many (see vantorel-code divider --help)");
+    throw TUsageError(
+        Fill(Tr("divider takes no operand, only options: '{1}' is one too many (see {2})"),
+             {ShownWord(line.Operands[0]), "vantorel-code divider --help"}));
   }
   return Divider(line);
 }
@@ -115,9 +137,9 @@ std::string RunDivider(const TCommandLine& line) {
 std::string RunHelp(const TCommandLine& line) {
   if (line.Operands.size() > 1) {
     throw TUsageError(
-        "help takes one verb; " +
-        std::string(line.Operands.size() == 2 ? "this is one too many: " : "these are too many: ") +
-        WordList(line.Operands, 1));
+        Fill(Tr(line.Operands.size() == 2 ? Marked("help takes one verb; this is one too many: {1}")
+                                          : Marked("help takes one verb; these are too many: {1}")),
+             {WordList(line.Operands, 1)}));
   }
   return HelpText(line.Operands.empty() ? std::string() : line.Operands[0]);
 }
@@ -145,7 +167,7 @@ const std::array<TVerb, 7> kVerbs{{
      Marked("divider            the best voltage divider for a ratio or two voltages,\n"
             "                     up to two resistors a side"),
      kDivider, RunDivider},
-    {"help", "help [VERB]        this help, or a verb's: vantorel-code help encode", kNone,
+    {"help", Marked("help [VERB]        this help, or a verb's: vantorel-code help encode"), kNone,
      RunHelp},
 }};
 

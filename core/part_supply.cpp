@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/code_words.h"
+#include "core/translation.h"
 #include "core/typed_value.h"
 
 namespace vantorel {
@@ -60,20 +61,21 @@ TStockReading ReadStock(std::string_view text) {
     line = Trimmed(line.substr(0, line.find('#')));
     if (line.empty()) continue;
     const TValueReading value = ReadValue(line);
-    const std::string where = "stock line " + std::to_string(number) + ": ";
+    const std::string where = std::to_string(number);
     if (!value.Value) {
-      reading.Error =
-          where + "cannot read '" + ShownWord(line) + "': " + Uncapitalised(value.Error);
+      reading.Error = Fill(Tr("stock line {1}: cannot read '{2}': {3}"),
+                           {where, ShownWord(line), Uncapitalised(value.Error)});
       return reading;
     }
     if (*value.Value <= TDecimal{}) {
-      reading.Error = where + "a part of " + OhmsText(*value.Value) + " ohms is no resistor";
+      reading.Error = Fill(Tr("stock line {1}: a part of {2} ohms is no resistor"),
+                           {where, OhmsText(*value.Value)});
       return reading;
     }
     reading.Parts.push_back(*value.Value);
   }
   if (reading.Parts.empty()) {
-    reading.Error = "the stock list holds no value (one value per line, # for comments)";
+    reading.Error = Tr("the stock list holds no value (one value per line, # for comments)");
     return reading;
   }
   SortUnique(reading.Parts);

@@ -66,11 +66,13 @@ std::optional<TResistorCode> CodeFromRows(std::span<const int> rows) {
 
 std::optional<std::string> CodeProblem(const TResistorCode& code) {
   const int count = code.BandCount();
-  if (!IsBandCount(count)) return "a colour code has 3 to 6 bands, not " + std::to_string(count);
+  if (!IsBandCount(count)) {
+    return Fill(Tr("a colour code has 3 to 6 bands, not {1}"), {std::to_string(count)});
+  }
   // The count is right; the mix may not be (3 digits and no tolerance, a
   // coefficient without a tolerance).
   if (code.DigitCount != DigitCount(count) || (code.TempcoRow && !code.ToleranceRow)) {
-    return "a " + std::to_string(count) + "-band code has no such band";
+    return Fill(Tr("a {1}-band code has no such band"), {std::to_string(count)});
   }
   const std::vector<int> rows = CodeRows(code);
   for (int place = 1; place <= count; ++place) {
@@ -78,8 +80,10 @@ std::optional<std::string> CodeProblem(const TResistorCode& code) {
     const int row = rows[Index(place - 1)];
     if (PrintedBandAccepts(kind, row)) continue;
     const std::string_view name = ColourName(row);
-    return "band " + std::to_string(place) + " (" + std::string(BandKindName(kind)) +
-           ") cannot be " + (name.empty() ? "row " + std::to_string(row) : std::string(name));
+    const std::string colour =
+        name.empty() ? Fill(Tr("row {1}"), {std::to_string(row)}) : std::string(name);
+    return Fill(Tr("band {1} ({2}) cannot be {3}"),
+                {std::to_string(place), Tr(std::string(BandKindName(kind)).c_str()), colour});
   }
   return std::nullopt;
 }

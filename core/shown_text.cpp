@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "core/translation.h"
+
 namespace vantorel {
 
 namespace {
@@ -80,7 +82,7 @@ std::string ShownWord(std::string_view word, std::size_t most) {
         const std::size_t n = FirstCharacter(word).Length;
         word.remove_prefix(n == 0 ? 1 : n);
       }
-      return shown + "... (" + std::to_string(left) + " more)";
+      return Fill(Tr("{1}... ({2} more)"), {shown, std::to_string(left)});
     }
     if (c.Length == 0) {
       shown += EscapeByte(static_cast<unsigned char>(word[0]));

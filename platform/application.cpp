@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "core/standard_files.h"
+#include "core/translation.h"
 #include "platform/command_line.h"
 #include "platform/display_failure.h"
 #include "platform/form.h"
@@ -45,6 +46,11 @@ TApplication::TApplication(int argc, char** argv, TProgramIdentity identity,
   MakeStandardFilesValid();
   SetProgramIdentity(std::move(identity));
   InstallStartGuard();
+  // The user's language from here on, the guard's lines made again in it.
+  // Not before the guard: opened first, a start at the edge of its address
+  // space was seen to hang after its out-of-memory line.
+  StartTranslation();
+  PrepareStartLines();
   UseDrawableScaleFactor();
   CheckPlatform();
   UseWindowFace(windowFace);

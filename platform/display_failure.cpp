@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/shown_text.h"
+#include "core/translation.h"
 #include "platform/identity.h"
 #include "platform/start_guard.h"
 #include "platform/start_output.h"
@@ -74,9 +75,8 @@ void PassMessages(QtMsgType type, const QMessageLogContext& context, const QStri
   if (type == QtFatalMsg && !StartIsOver()) {
     if (MemoryIsShort()) ExitOutOfMemory();
     KeepWords(message);
-    FailStart("cannot show the window on the display platform " +
-              Quoted(DisplayPlatformName(std::getenv("QT_QPA_PLATFORM"))) +
-              " (Qt: " + QtFirstWords() + ")");
+    FailStart(Fill(Tr("cannot show the window on the display platform {1} (Qt: {2})"),
+                   {Quoted(DisplayPlatformName(std::getenv("QT_QPA_PLATFORM"))), QtFirstWords()}));
   }
   KeepWords(message);
   if (g_qtHandler != nullptr) g_qtHandler(type, context, message);
@@ -142,31 +142,40 @@ std::string NoDisplayMessage(const char* platform, const char* display, const ch
   const std::string_view name = chosen ? DisplayPlatformName(platform) : "";
   if (!chosen && !IsSet(display) && !IsSet(waylandDisplay)) {
     return PrefixedMessage(
-        "cannot open a graphical display: neither DISPLAY nor WAYLAND_DISPLAY is set; "
-        "a graphical display is needed");
+        Tr("cannot open a graphical display: neither DISPLAY nor WAYLAND_DISPLAY is set; "
+           "a graphical display is needed"));
   }
   const bool wayland = chosen ? name.starts_with("wayland") : !IsSet(display);
   if (wayland && plugin == TWaylandPlugin::Missing) {
-    return PrefixedMessage("no Qt platform plugin for Wayland: install qt6-wayland");
+    return PrefixedMessage(Tr("no Qt platform plugin for Wayland: install qt6-wayland"));
   }
+  // {1} the display or platform, {2} Qt's words in brackets, when it said any.
   const std::string why = cause.empty() ? std::string() : " (Qt: " + std::string(cause) + ")";
-  const std::string needed = why + "; a graphical display is needed";
   if (wayland) {
     const std::string_view socket = IsSet(waylandDisplay) ? waylandDisplay : "wayland-0";
-    return PrefixedMessage("cannot open the Wayland display " + Quoted(socket) + needed);
+    return PrefixedMessage(
+        Fill(Tr("cannot open the Wayland display {1}{2}; a graphical display is needed"),
+             {Quoted(socket), why}));
   }
   if (!chosen || name == "xcb") {
     if (!IsSet(display)) {
-      return PrefixedMessage("cannot open a graphical display: DISPLAY is not set" + needed);
+      return PrefixedMessage(
+          Fill(Tr("cannot open a graphical display: DISPLAY is not set{1}; a graphical display is "
+                  "needed"),
+               {why}));
     }
-    return PrefixedMessage("cannot open the graphical display " + Quoted(display) + needed);
+    return PrefixedMessage(
+        Fill(Tr("cannot open the graphical display {1}{2}; a graphical display is needed"),
+             {Quoted(display), why}));
   }
-  return PrefixedMessage("cannot start the display platform " + Quoted(name) + needed);
+  return PrefixedMessage(
+      Fill(Tr("cannot start the display platform {1}{2}; a graphical display is needed"),
+           {Quoted(name), why}));
 }
 
 std::string LostDisplayMessage(const char* display) {
-  return PrefixedMessage("lost the graphical display " + Quoted(IsSet(display) ? display : "") +
-                         "; a graphical display is needed");
+  return PrefixedMessage(Fill(Tr("lost the graphical display {1}; a graphical display is needed"),
+                              {Quoted(IsSet(display) ? display : "")}));
 }
 
 TDisplayWatch::TDisplayWatch() {

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "core/shown_text.h"
+#include "core/translation.h"
 #include "platform/display_failure.h"
 #include "platform/identity.h"
 #include "platform/start_guard.h"
@@ -58,8 +59,8 @@ std::optional<std::string> ScaleFactorProblem(const char* value) {
       scale <= kLargestScaleFactor) {
     return std::nullopt;
   }
-  return "QT_SCALE_FACTOR \"" + ShownWord(value) + "\" is no scale from 0.5 to 16; " +
-         "the window is drawn at 1";
+  return Fill(Tr("QT_SCALE_FACTOR {1} is no scale from 0.5 to 16; the window is drawn at 1"),
+              {"\"" + ShownWord(value) + "\""});
 }
 
 void UseDrawableScaleFactor() {
@@ -74,8 +75,9 @@ void CheckPlatform() {
   const std::string_view name = DisplayPlatformName(std::getenv("QT_QPA_PLATFORM"));
   for (const std::string_view vulkanOnly : kVulkanOnlyPlatforms) {
     if (name == vulkanOnly) {
-      FailStart("the display platform " + Platform() +
-                " shows Vulkan surfaces only, and the window is no Vulkan surface");
+      FailStart(Fill(Tr("the display platform {1} shows Vulkan surfaces only, and the window is "
+                        "no Vulkan surface"),
+                     {Platform()}));
     }
   }
 }
@@ -83,17 +85,18 @@ void CheckPlatform() {
 void CheckScreens() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (screen == nullptr)
-    FailStart("the display platform " + Platform() + " has no screen" + Because());
+    FailStart(Fill(Tr("the display platform {1} has no screen{2}"), {Platform(), Because()}));
   if (screen->depth() < kFewestScreenBits) {
-    FailStart("the screen has " + std::to_string(screen->depth()) +
-              " bits per pixel; the window needs at least " + std::to_string(kFewestScreenBits));
+    FailStart(Fill(Tr("the screen has {1} bits per pixel; the window needs at least {2}"),
+                   {std::to_string(screen->depth()), std::to_string(kFewestScreenBits)}));
   }
 }
 
 void CheckWindowMade(const TWindowHost& host) {
   const QWindow* window = host.windowHandle();
   if (window == nullptr || window->handle() == nullptr) {
-    FailStart("the display platform " + Platform() + " cannot make the window" + Because());
+    FailStart(
+        Fill(Tr("the display platform {1} cannot make the window{2}"), {Platform(), Because()}));
   }
 }
 

@@ -18,6 +18,7 @@
 #include <system_error>
 #include <thread>
 
+#include "core/translation.h"
 #include "platform/display_failure.h"
 #include "platform/identity.h"
 #include "platform/start_output.h"
@@ -174,13 +175,18 @@ void OnUncaughtException() {
 
 }  // namespace
 
+void PrepareStartLines() {
+  // Made beforehand: a signal handler cannot look them up.
+  g_noWindow.Set(PrefixedMessage(
+      Fill(Tr("the window did not show within {1} seconds"), {std::to_string(kStartSeconds)})));
+  g_noMemoryToStart.Set(PrefixedMessage(Tr("not enough memory to start")));
+  g_noMemory.Set(PrefixedMessage(Tr("out of memory")));
+  g_displayLost.Set(LostDisplayMessage(std::getenv("DISPLAY")));
+}
+
 void InstallStartGuard() {
   HoldStartOutput();
-  g_noWindow.Set(PrefixedMessage("the window did not show within " + std::to_string(kStartSeconds) +
-                                 " seconds"));
-  g_noMemoryToStart.Set(PrefixedMessage("not enough memory to start"));
-  g_noMemory.Set(PrefixedMessage("out of memory"));
-  g_displayLost.Set(LostDisplayMessage(std::getenv("DISPLAY")));
+  PrepareStartLines();
   PrepareDisplaySocket();
   std::set_new_handler(OnAllocationFailure);
   std::set_terminate(OnUncaughtException);
@@ -219,7 +225,7 @@ void EnsureThreadsCanStart() {
     std::thread([] {}).join();
   } catch (const std::system_error& error) {
     if (MemoryIsShort()) ExitOutOfMemory();
-    FailStart("cannot start a thread: " + error.code().message());
+    FailStart(Fill(Tr("cannot start a thread: {1}"), {error.code().message()}));
   }
   // Room for a thread's stack now, and for what the start makes before it.
   if (MemoryIsShort()) ExitOutOfMemory();

@@ -30,6 +30,11 @@ namespace vantorel {
 // once, before any other thread starts and after the program's identity is known.
 void InstallStartGuard();
 
+// Makes the guard's lines again (out of memory, no window in time, the
+// display lost), in the user's language once the catalogues are open. Called
+// on the main thread, before any other thread starts.
+void PrepareStartLines();
+
 // Makes Xlib's handler of a lost connection the guard's again: Qt sets its
 // own as it starts, which prints Xlib's lines and calls exit().
 void GuardXlibConnection();

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdio>
 
+#include "core/translation.h"
 #include "platform/canvas.h"
 #include "platform/fonts.h"
 #include "platform/identity.h"
@@ -115,8 +116,8 @@ void LookUpStandInFaces() {
   (void)WindowFontFace();
   if (NoFaceInstalled()) {
     const std::string line = PrefixedMessage(
-        "no fonts are installed (not even Arial, Liberation Sans, Arimo or DejaVu Sans); "
-        "the banner and the legend are drawn in the window's own face");
+        Tr("no fonts are installed (not even Arial, Liberation Sans, Arimo or DejaVu Sans); "
+           "the banner and the legend are drawn in the window's own face"));
     std::fprintf(stderr, "%s\n", line.c_str());
   }
 }

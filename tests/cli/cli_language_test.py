@@ -73,6 +73,32 @@ CASES = [
      "vantorel-code: '4.7.7' ist nicht lesbar: nur ein Dezimalpunkt\n"),
     ("es_ES", "series 4m7", 2, "",
      "vantorel-code: no se puede leer '4m7': m es mili: escriba M para mega\n"),
+    # A verb's one operand: missing, or more than one (the extra words named,
+    # the first five of many).
+    ("de_DE", "encode", 2, "",
+     "vantorel-code: encode braucht einen Wert, etwa: vantorel-code encode 4k7\n"),
+    ("fr_FR", "smd 472 4R7", 2, "",
+     "vantorel-code: smd prend un seul marquage ; celui-ci est en trop : '4R7'\n"),
+    ("es_ES", "combine 1K 2K 3K 4K 5K 6K 7K 8K", 2, "",
+     "vantorel-code: combine admite un solo valor objetivo; estos sobran: "
+     "'2K', '3K', '4K', '5K', '6K' y 2 m\u00e1s\n"),
+    ("de_DE", "series", 2, "",
+     "vantorel-code: series braucht einen Wert, etwa: vantorel-code series 4.75K\n"),
+    ("de_DE", "help decode encode smd", 2, "",
+     "vantorel-code: help nimmt ein Verb; diese sind zu viel: 'encode', 'smd'\n"),
+    ("fr_FR", "divider 5", 2, "",
+     "vantorel-code: divider ne prend aucun op\u00e9rande, seulement des options : '5' est en "
+     "trop (voir vantorel-code divider --help)\n"),
+    # A band that does not take the colour, a stock list with no value, a
+    # word cut short in the echo.
+    ("es_ES", "decode rojo rojo rojo negro", 2, "",
+     "vantorel-code: la banda 4 (tolerancia) no puede ser black\n"),
+    ("de_DE", "combine 1K --stock /dev/null", 2, "",
+     "vantorel-code: die Bestandsliste enth\u00e4lt keinen Wert (ein Wert je Zeile, "
+     "# f\u00fcr Kommentare)\n"),
+    ("fr_FR", "encode " + "4" * 40 + "x", 2, "",
+     "vantorel-code: impossible de lire '" + "4" * 32 + "... (9 de plus)' : "
+     "\u00ab x \u00bb n'est pas R, K, M ou G\n"),
     # No catalogue for the language, or the C locale: English.
     ("C", "decode rot rot", 2, "", "vantorel-code: a colour code has 3 to 6 bands, not 2\n"),
     ("it_IT", "decode rot rot", 2, "", "vantorel-code: a colour code has 3 to 6 bands, not 2\n"),
@@ -93,6 +119,8 @@ HELP_PAGES = [
     ("fr_FR", "combine --help",
      "Utilisation : vantorel-code combine [--series E24 | --stock FICHIER] [--range BAS..HAUT]\n"),
     ("de_DE", "divider --help", "Aufruf: vantorel-code divider (--ratio R | --vin V --vout V)\n"),
+    ("de_DE", "help help", "Aufruf: vantorel-code help [VERB]\n\nDie Hilfe des Programms"),
+    ("fr_FR", "help --help", "Utilisation : vantorel-code help [VERBE]\n"),
     ("C", "--help", "Usage: vantorel-code VERB [OPTIONS] ARGUMENTS...\n"),
 ]
 
@@ -118,6 +146,8 @@ def check_help(program, folder, check):
     # examples are the English ones: the answers are the same.
     out = run(program, ["--help"], lang_env(folder, "de_DE"))[1]
     check.expect("  decode FARBE...    Wert und Toleranz" in out, "German verb list")
+    check.expect("  help [VERB]        diese Hilfe, oder die eines Verbs: vantorel-code help "
+                 "encode\n" in out, "German verb list's help line")
     check.expect("  vantorel-code decode yellow violet red gold\n"
                  f"      4.7K Ohm   {PLUS_MINUS} 5%\n" in out, "German page's example")
 

@@ -12,8 +12,8 @@
 
 The checks: the desktop entry passes desktop-file-validate, the metainfo
 passes appstreamcli (offline, warnings count as failures) and agrees with the
-entry, the man page renders without warnings, every hicolor PNG of the icon
-is N x N pixels as its folder says, with the 32 x 32 PNG and the scalable SVG
+entry, the man pages (English, German, French, Spanish) render without
+warnings, every hicolor PNG of the icon is N x N pixels as its folder says, with the 32 x 32 PNG and the scalable SVG
 among them. Exit status 77 means skipped (ctest shows it as such).
 """
 
@@ -152,17 +152,27 @@ MAN_PAGES = {
 }
 
 
+# The same pages in the other languages, under share/man/<lang>/man1, each
+# with a heading of its language and the words it keeps in every one.
+TRANSLATED_MAN_PAGES = {"de": "SIEHE AUCH", "fr": "VOIR AUSSI", "es": "V\u00c9ASE TAMBI\u00c9N"}
+KEPT_WORDS = {"vantorel.1.gz": ("162K Ohm", "-geometry"),
+              "vantorel-code.1.gz": ("help [VERB]", "$ vantorel-code encode 4k7",
+                                     "yellow violet red gold")}
+
+
 def check_man_pages(usr):
     for page, words in MAN_PAGES.items():
         check_man_page(usr, page, words)
+        for lang, heading in TRANSLATED_MAN_PAGES.items():
+            check_man_page(usr, page, (heading, *KEPT_WORDS[page]), lang)
 
 
-def check_man_page(usr, page, words):
-    path = os.path.join(usr, "share/man/man1", page)
+def check_man_page(usr, page, words, lang=""):
+    path = os.path.join(usr, "share/man", lang, "man1", page)
     if not os.path.isfile(path):
         raise Failure(f"no man page {path}")
     env = dict(os.environ, MANWIDTH="80", MAN_KEEP_FORMATTING="", LC_ALL="C.UTF-8")
-    done = run("man", "--warnings", "-l", path, env=env, check=False)
+    done = run("man", "--warnings", "-E", "UTF-8", "-l", path, env=env, check=False)
     text = done.stdout.decode(errors="replace")
     warnings = done.stderr.decode(errors="replace").strip()
     if done.returncode != 0 or warnings:
@@ -171,7 +181,8 @@ def check_man_page(usr, page, words):
     for needed in words:
         if needed not in " ".join(text.split()):
             raise Failure(f"the rendered man page {page} does not say {needed!r}")
-    say(f"man page {page} renders without warnings ({len(text.splitlines())} lines)")
+    name = f"{lang}/{page}" if lang else page
+    say(f"man page {name} renders without warnings ({len(text.splitlines())} lines)")
 
 
 # A word of each language's catalogue, as the installed vantorel-code says it.
@@ -286,6 +297,7 @@ def check_package_file(deb, work):
                    "/usr/share/icons/hicolor/32x32/apps/vantorel.png",
                    "/usr/share/icons/hicolor/scalable/apps/vantorel.svg",
                    "/usr/bin/vantorel-code", "/usr/share/man/man1/vantorel-code.1.gz",
+                   "/usr/share/man/de/man1/vantorel-code.1.gz", "/usr/share/man/fr/man1/vantorel.1.gz",
                    "/usr/share/bash-completion/completions/vantorel-code",
                    "/usr/share/doc/vantorel/copyright", "/usr/share/doc/vantorel/changelog.Debian.gz"):
         if needed not in files:
