@@ -40,10 +40,12 @@ TJson Number(const TDecimal& value) {
 }
 
 // A reader's sentence as a clause: "Only one decimal point." becomes
-// "only one decimal point".
-std::string AsClause(std::string sentence) {
+// "only one decimal point". A translated sentence keeps its first letter as
+// its language writes it (German capitalises its nouns), losing only the
+// full stop.
+std::string AsClause(std::string sentence, bool translated) {
   if (!sentence.empty() && sentence.back() == '.') sentence.pop_back();
-  if (!sentence.empty() && sentence[0] >= 'A' && sentence[0] <= 'Z') {
+  if (!translated && !sentence.empty() && sentence[0] >= 'A' && sentence[0] <= 'Z') {
     sentence[0] = static_cast<char>(sentence[0] - 'A' + 'a');
   }
   return sentence;
@@ -52,8 +54,10 @@ std::string AsClause(std::string sentence) {
 TDecimal ReadValueArgument(const std::string& text) {
   const TValueReading reading = ReadValue(text);
   if (!reading.Value) {
+    constexpr const char* kCannotRead = Marked("cannot read '{1}': {2}");
+    const std::string pattern = Tr(kCannotRead);
     throw TUsageError(
-        Fill(Tr("cannot read '{1}': {2}"), {ShownWord(text), AsClause(reading.Error)}));
+        Fill(pattern, {ShownWord(text), AsClause(reading.Error, pattern != kCannotRead)}));
   }
   return *reading.Value;
 }

@@ -69,8 +69,12 @@ CASES = [
      "daf\u00fcr braucht es 5 oder 6 Ringe\n"),
     ("fr_FR", "combine 1K --max 9", 2, "", "vantorel-code: --max : '9' n'est pas 1, 2, 3 ou 4\n"),
     # The value reader's sentences, as a clause.
+    # The reader's sentence keeps its capital in a translation: German
+    # writes its nouns so (Tausendertrennung).
     ("de_DE", "encode 4.7.7", 2, "",
-     "vantorel-code: '4.7.7' ist nicht lesbar: nur ein Dezimalpunkt\n"),
+     "vantorel-code: '4.7.7' ist nicht lesbar: Nur ein Dezimalpunkt\n"),
+    ("de_DE", "encode 1,000", 2, "",
+     "vantorel-code: '1,000' ist nicht lesbar: Tausendertrennung? 4700 schreiben\n"),
     ("es_ES", "series 4m7", 2, "",
      "vantorel-code: no se puede leer '4m7': m es mili: escriba M para mega\n"),
     # A verb's one operand: missing, or more than one (the extra words named,
