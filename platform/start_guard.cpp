@@ -50,12 +50,14 @@ TLine g_noWindow;
 std::atomic<bool> g_started{false};
 
 // A start that has not shown its window by then will not: a platform that
-// cannot make it, a thread that waits for one that was never made. A loaded
-// machine starts in a few seconds; a sanitizer build takes several times that.
+// cannot make it, a thread that waits for one that was never made (under a
+// memory limit Qt's bus thread may fail after the start's own check passed).
+// A loaded machine starts in a few seconds; a sanitizer build takes several
+// times that.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr unsigned kStartSeconds = 90;
 #else
-constexpr unsigned kStartSeconds = 20;
+constexpr unsigned kStartSeconds = 12;
 #endif
 
 // The X server's socket for $DISPLAY, or an empty path for a display that is

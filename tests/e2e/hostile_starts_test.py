@@ -22,7 +22,7 @@ from e2e_session import run_own_scenario, say, scenario_arguments
 from e2e_window import WINDOW_SIZE, Failure, Image, START_SLOTS, every, frame_intact, slots_are
 from start_edges_test import EMPTY_FONTCONFIG, OUT_OF_MEMORY, describe_status, window_shows
 
-# The program gives up on a window that has not shown after 20 seconds; a
+# The program gives up on a window that has not shown after 12 seconds; a
 # start is given that and a margin before it counts as a hang.
 START_LIMIT = 35
 NEEDED = "; a graphical display is needed"

@@ -78,7 +78,9 @@ def start_limited(args, limit_kib, runtime):
     with tempfile.TemporaryDirectory(prefix="vantorel-memory-") as cwd:
         process = subprocess.Popen([args.program], env=env, cwd=cwd, stdout=subprocess.DEVNULL,
                                    stderr=subprocess.PIPE, preexec_fn=limited)
-        deadline = time.monotonic() + 20
+        # Longer than the program's own deadline for a start (12 s), so a
+        # start that hangs is seen ending itself, as it must.
+        deadline = time.monotonic() + 30
         outcome = None
         while outcome is None and time.monotonic() < deadline:
             if process.poll() is not None:
