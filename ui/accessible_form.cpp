@@ -62,7 +62,7 @@ std::string Meaning(TBandKind kind, int row) {
 // two differ: the legend says "Purple" (assets/legend_picture.cpp), the
 // code and the command line say violet.
 std::string SpokenColourName(int row) {
-  const std::string name = Tr(std::string(ColourName(row)).c_str());
+  std::string name = Tr(std::string(ColourName(row)).c_str());
   if (ColourRowByName("purple") == row) return "purple, " + name;
   return name;
 }
