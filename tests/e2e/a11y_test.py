@@ -22,11 +22,9 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+from e2e_window import Failure
+
 PM = "\u00b1"
-
-
-class Failure(Exception):
-    pass
 
 
 def say(text):

@@ -35,39 +35,14 @@ import tempfile
 import time
 
 import pyatspi
-from gi.repository import GLib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from a11y_test import find_frame, pump, say, wait_for  # noqa: E402
 from e2e_window import (  # noqa: E402
     COLOUR, WINDOW_SIZE, Failure, Image, frame_intact, slot_rect, slots_are)
 
 PM = "\u00b1"
 SOCKET = "vantorel-wayland-test"
-
-
-def say(text):
-    print(f"  {text}", flush=True)
-
-
-def pump(seconds):
-    """Runs the event loop for a while, so AT-SPI events reach pyatspi."""
-    context = GLib.MainContext.default()
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        while context.pending():
-            context.iteration(False)
-        time.sleep(0.01)
-
-
-def wait_for(what, probe, timeout=15.0):
-    deadline = time.monotonic() + timeout
-    while True:
-        value = probe()
-        if value:
-            return value
-        if time.monotonic() > deadline:
-            raise Failure(f"{what} (still not so after {timeout:.0f} s)")
-        pump(0.1)
 
 
 def session_environment(runtime):
@@ -156,17 +131,6 @@ def find_window(screen):
 
 
 START_BANDS = {1: "brown", 2: "blue", 3: "red", 4: "orange", 5: "brown"}
-
-
-def find_frame():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for app in desktop:
-        if app is None:
-            continue
-        for child in app:
-            if child is not None and child.name == "Vantorel":
-                return child
-    return None
 
 
 def child_named(node, name):
