@@ -95,7 +95,7 @@ class TNodeAccessible : public QAccessibleInterface,
   }
 
   TAccessibleId Id() const { return m_id; }
-  std::vector<int> Children() const;
+  std::vector<TAccessibleId> Children() const;
   TAccessibleNode Node() const;
   QString Name() const;
   // The name last announced, for a label's text-change event.
@@ -118,19 +118,27 @@ class TWindowAccessible : public QAccessibleWidget {
     }
   }
 
-  int childCount() const override { return static_cast<int>(Model().Elements().size()); }
+  int childCount() const override { return static_cast<int>(Inside(-1).size()); }
   QAccessibleInterface* child(int index) const override {
     Listen();
-    const std::vector<int> elements = Model().Elements();
+    const std::vector<TAccessibleId> elements = Inside(-1);
     if (index < 0 || index >= static_cast<int>(elements.size())) return nullptr;
-    return Node({elements[static_cast<std::size_t>(index)], -1});
+    return Node(elements[static_cast<std::size_t>(index)]);
   }
   int indexOfChild(const QAccessibleInterface* child) const override {
-    const std::vector<int> elements = Model().Elements();
+    const std::vector<TAccessibleId> elements = Inside(-1);
     for (std::size_t i = 0; i < elements.size(); ++i) {
-      if (child == Node({elements[i], -1})) return static_cast<int>(i);
+      if (child == Node(elements[i])) return static_cast<int>(i);
     }
     return -1;
+  }
+  // The elements directly inside a group, or inside the window (-1).
+  std::vector<TAccessibleId> Inside(int group) const {
+    std::vector<TAccessibleId> inside;
+    for (const int element : Model().Elements()) {
+      if (Model().Describe({element, -1}).Within == group) inside.push_back({element, -1});
+    }
+    return inside;
   }
   QAccessibleInterface* childAt(int x, int y) const override {
     for (int i = 0; i < childCount(); ++i) {
@@ -305,28 +313,35 @@ QString TNodeAccessible::Name() const {
 
 QAccessibleInterface* TNodeAccessible::parent() const {
   if (m_id.Item != -1) return m_window.Node({m_id.Element, -1});
+  const int group = Node().Within;
+  if (group >= 0) return m_window.Node({group, -1});
   return &m_window;
 }
 
-// A list's children are its items; a status's, its news.
-std::vector<int> TNodeAccessible::Children() const {
+// A list's children are its items; a group's, the elements inside it; a
+// status's, its news.
+std::vector<TAccessibleId> TNodeAccessible::Children() const {
   if (m_id.Item != -1) return {};
-  if (Node().Role == TAccessibleRole::Status) return {kNewsItem};
-  return m_window.Model().Items(m_id.Element);
+  const TAccessibleRole role = Node().Role;
+  if (role == TAccessibleRole::Status) return {{m_id.Element, kNewsItem}};
+  if (role == TAccessibleRole::Group) return m_window.Inside(m_id.Element);
+  std::vector<TAccessibleId> items;
+  for (const int item : m_window.Model().Items(m_id.Element)) items.push_back({m_id.Element, item});
+  return items;
 }
 
 int TNodeAccessible::childCount() const { return static_cast<int>(Children().size()); }
 
 QAccessibleInterface* TNodeAccessible::child(int index) const {
-  const std::vector<int> items = Children();
-  if (index < 0 || index >= static_cast<int>(items.size())) return nullptr;
-  return m_window.Node({m_id.Element, items[static_cast<std::size_t>(index)]});
+  const std::vector<TAccessibleId> children = Children();
+  if (index < 0 || index >= static_cast<int>(children.size())) return nullptr;
+  return m_window.Node(children[static_cast<std::size_t>(index)]);
 }
 
 int TNodeAccessible::indexOfChild(const QAccessibleInterface* child) const {
-  const std::vector<int> items = Children();
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    if (child == m_window.Node({m_id.Element, items[i]})) return static_cast<int>(i);
+  const std::vector<TAccessibleId> children = Children();
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    if (child == m_window.Node(children[i])) return static_cast<int>(i);
   }
   return -1;
 }
@@ -359,6 +374,7 @@ QAccessible::Role TNodeAccessible::role() const {
     case TAccessibleRole::ListItem: return QAccessible::ListItem;
     case TAccessibleRole::PushButton: return QAccessible::Button;
     case TAccessibleRole::RadioButton: return QAccessible::RadioButton;
+    case TAccessibleRole::Group: return QAccessible::Grouping;
     case TAccessibleRole::Label: return QAccessible::StaticText;
     case TAccessibleRole::Status: return QAccessible::StatusBar;
   }

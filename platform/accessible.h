@@ -14,9 +14,20 @@
 namespace vantorel {
 
 // RadioButton: one of a group of which exactly one is on (its Checked).
+// Group: a named element holding others (the elements that give it as
+// their Within), which screen readers name as the focus enters it.
 // Status: the window's status line, a label that screen readers find as
 // the window's status bar and that speaks the window's answers (its News).
-enum class TAccessibleRole { Graphic, List, ListItem, PushButton, RadioButton, Label, Status };
+enum class TAccessibleRole {
+  Graphic,
+  List,
+  ListItem,
+  PushButton,
+  RadioButton,
+  Group,
+  Label,
+  Status
+};
 
 // An element, or an item of a list element (Item >= 0). Ids are the
 // window's own and stay the same while the window lives; the default id
@@ -36,6 +47,8 @@ struct TAccessibleNode {
   // when announced.
   std::string Status;
   TRect Bounds;  // in the window's client coordinates
+  // For an element: the group element it is inside; -1 for the window.
+  int Within = -1;
   bool Focusable = false;
   bool Focused = false;
   bool Selectable = false;
@@ -48,7 +61,7 @@ struct TAccessibleNode {
 class TAccessibleModel {
  public:
   virtual ~TAccessibleModel() = default;
-  // The elements shown now, in reading order.
+  // The elements shown now, in reading order, those inside a group too.
   virtual std::vector<int> Elements() const = 0;
   // The items of a list element now, in order; empty for other elements.
   virtual std::vector<int> Items(int element) const = 0;

@@ -81,8 +81,9 @@ std::vector<int> TfmResAccessible::Elements() const {
   for (int slot = 1; slot <= kSlotCount; ++slot) {
     if (SlotKind(fourBand, slot) != TBandKind::NoBand) elements.push_back(slot);
   }
-  elements.insert(elements.end(), {accessible::FourBandButton, accessible::FiveBandButton,
-                                   accessible::ResultBox, accessible::HintStrip});
+  elements.insert(elements.end(),
+                  {accessible::BandCountGroup, accessible::FourBandButton,
+                   accessible::FiveBandButton, accessible::ResultBox, accessible::HintStrip});
   return elements;
 }
 
@@ -137,6 +138,7 @@ TAccessibleNode TfmResAccessible::Describe(TAccessibleId id) const {
     case accessible::FiveBandButton: {
       const bool four = id.Element == accessible::FourBandButton;
       node.Role = TAccessibleRole::RadioButton;  // one of the two is on
+      node.Within = accessible::BandCountGroup;
       node.Name = four ? Tr("4 bands") : Tr("5 bands");
       node.Bounds = (four ? m_form.Image8 : m_form.Image9).BoundsRect();
       node.Focusable = node.Checkable = node.HasPress = true;
@@ -145,6 +147,12 @@ TAccessibleNode TfmResAccessible::Describe(TAccessibleId id) const {
           view.Focus.Place == (four ? TFocusPlace::FourBandButton : TFocusPlace::FiveBandButton);
       break;
     }
+    case accessible::BandCountGroup:
+      // Named as the focus enters it, and by "where am I" on either button.
+      node.Role = TAccessibleRole::Group;
+      node.Name = Tr("band count");
+      node.Bounds = m_form.Image8.BoundsRect().Union(m_form.Image9.BoundsRect());
+      break;
     case accessible::ResultBox:
       node.Role = TAccessibleRole::Status;
       node.Name = view.Result;

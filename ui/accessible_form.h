@@ -23,6 +23,7 @@ inline constexpr int FourBandButton = 6;
 inline constexpr int FiveBandButton = 7;
 inline constexpr int ResultBox = 8;
 inline constexpr int HintStrip = 9;
+inline constexpr int BandCountGroup = 10;  // holds the two buttons
 }  // namespace accessible
 
 class TfmResAccessible : public TAccessibleModel {

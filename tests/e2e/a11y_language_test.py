@@ -29,6 +29,7 @@ LANGUAGES = {
         "lists": ["Ring 1, erste Ziffer", "Ring 2, zweite Ziffer", "Ring 3, dritte Ziffer",
                   "Ring 4, Multiplikator", "Ring 5, Toleranz"],
         "buttons": ["4 Ringe", "5 Ringe"],
+        "group": "Ringanzahl",
         "first items": ["braun, 1", "rot, 2", "orange, 3", "gelb, 4", "gr\u00fcn, 5", "blau, 6",
                         "purple, violett, 7", "grau, 8", "wei\u00df, 9"],
         "tolerance items": [f"braun, {PM} 1%", f"rot, {PM} 2%", f"gr\u00fcn, {PM} 0.5%",
@@ -45,6 +46,7 @@ LANGUAGES = {
                   "anneau 3, troisi\u00e8me chiffre", "anneau 4, multiplicateur",
                   "anneau 5, tol\u00e9rance"],
         "buttons": ["4 anneaux", "5 anneaux"],
+        "group": "nombre d'anneaux",
         "first items": ["marron, 1", "rouge, 2", "orange, 3", "jaune, 4", "vert, 5", "bleu, 6",
                         "purple, violet, 7", "gris, 8", "blanc, 9"],
         "tolerance items": [f"marron, {PM} 1%", f"rouge, {PM} 2%", f"vert, {PM} 0.5%",
@@ -60,6 +62,7 @@ LANGUAGES = {
         "lists": ["banda 1, primer d\u00edgito", "banda 2, segundo d\u00edgito",
                   "banda 3, tercer d\u00edgito", "banda 4, multiplicador", "banda 5, tolerancia"],
         "buttons": ["4 bandas", "5 bandas"],
+        "group": "n\u00famero de bandas",
         "first items": ["marr\u00f3n, 1", "rojo, 2", "naranja, 3", "amarillo, 4", "verde, 5",
                         "azul, 6", "purple, violeta, 7", "gris, 8", "blanco, 9"],
         "tolerance items": [f"marr\u00f3n, {PM} 1%", f"rojo, {PM} 2%", f"verde, {PM} 0.5%",
@@ -78,10 +81,13 @@ def check(words):
     names = [(c.getRoleName(), c.name) for c in children(frame)]
     expect("the frame's children", names,
            [("image", words["resistor"])] + [("list", n) for n in words["lists"]] +
-           [("radio button", n) for n in words["buttons"]] +
+           [("panel", words["group"])] +
            [("status bar", f"162K Ohm   {PM} 1%"), ("label", "")])
     # The window says how to use it, then the result it shows.
     expect("the how-to sentence", frame.description, f"{words['how-to']} 162K Ohm   {PM} 1%")
+    group = by_name(frame, words["group"])
+    expect("the band-count group", [(c.getRoleName(), c.name) for c in children(group)],
+           [("radio button", n) for n in words["buttons"]])
     first = by_name(frame, words["lists"][0])
     expect("band 1's items", [c.name for c in children(first)], words["first items"])
     tolerance = by_name(frame, words["lists"][4])

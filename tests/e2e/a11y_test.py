@@ -102,8 +102,7 @@ def check(program):
         ("list", "band 3, third digit"),
         ("list", "band 4, multiplier"),
         ("list", "band 5, tolerance"),
-        ("radio button", "4 bands"),
-        ("radio button", "5 bands"),
+        ("panel", "band count"),
         ("status bar", f"162K Ohm   {PM} 1%"),
         ("label", ""),
     ])
@@ -138,8 +137,14 @@ def check(program):
     action = red.queryAction()
     expect("the red item's first (default) action", action.getName(0), "Press")
 
-    five = by_name(frame, "5 bands")
-    four = by_name(frame, "4 bands")
+    # The two band-count buttons are one group, which Orca names as the
+    # focus enters it.
+    group = by_name(frame, "band count")
+    expect("the band-count group", [(c.getRoleName(), c.name) for c in children(group)],
+           [("radio button", "4 bands"), ("radio button", "5 bands")])
+    five = by_name(group, "5 bands")
+    four = by_name(group, "4 bands")
+    expect("the 4-band button's parent", four.parent, group)
     expect("'5 bands' checked", states(five).contains(pyatspi.STATE_CHECKED), True)
     expect("'4 bands' checked", states(four).contains(pyatspi.STATE_CHECKED), False)
 

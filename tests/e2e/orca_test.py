@@ -158,12 +158,17 @@ def steps(r):
 
     # From band 1, four Tabs cross the other columns, the fifth lands on
     # the 4-band button.
+    # The two buttons are one group: Orca names it as the focus enters it,
+    # and not again between its buttons.
     r.hear("Tab to the 4-band button", lambda: r.key("Tab", "Tab", "Tab", "Tab", "Tab", delay=300),
-           ["4 bands", "not selected radio button"])
+           ["band count", "4 bands", "not selected radio button"])
     r.hear("Enter on the 4-band button", lambda: r.key("Return"), ["return", news("1K") + "5%"])
     r.once("1K Ohm")
     r.soon("1K Ohm", "return")
-    r.hear("Tab to the 5-band button", lambda: r.key("Tab"), ["5 bands", "not selected radio button"])
+    r.hear("Tab to the 5-band button", lambda: r.key("Tab"), ["5 bands", "not selected radio button"],
+           unwanted=["band count"])
+    r.hear("where am I on the 5-band button", lambda: r.key("KP_Enter"),
+           ["band count", "5 bands radio button"])
     r.hear("Space on the 5-band button", lambda: r.key("space"),
            ["space", "selected", news("162K") + "1%"], unwanted=["not selected"])
     r.once("162K")
@@ -195,7 +200,7 @@ def screen_reader_actions(r):
            [news("132K") + "1%"])
     r.once("132K")
     r.soon("132K", None)
-    four = find(frame, "4 bands")
+    four = find(frame, "band count", "4 bands")
     r.hear("grab-focus on the 4-band button", lambda: four.queryComponent().grabFocus(),
            ["4 bands", "not selected radio button"])
     yellow = find(frame, "band 1, first digit", "yellow, 4")

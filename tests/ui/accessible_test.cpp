@@ -40,7 +40,7 @@ TEST_F(Accessible, NothingIsBuiltUntilAScreenReaderAsks) {
   QAccessibleInterface* const window = QAccessible::queryAccessibleInterface(&Host());
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->role(), QAccessible::Window);
-  ASSERT_EQ(window->childCount(), 9);  // 4-band: no fourth column
+  ASSERT_EQ(window->childCount(), 8);  // 4-band: no fourth column
   EXPECT_EQ(window->child(0)->text(QAccessible::Name).toStdString(), "brown, black, red, gold");
   EXPECT_TRUE(static_cast<bool>(Form().OnAccessibleChange));
   EXPECT_EQ(window->child(0)->role(), QAccessible::Graphic);
@@ -61,7 +61,7 @@ TEST_F(Accessible, NothingIsBuiltUntilAScreenReaderAsks) {
 }
 
 TEST_F(Accessible, DescribesBothBandCounts) {
-  const std::vector<int> five{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+  const std::vector<int> five{0, 1, 2, 3, 4, 5, accessible::BandCountGroup, 6, 7, 8, 9};
   EXPECT_EQ(Model().Elements(), five);
   EXPECT_EQ(Model().Describe({3, -1}).Name, "band 3, third digit");
   EXPECT_EQ(Model().Describe({5, -1}).Name, "band 5, tolerance");
@@ -72,7 +72,7 @@ TEST_F(Accessible, DescribesBothBandCounts) {
   EXPECT_FALSE(Model().Describe({accessible::FourBandButton, -1}).Checked);
   Model().Press({accessible::FourBandButton, -1});
   EXPECT_TRUE(FourBand);
-  const std::vector<int> four{0, 1, 2, 3, 5, 6, 7, 8, 9};
+  const std::vector<int> four{0, 1, 2, 3, 5, accessible::BandCountGroup, 6, 7, 8, 9};
   EXPECT_EQ(Model().Elements(), four);
   EXPECT_EQ(Model().Describe({3, -1}).Name, "band 3, multiplier");
   EXPECT_EQ(Model().Describe({5, -1}).Name, "band 4, tolerance");
@@ -122,16 +122,16 @@ TEST_F(Accessible, APickTellsOfBothItemsAndTheAnswer) {
             "unchanged, 142K Ohm   " + kPm + " 1%");
 }
 
-// What Orca 43 presents: radio buttons with their state, the band's colour
-// checked, how to use the window and its result as its description, the
-// result line as the window's status bar with its news as a hidden
+// What Orca 43 presents: radio buttons with their state in one named group,
+// the band's colour checked, how to use the window and its result as its
+// description, the result line as the window's status bar with its news as a hidden
 // notification child, and no other hidden text.
 // (Offscreen, Qt has no platform accessibility: the news that shows is
 // heard in e2e.orca.)
 TEST_F(Accessible, WhatTheScreenReaderPresents) {
   QAccessibleInterface* const window = QAccessible::queryAccessibleInterface(&Host());
   ASSERT_NE(window, nullptr);
-  ASSERT_EQ(window->childCount(), 10);
+  ASSERT_EQ(window->childCount(), 9);
   const std::string description = window->text(QAccessible::Description).toStdString();
   EXPECT_EQ(description.rfind("Tab to the colour bands", 0), 0u);
   const std::string result = "162K Ohm   " + kPm + " 1%";
@@ -141,17 +141,24 @@ TEST_F(Accessible, WhatTheScreenReaderPresents) {
   EXPECT_EQ(application->role(), QAccessible::Application);
   EXPECT_EQ(application->text(QAccessible::Description).toStdString(),
             description.substr(0, description.size() - result.size() - 1));
-  QAccessibleInterface* const four = window->child(6);
+  QAccessibleInterface* const group = window->child(6);
+  EXPECT_EQ(group->role(), QAccessible::Grouping);
+  EXPECT_EQ(group->text(QAccessible::Name).toStdString(), "band count");
+  ASSERT_EQ(group->childCount(), 2);
+  QAccessibleInterface* const four = group->child(0);
   EXPECT_EQ(four->role(), QAccessible::RadioButton);
+  EXPECT_EQ(four->parent(), group);
+  EXPECT_EQ(group->indexOfChild(group->child(1)), 1);
   EXPECT_FALSE(four->state().checked);
-  EXPECT_TRUE(window->child(7)->state().checked);
+  EXPECT_TRUE(group->child(1)->state().checked);
+  EXPECT_EQ(group->childAt(four->rect().center().x(), four->rect().center().y()), four);
   QAccessibleInterface* const band1 = window->child(1);  // rows 1 to 9; brown is current
   EXPECT_TRUE(band1->child(0)->state().checked);
   EXPECT_FALSE(band1->child(1)->state().checked);
-  QAccessibleInterface* const status = window->child(8);
+  QAccessibleInterface* const status = window->child(7);
   EXPECT_EQ(status->role(), QAccessible::StatusBar);
   EXPECT_EQ(status->text(QAccessible::Name).toStdString(), result);
-  EXPECT_EQ(window->child(9)->childCount(), 0);  // the strip keeps no text of its own
+  EXPECT_EQ(window->child(8)->childCount(), 0);  // the strip keeps no text of its own
   ASSERT_EQ(status->childCount(), 1);
   EXPECT_EQ(status->child(0)->rect().size(), QSize(0, 0));  // flat review passes it by
   EXPECT_EQ(status->child(0)->role(), QAccessible::Notification);
