@@ -1,8 +1,11 @@
 #include "core/resistance_text.h"
 
+#include <algorithm>
+#include <cfenv>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstdio>
 #include <optional>
 #include <system_error>
 
@@ -42,8 +45,12 @@ namespace {
 // values carry at most three significant digits and stay below 1000 once
 // divided, so the five-character rounding never changes them.
 //
-// std::to_chars gives correctly rounded digits with no locale and no
-// dependence on the rounding mode.
+// The digits come from the C library's printf, correctly rounded to nearest
+// from the exact binary value, whatever rounding mode the caller has set
+// (printf follows it). std::to_chars at a given precision gives the same digits, but
+// its tables fault a quarter of a megabyte of the C++ library into a
+// window that writes one result line at the start. The point is whatever
+// the locale's printf writes between the digits.
 constexpr int kDecimals = 4;
 constexpr std::size_t kFieldWidth = 7;
 
@@ -53,25 +60,46 @@ struct TDigits {
   std::string fraction;
 };
 
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Rounds to nearest while it lives, then gives back the caller's mode.
+class TNearestRounding {
+ public:
+  TNearestRounding() : m_mode(std::fegetround()) {
+    if (m_mode != FE_TONEAREST) std::fesetround(FE_TONEAREST);
+  }
+  ~TNearestRounding() {
+    if (m_mode != FE_TONEAREST) std::fesetround(m_mode);
+  }
+  TNearestRounding(const TNearestRounding&) = delete;
+  TNearestRounding& operator=(const TNearestRounding&) = delete;
+
+ private:
+  int m_mode;
+};
+
 TDigits RoundedDigits(double magnitude) {
-  char buffer[64];
+  const TNearestRounding nearest;
+  char buffer[400];
   TDigits digits;
   if (magnitude < 10) {
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::fixed, 17);
-    const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
-    const std::size_t point = text.find('.');
+    // "d.ddddddddddddddddd": 17 decimals.
+    const int length = std::snprintf(buffer, sizeof buffer, "%.17f", magnitude);
+    const std::string_view text(buffer, static_cast<std::size_t>(std::max(length, 0)));
+    const std::size_t point = text.find_first_not_of("0123456789");
     digits.whole = text.substr(0, point);
-    digits.fraction = text.substr(point + 1);
+    if (point != std::string_view::npos) digits.fraction = text.substr(point + 1);
   } else {
     // "d.ddddddddddddddddde+XX": 18 significant digits and the exponent.
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 17);
-    const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
-    const std::size_t e = text.find('e');
+    const int length = std::snprintf(buffer, sizeof buffer, "%.17e", magnitude);
+    const std::string_view text(buffer, static_cast<std::size_t>(std::max(length, 0)));
+    const std::size_t e = text.find_first_of("eE");
     int exponent = 0;
     std::from_chars(text.data() + e + 2, text.data() + text.size(), exponent);  // after "e+"
-    std::string significant = std::string(text.substr(0, 1)) + std::string(text.substr(2, e - 2));
+    std::string significant(1, text[0]);
+    for (std::size_t i = 1; i < e; ++i) {
+      if (IsDigit(text[i])) significant += text[i];
+    }
     const auto wholeLength = static_cast<std::size_t>(exponent) + 1;
     if (wholeLength >= significant.size()) {
       significant.resize(wholeLength, '0');

@@ -1,7 +1,6 @@
 #include "core/window_code.h"
 
 #include <array>
-#include <cmath>
 #include <cstddef>
 
 namespace vantorel {
@@ -55,13 +54,15 @@ std::optional<double> RowMultiplier(int row) {
 }
 
 std::optional<int> MultiplierRowOf(double value) {
-  // The power from the logarithm, then the table must give back exactly the
-  // value: 0.1 finds gold, 0.1000001 and 2 find nothing.
-  if (!(value > 0) || !std::isfinite(value)) return std::nullopt;
-  const auto power = static_cast<int>(std::lround(std::log10(value)));
-  const auto row = MultiplierRowFor(power);
-  if (!row || RowMultiplier(*row) != value) return std::nullopt;
-  return row;
+  // The row of a power of ten whose multiplier is exactly the value: 0.1
+  // finds gold, 0.1000001 and 2 find nothing. (A dozen comparisons; the C
+  // library's logarithm would fault its tables, a sixth of a megabyte, into
+  // the window for this.)
+  for (int power = -2; power <= kCodeLargestPower; ++power) {
+    const auto row = MultiplierRowFor(power);
+    if (row && RowMultiplier(*row) == value) return row;
+  }
+  return std::nullopt;
 }
 
 std::optional<std::string> RowTolerance(int row) {
