@@ -16,6 +16,7 @@
 // screen: each operation reports the rectangle it changed to the bitmap,
 // whose owner decides what to repaint.
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -39,12 +40,15 @@ struct TBrush {
   TColor Color = clWhite;  // always solid
 };
 
-// A text laid out in a font (platform/canvas_text.cpp).
+// A text laid out in a font, and what a canvas keeps to write texts
+// (platform/canvas_text.cpp).
 class TShapedText;
+struct TTextWriting;
 
 class TCanvas {
  public:
-  explicit TCanvas(TBitmap& bitmap) : m_bitmap(bitmap) {}
+  explicit TCanvas(TBitmap& bitmap);
+  ~TCanvas();
   TCanvas(const TCanvas&) = delete;
   TCanvas& operator=(const TCanvas&) = delete;
 
@@ -74,7 +78,9 @@ class TCanvas {
   // desktop whose face is wider than the layout's). The font keeps its size.
   void TextOutWithin(int x, int y, int room, std::string_view text);
   // In logical pixels: at scale N, the device text's width divided by N and
-  // rounded up, so the cell always holds the text.
+  // rounded up, so the cell always holds the text. A text measured is
+  // shaped once for the writing that follows: the canvas keeps the last
+  // few dozen texts it shaped.
   int TextWidth(std::string_view text) const;
   int TextHeight(std::string_view text) const;
   // The distance from the top of a text cell down to the baseline, on which
@@ -82,9 +88,13 @@ class TCanvas {
   int FontAscent() const;
 
  private:
+  // The text in the font at the bitmap's scale, shaped now or kept from
+  // before.
+  const TShapedText& Shaped(std::string_view text, const TFont& font) const;
   void Write(int x, int y, const TShapedText& shaped);
 
   TBitmap& m_bitmap;
+  mutable std::unique_ptr<TTextWriting> m_writing;  // made at the first text
 };
 
 // The pixel size of a font of `points` at 96 pixels per inch, rounded to

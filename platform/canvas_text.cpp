@@ -10,8 +10,11 @@
 #include <QPainter>
 #include <QString>
 #include <QTextLayout>
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
@@ -73,10 +76,14 @@ bool HaveFonts() { return qGuiApp != nullptr; }
 // shaped once however it is used.
 class TShapedText {
  public:
-  TShapedText(const QString& text, const QFont& font) : m_layout(text, font) {
+  TShapedText(const QString& text, const QFont& font)
+      : m_text(text), m_font(font), m_layout(text, font) {
     m_layout.beginLayout();
     m_line = m_layout.createLine();
     m_layout.endLayout();
+  }
+  bool Is(const QString& text, const QFont& font) const {
+    return m_text == text && m_font == font;
   }
   // In device pixels, rounded as Qt's font metrics round it.
   int Advance() const { return qRound(m_line.naturalTextWidth()); }
@@ -94,28 +101,53 @@ class TShapedText {
   }
 
  private:
+  QString m_text;
+  QFont m_font;
   QTextLayout m_layout;
   QTextLine m_line;
 };
 
+// What a canvas keeps between texts: the texts it shaped last, the most
+// recent at the back (a window writes the same few again and again: the
+// strip's hints, the result line), and an image over the bitmap's pixels
+// whose paint engine Qt makes once rather than at every text.
+struct TTextWriting {
+  static constexpr std::size_t kKept = 48;
+  std::vector<std::unique_ptr<TShapedText>> Shaped;
+  QImage Target;
+};
+
+TCanvas::TCanvas(TBitmap& bitmap) : m_bitmap(bitmap) {}
+TCanvas::~TCanvas() = default;
+
+const TShapedText& TCanvas::Shaped(std::string_view text, const TFont& font) const {
+  if (!m_writing) m_writing = std::make_unique<TTextWriting>();
+  auto& kept = m_writing->Shaped;
+  const QString qtext = ToQString(text);
+  const QFont qfont = DeviceFont(font, m_bitmap.Scale());
+  const auto found = std::find_if(kept.begin(), kept.end(),
+                                  [&](const auto& shaped) { return shaped->Is(qtext, qfont); });
+  if (found != kept.end()) {
+    std::rotate(found, found + 1, kept.end());
+  } else {
+    if (kept.size() == TTextWriting::kKept) kept.erase(kept.begin());
+    kept.push_back(std::make_unique<TShapedText>(qtext, qfont));
+  }
+  return *kept.back();
+}
+
 void TCanvas::TextOut(int x, int y, std::string_view text) {
   if (!HaveFonts() || m_bitmap.Empty()) return;
-  const int scale = m_bitmap.Scale();
-  const QFont font = DeviceFont(Font, scale);
-  Write(x, y, TShapedText(ToQString(text), font));
+  Write(x, y, Shaped(text, Font));
 }
 
 void TCanvas::TextOutWithin(int x, int y, int room, std::string_view text) {
   if (!HaveFonts() || m_bitmap.Empty()) return;
   const int scale = m_bitmap.Scale();
-  const QString qtext = ToQString(text);
-  const int size = Font.Size;
-  auto shaped = std::make_unique<TShapedText>(qtext, DeviceFont(Font, scale));
-  while (Font.Size > 1 && shaped->LogicalAdvance(scale) > room) {
-    --Font.Size;
-    shaped = std::make_unique<TShapedText>(qtext, DeviceFont(Font, scale));
-  }
-  Write(x, y, *shaped);
+  TFont font = Font;
+  while (font.Size > 1 && Shaped(text, font).LogicalAdvance(scale) > room) --font.Size;
+  const int size = std::exchange(Font.Size, font.Size);
+  Write(x, y, Shaped(text, Font));
   Font.Size = size;
 }
 
@@ -127,9 +159,15 @@ void TCanvas::Write(int x, int y, const TShapedText& shaped) {
   const int width = shaped.LogicalAdvance(scale);
   const QRect cell(x * scale, y * scale, width * scale, cellMetrics.height * scale);
 
-  QImage target(reinterpret_cast<uchar*>(m_bitmap.Bits()), m_bitmap.DeviceWidth(),
-                m_bitmap.DeviceHeight(), static_cast<qsizetype>(m_bitmap.DeviceWidth()) * 4,
-                QImage::Format_RGB32);
+  // The image over the pixels, made again when they moved or changed size.
+  QImage& target = m_writing->Target;
+  const auto* const bits = reinterpret_cast<const uchar*>(m_bitmap.Bits());
+  if (target.constBits() != bits || target.width() != m_bitmap.DeviceWidth() ||
+      target.height() != m_bitmap.DeviceHeight()) {
+    target = QImage(reinterpret_cast<uchar*>(m_bitmap.Bits()), m_bitmap.DeviceWidth(),
+                    m_bitmap.DeviceHeight(), static_cast<qsizetype>(m_bitmap.DeviceWidth()) * 4,
+                    QImage::Format_RGB32);
+  }
   QPainter painter(&target);
   painter.fillRect(cell, ToQColor(Brush.Color));
   painter.setPen(ToQColor(Font.Color));
@@ -143,8 +181,7 @@ void TCanvas::Write(int x, int y, const TShapedText& shaped) {
 
 int TCanvas::TextWidth(std::string_view text) const {
   if (!HaveFonts()) return 0;
-  const int scale = m_bitmap.Scale();
-  return TShapedText(ToQString(text), DeviceFont(Font, scale)).LogicalAdvance(scale);
+  return Shaped(text, Font).LogicalAdvance(m_bitmap.Scale());
 }
 
 int TCanvas::FontAscent() const {

@@ -139,5 +139,37 @@ TEST(CanvasText, DrawsWhatQtsDrawTextDraws) {
   }
 }
 
+// A canvas keeps the texts it shaped: a text kept for one size is not the
+// text of another, a text shaped again after many others draws as a fresh
+// canvas draws it, and text written after the picture took new pixels lands
+// in them.
+TEST(CanvasText, KeepsWhatItShapedPerFontAndPicture) {
+  TBitmap bitmap(200, 20);
+  TCanvas& canvas = bitmap.Canvas();
+  const int eightPoints = canvas.TextWidth("162K");
+  canvas.Font.Size = 12;
+  EXPECT_GT(canvas.TextWidth("162K"), eightPoints);
+  canvas.Font.Size = 8;
+  EXPECT_EQ(canvas.TextWidth("162K"), eightPoints);
+
+  for (int i = 0; i < 100; ++i) (void)canvas.TextWidth(std::to_string(i) + "K");
+  canvas.Font.Color = clRed;
+  canvas.TextOut(3, 2, "162K");
+  TBitmap fresh(200, 20);
+  fresh.Canvas().Font.Color = clRed;
+  fresh.Canvas().TextOut(3, 2, "162K");
+  int differ = 0;
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 200; ++x) differ += fresh.Pixel(x, y) != bitmap.Pixel(x, y) ? 1 : 0;
+  EXPECT_EQ(differ, 0);
+
+  bitmap.Assign(TBitmap(300, 40));  // white, in pixels of its own
+  canvas.TextOut(250, 20, "7");
+  int red = 0;
+  for (int y = 20; y < 40; ++y)
+    for (int x = 250; x < 300; ++x) red += bitmap.Pixel(x, y) == clRed ? 1 : 0;
+  EXPECT_GT(red, 5);
+}
+
 }  // namespace
 }  // namespace vantorel
