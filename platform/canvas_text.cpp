@@ -82,9 +82,7 @@ class TShapedText {
     m_line = m_layout.createLine();
     m_layout.endLayout();
   }
-  bool Is(const QString& text, const QFont& font) const {
-    return m_text == text && m_font == font;
-  }
+  bool Is(const QString& text, const QFont& font) const { return m_text == text && m_font == font; }
   // In device pixels, rounded as Qt's font metrics round it.
   int Advance() const { return qRound(m_line.naturalTextWidth()); }
   // In logical pixels, rounded up so the cell holds the text.
