@@ -40,10 +40,11 @@ struct TBrush {
   TColor Color = clWhite;  // always solid
 };
 
-// A text laid out in a font, and what a canvas keeps to write texts
-// (platform/canvas_text.cpp).
-class TShapedText;
+// What a canvas keeps to write texts, and what the canvases keep of the
+// texts they wrote (platform/canvas_text.cpp).
 struct TTextWriting;
+struct TKeptText;
+class TShapedText;
 
 class TCanvas {
  public:
@@ -78,9 +79,10 @@ class TCanvas {
   // desktop whose face is wider than the layout's). The font keeps its size.
   void TextOutWithin(int x, int y, int room, std::string_view text);
   // In logical pixels: at scale N, the device text's width divided by N and
-  // rounded up, so the cell always holds the text. A text measured is
-  // shaped once for the writing that follows: the canvas keeps the last
-  // few dozen texts it shaped.
+  // rounded up, so the cell always holds the text. The canvases keep the
+  // last few dozen texts they measured or wrote: a text measured and then
+  // written is shaped once, and one written again in the same colours is
+  // copied from the last writing.
   int TextWidth(std::string_view text) const;
   int TextHeight(std::string_view text) const;
   // The distance from the top of a text cell down to the baseline, on which
@@ -88,10 +90,9 @@ class TCanvas {
   int FontAscent() const;
 
  private:
-  // The text in the font at the bitmap's scale, shaped now or kept from
-  // before.
-  const TShapedText& Shaped(std::string_view text, const TFont& font) const;
-  void Write(int x, int y, const TShapedText& shaped);
+  TKeptText& Kept(std::string_view text) const;
+  const TShapedText& Shaped(std::string_view text) const;
+  void Write(int x, int y, std::string_view text);
 
   TBitmap& m_bitmap;
   mutable std::unique_ptr<TTextWriting> m_writing;  // made at the first text

@@ -12,7 +12,9 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -71,115 +73,280 @@ bool HaveFonts() { return qGuiApp != nullptr; }
 
 }  // namespace
 
-// A text laid out once in a font: its glyphs, where they stand and how far
-// they advance. Measuring and drawing a text both use it, so a text is
-// shaped once however it is used.
+// A text laid out in a font: its glyphs, where they stand and how far they
+// advance.
 class TShapedText {
  public:
-  TShapedText(const QString& text, const QFont& font)
-      : m_text(text), m_font(font), m_layout(text, font) {
+  TShapedText(const QString& text, const QFont& font) : m_layout(text, font) {
     m_layout.beginLayout();
     m_line = m_layout.createLine();
     m_layout.endLayout();
   }
-  bool Is(const QString& text, const QFont& font) const { return m_text == text && m_font == font; }
   // In device pixels, rounded as Qt's font metrics round it.
   int Advance() const { return qRound(m_line.naturalTextWidth()); }
-  // In logical pixels, rounded up so the cell holds the text.
-  int LogicalAdvance(int scale) const { return (Advance() + scale - 1) / scale; }
-  // Draws the glyphs with their baseline at `baseline`; answers the device
-  // pixels their ink covers, which may reach a little past the cell
-  // (italic overhangs, accents).
-  QRect Draw(QPainter& painter, QPoint baseline) const {
-    const QPointF top(baseline.x(), baseline.y() - m_line.ascent());
-    m_line.draw(&painter, top);
+  // The device pixels the glyphs' boxes cover with the baseline at
+  // `baseline`, which may reach a little past the cell (italic overhangs,
+  // accents) though their ink seldom does.
+  QRect Ink(QPoint baseline) const {
     QRectF ink;
     for (const QGlyphRun& run : m_line.glyphRuns()) ink |= run.boundingRect();
-    return ink.translated(top).toAlignedRect();
+    return ink.translated(Top(baseline)).toAlignedRect();
   }
+  void Draw(QPainter& painter, QPoint baseline) const { m_line.draw(&painter, Top(baseline)); }
 
  private:
-  QString m_text;
-  QFont m_font;
+  QPointF Top(QPoint baseline) const {
+    return {double(baseline.x()), baseline.y() - m_line.ascent()};
+  }
   QTextLayout m_layout;
   QTextLine m_line;
 };
 
-// What a canvas keeps between texts: the texts it shaped last, the most
-// recent at the back (a window writes the same few again and again: the
-// strip's hints, the result line), and an image over the bitmap's pixels
-// whose paint engine Qt makes once rather than at every text.
-struct TTextWriting {
-  static constexpr std::size_t kKept = 48;
-  std::vector<std::unique_ptr<TShapedText>> Shaped;
-  QImage Target;
+// A text as the canvases last wrote it in a face, size and scale: its
+// advance and cell, and once written whole inside its cell, the cell's
+// device pixels in the colours of that writing. A window writes the same
+// few texts again and again (the strip's hints, the result line); kept,
+// such a text is written again by copying its cell, without shaping or
+// drawing anything, and it is exactly what Qt drew. Plain values, no Qt
+// objects: the texts may outlive the application object.
+struct TKeptText {
+  std::string Text;
+  std::string FontName;
+  int Size = 0;
+  int Scale = 1;
+  int Advance = 0;  // device pixels
+  TCellMetrics Cell{0, 0};
+  TColor Colour = clNone;
+  TColor Brush = clNone;
+  std::vector<std::uint32_t> Pixels;  // the device cell, row by row; empty until written
 };
+
+namespace {
+
+class TKeptTexts {
+ public:
+  // The text in the font at the scale, shaped now if it is not kept.
+  // When it shapes the text, the layout goes to `shaped` if given.
+  TKeptText& Find(std::string_view text, const TFont& font, int scale,
+                  std::unique_ptr<TShapedText>* shaped = nullptr) {
+    const auto found = std::find_if(m_texts.begin(), m_texts.end(), [&](const TKeptText& kept) {
+      return kept.Size == font.Size && kept.Scale == scale && kept.Text == text &&
+             kept.FontName == font.Name;
+    });
+    if (found != m_texts.end()) {
+      std::rotate(found, found + 1, m_texts.end());  // the most recent at the back
+      return m_texts.back();
+    }
+    TKeptText kept;
+    kept.Text = text;
+    kept.FontName = font.Name;
+    kept.Size = font.Size;
+    kept.Scale = scale;
+    auto layout = std::make_unique<TShapedText>(ToQString(text), DeviceFont(font, scale));
+    kept.Advance = layout->Advance();
+    if (shaped != nullptr) *shaped = std::move(layout);
+    kept.Cell = CellMetrics(ToQFont(font));
+    m_texts.push_back(std::move(kept));
+    Trim();
+    return m_texts.back();
+  }
+  // Keeps the cell's pixels of a text just written.
+  void KeepPixels(TKeptText& kept, std::vector<std::uint32_t> pixels) {
+    m_bytes -= kept.Pixels.size() * sizeof(std::uint32_t);
+    kept.Pixels = std::move(pixels);
+    m_bytes += kept.Pixels.size() * sizeof(std::uint32_t);
+    Trim();
+  }
+
+ private:
+  // A few dozen texts, a quarter of a megabyte of pixels at most; the least
+  // recently used go first.
+  static constexpr std::size_t kMostTexts = 64;
+  static constexpr std::size_t kMostBytes = 256 * 1024;
+  void Trim() {
+    while (m_texts.size() > 1 && (m_texts.size() > kMostTexts || m_bytes > kMostBytes)) {
+      m_bytes -= m_texts.front().Pixels.size() * sizeof(std::uint32_t);
+      m_texts.erase(m_texts.begin());
+    }
+  }
+  std::vector<TKeptText> m_texts;
+  std::size_t m_bytes = 0;
+};
+
+// The window draws on one thread.
+TKeptTexts& KeptTexts() {
+  static TKeptTexts texts;
+  return texts;
+}
+
+}  // namespace
+
+// Images Qt draws a canvas's texts on, kept so that Qt makes their paint
+// engines once rather than at every text: one over the bitmap's pixels,
+// and a scratch one where a text is tried first.
+struct TTextWriting {
+  QImage Target;
+  QImage Scratch;
+  // The text this canvas shaped last, for the writing that follows its
+  // measuring.
+  std::unique_ptr<TShapedText> Shaped;
+  std::string ShapedText;
+  TFont ShapedFont;
+  int ShapedScale = 0;
+};
+
+namespace {
+
+// Copies the device rectangle `from` of `source` (rows `stride` pixels
+// apart) to (to.x, to.y) of the bitmap, cut to the bitmap.
+void CopyCell(const std::uint32_t* source, int stride, QRect from, QPoint to, TBitmap& bitmap) {
+  const QRect picture(0, 0, bitmap.DeviceWidth(), bitmap.DeviceHeight());
+  const QRect shown = QRect(to, from.size()) & picture;
+  for (int y = shown.top(); y <= shown.bottom(); ++y) {
+    const std::uint32_t* row = source +
+                               static_cast<std::ptrdiff_t>(from.top() + y - to.y()) * stride +
+                               from.left() + shown.left() - to.x();
+    std::copy_n(row, shown.width(),
+                bitmap.Bits() + static_cast<std::ptrdiff_t>(y) * picture.width() + shown.left());
+  }
+}
+
+}  // namespace
 
 TCanvas::TCanvas(TBitmap& bitmap) : m_bitmap(bitmap) {}
 TCanvas::~TCanvas() = default;
 
-const TShapedText& TCanvas::Shaped(std::string_view text, const TFont& font) const {
-  if (!m_writing) m_writing = std::make_unique<TTextWriting>();
-  auto& kept = m_writing->Shaped;
-  const QString qtext = ToQString(text);
-  const QFont qfont = DeviceFont(font, m_bitmap.Scale());
-  const auto found = std::find_if(kept.begin(), kept.end(),
-                                  [&](const auto& shaped) { return shaped->Is(qtext, qfont); });
-  if (found != kept.end()) {
-    std::rotate(found, found + 1, kept.end());
-  } else {
-    if (kept.size() == TTextWriting::kKept) kept.erase(kept.begin());
-    kept.push_back(std::make_unique<TShapedText>(qtext, qfont));
-  }
-  return *kept.back();
-}
-
 void TCanvas::TextOut(int x, int y, std::string_view text) {
   if (!HaveFonts() || m_bitmap.Empty()) return;
-  Write(x, y, Shaped(text, Font));
+  Write(x, y, text);
 }
 
 void TCanvas::TextOutWithin(int x, int y, int room, std::string_view text) {
   if (!HaveFonts() || m_bitmap.Empty()) return;
-  const int scale = m_bitmap.Scale();
-  TFont font = Font;
-  while (font.Size > 1 && Shaped(text, font).LogicalAdvance(scale) > room) --font.Size;
-  const int size = std::exchange(Font.Size, font.Size);
-  Write(x, y, Shaped(text, Font));
+  const int size = Font.Size;
+  while (Font.Size > 1 && TextWidth(text) > room) --Font.Size;
+  Write(x, y, text);
   Font.Size = size;
 }
 
-void TCanvas::Write(int x, int y, const TShapedText& shaped) {
+// A text is its cell whenever its glyphs stay inside it, as they nearly
+// always do: then it is drawn on a scratch image, kept, and its cell copied
+// to the bitmap; written again in the same colours, the kept cell is
+// copied. A text whose glyphs reach past its cell is drawn on the bitmap.
+void TCanvas::Write(int x, int y, std::string_view text) {
   const int scale = m_bitmap.Scale();
+  TKeptText& kept = Kept(text);
   // The cell and the baseline are the layout's, in logical pixels; the
   // glyphs are the device font's.
-  const TCellMetrics cellMetrics = CellMetrics(ToQFont(Font));
-  const int width = shaped.LogicalAdvance(scale);
-  const QRect cell(x * scale, y * scale, width * scale, cellMetrics.height * scale);
-
-  // The image over the pixels, made again when they moved or changed size.
-  QImage& target = m_writing->Target;
-  const auto* const bits = reinterpret_cast<const uchar*>(m_bitmap.Bits());
-  if (target.constBits() != bits || target.width() != m_bitmap.DeviceWidth() ||
-      target.height() != m_bitmap.DeviceHeight()) {
-    target = QImage(reinterpret_cast<uchar*>(m_bitmap.Bits()), m_bitmap.DeviceWidth(),
-                    m_bitmap.DeviceHeight(), static_cast<qsizetype>(m_bitmap.DeviceWidth()) * 4,
-                    QImage::Format_RGB32);
+  const int width = (kept.Advance + scale - 1) / scale;
+  const QRect cell(x * scale, y * scale, width * scale, kept.Cell.height * scale);
+  const QRect picture(0, 0, m_bitmap.DeviceWidth(), m_bitmap.DeviceHeight());
+  const auto changed = [&](QRect area) {
+    area &= picture;
+    if (!area.isEmpty())
+      m_bitmap.Changed(
+          m_bitmap.ToLogical({area.left(), area.top(), area.right() + 1, area.bottom() + 1}));
+  };
+  if (!kept.Pixels.empty() && kept.Colour == Font.Color && kept.Brush == Brush.Color) {
+    CopyCell(kept.Pixels.data(), cell.width(), QRect(QPoint(0, 0), cell.size()), cell.topLeft(),
+             m_bitmap);
+    changed(cell);
+    return;
   }
-  QPainter painter(&target);
+
+  const TShapedText& shaped = Shaped(text);
+  const QPoint baseline(0, kept.Cell.ascent * scale);  // of the cell's own corner
+  const QRect local(QPoint(0, 0), cell.size());
+  const QRect area = local | shaped.Ink(baseline);
+  // The cell on the brush, the room around it in a colour no pixel of the
+  // text can have: any pixel of that room the text touches shows.
+  QImage& scratch = m_writing->Scratch;
+  if (scratch.width() < area.width() || scratch.height() < area.height())
+    scratch = QImage(std::max(scratch.width(), area.width()),
+                     std::max(scratch.height(), area.height()), QImage::Format_RGB32);
+  const QColor room = ToQColor(~Font.Color & 0xFFFFFFu);
+  const QPoint shift = -area.topLeft();  // from the cell's corner to the scratch's
+  QPainter painter(&scratch);
+  painter.fillRect(QRect(QPoint(0, 0), area.size()), room);
+  painter.fillRect(local.translated(shift), ToQColor(Brush.Color));
+  painter.setPen(ToQColor(Font.Color));
+  shaped.Draw(painter, baseline + shift);
+  painter.end();
+  const auto* const scratchBits = reinterpret_cast<const std::uint32_t*>(scratch.constBits());
+  const int stride = static_cast<int>(scratch.bytesPerLine() / 4);
+  const QRgb untouched = room.rgb();
+  bool inside = true;
+  for (int row = 0; row < area.height() && inside; ++row) {
+    for (int column = 0; column < area.width(); ++column) {
+      if (local.contains(QPoint(column, row) - shift)) continue;
+      if (scratchBits[static_cast<std::ptrdiff_t>(row) * stride + column] != untouched) {
+        inside = false;
+        break;
+      }
+    }
+  }
+
+  if (inside) {
+    const QRect cellInScratch = local.translated(shift);
+    CopyCell(scratchBits, stride, cellInScratch, cell.topLeft(), m_bitmap);
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(cell.width()) *
+                                      static_cast<std::size_t>(cell.height()));
+    for (int row = 0; row < cell.height(); ++row)
+      std::copy_n(scratchBits + static_cast<std::ptrdiff_t>(cellInScratch.top() + row) * stride +
+                      cellInScratch.left(),
+                  cell.width(), pixels.data() + static_cast<std::ptrdiff_t>(row) * cell.width());
+    kept.Colour = Font.Color;
+    kept.Brush = Brush.Color;
+    KeptTexts().KeepPixels(kept, std::move(pixels));
+    changed(cell);
+    return;
+  }
+
+  QImage& target = m_writing->Target;
+  std::uint32_t* const bits = m_bitmap.Bits();
+  if (target.constBits() != reinterpret_cast<const uchar*>(bits) ||
+      target.width() != picture.width() || target.height() != picture.height()) {
+    target = QImage(reinterpret_cast<uchar*>(bits), picture.width(), picture.height(),
+                    static_cast<qsizetype>(picture.width()) * 4, QImage::Format_RGB32);
+  }
+  painter.begin(&target);
   painter.fillRect(cell, ToQColor(Brush.Color));
   painter.setPen(ToQColor(Font.Color));
-  const QRect ink = shaped.Draw(painter, QPoint(x * scale, (y + cellMetrics.ascent) * scale));
+  shaped.Draw(painter, cell.topLeft() + baseline);
   painter.end();
-
-  const QRect touched = cell.united(ink);
-  m_bitmap.Changed(m_bitmap.ToLogical(
-      {touched.left(), touched.top(), touched.right() + 1, touched.bottom() + 1}));
+  changed(area.translated(cell.topLeft()));
 }
 
 int TCanvas::TextWidth(std::string_view text) const {
   if (!HaveFonts()) return 0;
-  return Shaped(text, Font).LogicalAdvance(m_bitmap.Scale());
+  const int scale = m_bitmap.Scale();
+  return (Kept(text).Advance + scale - 1) / scale;
+}
+
+TKeptText& TCanvas::Kept(std::string_view text) const {
+  if (!m_writing) m_writing = std::make_unique<TTextWriting>();
+  std::unique_ptr<TShapedText> shaped;
+  TKeptText& kept = KeptTexts().Find(text, Font, m_bitmap.Scale(), &shaped);
+  if (shaped) {
+    m_writing->Shaped = std::move(shaped);
+    m_writing->ShapedText = text;
+    m_writing->ShapedFont = Font;
+    m_writing->ShapedScale = m_bitmap.Scale();
+  }
+  return kept;
+}
+
+const TShapedText& TCanvas::Shaped(std::string_view text) const {
+  TTextWriting& writing = *m_writing;
+  if (!writing.Shaped || writing.ShapedText != text || writing.ShapedFont.Name != Font.Name ||
+      writing.ShapedFont.Size != Font.Size || writing.ShapedScale != m_bitmap.Scale()) {
+    writing.Shaped =
+        std::make_unique<TShapedText>(ToQString(text), DeviceFont(Font, m_bitmap.Scale()));
+    writing.ShapedText = text;
+    writing.ShapedFont = Font;
+    writing.ShapedScale = m_bitmap.Scale();
+  }
+  return *writing.Shaped;
 }
 
 int TCanvas::FontAscent() const {

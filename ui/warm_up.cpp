@@ -3,10 +3,9 @@
 // line), fills band slots and reads a value; the first time each runs, the
 // program faults in its code and rasterises the glyphs it needs, which made
 // the first typed value cost a fifth of a frame. Once the first frame is
-// out, the same work is done on scratch pictures of the same fonts, and the
-// hints are shaped on the strip's canvas, so that nothing of it is left for
-// the user's first action. What the window shows and its state are
-// untouched.
+// out, the same work is done on scratch pictures of the same fonts, so that
+// nothing of it is left for the user's first action. What the window shows
+// and its state are untouched.
 
 #include <string>
 
@@ -27,15 +26,11 @@ void TfmRes::FormFirstFrame() {
   TBitmap scratch(Image10.Width(), Image10.Height(), Scale());
   TCanvas& canvas = scratch.Canvas();
   canvas.Font.Color = clRed;
-  // The strip's canvas measures each hint too, which changes none of its
-  // pixels and leaves the hint shaped there for the first time it is shown.
-  TCanvas& strip = Image10.Canvas();
+  // The canvases keep what they wrote last: the strip writes a hint by
+  // copying the cell written here.
   for (int row = 0; row < kColourRowCount; ++row) {
-    for (const std::string& hint : {DigitHint(row), MultiplierHint(row), ToleranceHint(row)}) {
-      if (hint.empty()) continue;
-      canvas.TextOut(0, kStripTextTop, hint);
-      (void)strip.TextWidth(hint);
-    }
+    for (const std::string& hint : {DigitHint(row), MultiplierHint(row), ToleranceHint(row)})
+      if (!hint.empty()) canvas.TextOut(0, kStripTextTop, hint);
   }
   canvas.Font.Color = clBlack;
   canvas.TextOut(0, 0, "0123456789.,RrKkMGg Ohm " + std::string(kPlusMinus) + "%");

@@ -103,6 +103,26 @@ TEST(Fonts, InstalledFamiliesAreListedOnceWithoutFoundry) {
 // The canvas lays a text out once and draws that layout; what it draws must
 // be what Qt's own drawText draws with the same face on the same baseline,
 // pixel for pixel, for every kind of text the window writes.
+// The pixels of `bitmap` that differ from Qt's own drawText of `text` in red,
+// in the window font without smoothing, at (x, y) on white.
+int DifferFromQt(const TBitmap& bitmap, const char* text, int x, int y) {
+  QFont font = StandInFont(kWindowFontName, 8);
+  font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::NoAntialias));
+  QImage expected(bitmap.Width(), bitmap.Height(), QImage::Format_RGB32);
+  expected.fill(Qt::white);
+  QPainter painter(&expected);
+  painter.setFont(font);
+  painter.setPen(QColor(255, 0, 0));
+  const int ascent = static_cast<int>(std::ceil(QFontMetricsF(font).ascent()));
+  painter.drawText(QPoint(x, y + ascent), QString::fromUtf8(text));
+  painter.end();
+  int differ = 0;
+  for (int py = 0; py < bitmap.Height(); ++py)
+    for (int px = 0; px < bitmap.Width(); ++px)
+      differ += TBitmap::FromNative(expected.pixel(px, py)) != bitmap.Pixel(px, py) ? 1 : 0;
+  return differ;
+}
+
 TEST(CanvasText, DrawsWhatQtsDrawTextDraws) {
   const char* const texts[] = {"162K Ohm   \xC2\xB1 1%",
                                "1.01M Ohm   \xC2\xB1 0.25%",
@@ -113,59 +133,57 @@ TEST(CanvasText, DrawsWhatQtsDrawTextDraws) {
                                "\xC2\xB1 10%",
                                "7",
                                "4K7\xE2\x80\xA6 is beyond 999M",
-                               "A zero-ohm link is one black band"};
+                               "A zero-ohm link is one black band",
+                               "jump, fjord"};
   for (const char* text : texts) {
     TBitmap bitmap(200, 20);
     TCanvas& canvas = bitmap.Canvas();
     canvas.Font.Color = clRed;
     canvas.TextOut(3, 2, text);
-
-    QFont font = StandInFont(kWindowFontName, 8);
-    font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::NoAntialias));
-    QImage expected(200, 20, QImage::Format_RGB32);
-    expected.fill(Qt::white);
-    QPainter painter(&expected);
-    painter.setFont(font);
-    painter.setPen(QColor(255, 0, 0));
-    const int ascent = static_cast<int>(std::ceil(QFontMetricsF(font).ascent()));
-    painter.drawText(QPoint(3, 2 + ascent), QString::fromUtf8(text));
-    painter.end();
-
-    int differ = 0;
-    for (int y = 0; y < 20; ++y)
-      for (int x = 0; x < 200; ++x)
-        differ += TBitmap::FromNative(expected.pixel(x, y)) != bitmap.Pixel(x, y) ? 1 : 0;
-    EXPECT_EQ(differ, 0) << text;
+    EXPECT_EQ(DifferFromQt(bitmap, text, 3, 2), 0) << text;
   }
 }
 
-// A canvas keeps the texts it shaped: a text kept for one size is not the
-// text of another, a text shaped again after many others draws as a fresh
-// canvas draws it, and text written after the picture took new pixels lands
-// in them.
-TEST(CanvasText, KeepsWhatItShapedPerFontAndPicture) {
+// The canvases keep the texts they wrote: a text written again in the same
+// face and colours is a copy of its last cell, wherever it goes; a kept
+// text is not the text of another size or brush; a text written after many
+// others draws as at first; and text written after the picture took new
+// pixels lands in them.
+TEST(CanvasText, KeepsWhatItWrotePerFontColoursAndPicture) {
   TBitmap bitmap(200, 20);
   TCanvas& canvas = bitmap.Canvas();
-  const int eightPoints = canvas.TextWidth("162K");
+  const int eightPoints = canvas.TextWidth("162K kept");
   canvas.Font.Size = 12;
-  EXPECT_GT(canvas.TextWidth("162K"), eightPoints);
+  EXPECT_GT(canvas.TextWidth("162K kept"), eightPoints);
   canvas.Font.Size = 8;
-  EXPECT_EQ(canvas.TextWidth("162K"), eightPoints);
+  EXPECT_EQ(canvas.TextWidth("162K kept"), eightPoints);
 
-  for (int i = 0; i < 100; ++i) (void)canvas.TextWidth(std::to_string(i) + "K");
   canvas.Font.Color = clRed;
-  canvas.TextOut(3, 2, "162K");
-  TBitmap fresh(200, 20);
-  fresh.Canvas().Font.Color = clRed;
-  fresh.Canvas().TextOut(3, 2, "162K");
-  int differ = 0;
-  for (int y = 0; y < 20; ++y)
-    for (int x = 0; x < 200; ++x) differ += fresh.Pixel(x, y) != bitmap.Pixel(x, y) ? 1 : 0;
-  EXPECT_EQ(differ, 0);
+  canvas.TextOut(3, 2, "162K kept");
+  TBitmap elsewhere(200, 20);
+  elsewhere.Canvas().Font.Color = clRed;
+  elsewhere.Canvas().TextOut(41, 5, "162K kept");  // the cell written above, copied
+  EXPECT_EQ(DifferFromQt(elsewhere, "162K kept", 41, 5), 0);
+
+  TBitmap blue(200, 20);
+  blue.Canvas().Font.Color = clRed;
+  blue.Canvas().Brush.Color = kBlue;
+  blue.Canvas().TextOut(3, 2, "162K kept");
+  EXPECT_EQ(blue.Pixel(3, 2), kBlue);  // the cell's corner is the brush
+  int red = 0;
+  for (int x = 3; x < 3 + eightPoints; ++x)
+    for (int y = 2; y < 15; ++y) red += blue.Pixel(x, y) == clRed ? 1 : 0;
+  EXPECT_GT(red, 10);
+
+  for (int i = 0; i < 100; ++i) canvas.TextOut(0, 0, std::to_string(i) + "K");
+  TBitmap again(200, 20);
+  again.Canvas().Font.Color = clRed;
+  again.Canvas().TextOut(3, 2, "162K kept");
+  EXPECT_EQ(DifferFromQt(again, "162K kept", 3, 2), 0);
 
   bitmap.Assign(TBitmap(300, 40));  // white, in pixels of its own
   canvas.TextOut(250, 20, "7");
-  int red = 0;
+  red = 0;
   for (int y = 20; y < 40; ++y)
     for (int x = 250; x < 300; ++x) red += bitmap.Pixel(x, y) == clRed ? 1 : 0;
   EXPECT_GT(red, 5);
