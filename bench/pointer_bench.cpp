@@ -15,7 +15,10 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QScreen>
+#include <QWidget>
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -23,11 +26,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "core/resistor.h"
+#include "platform/window_font.h"
 #include "platform/window_host.h"
 #include "tests/support/paint_counter.h"
 #include "ui/main_form.h"
@@ -272,6 +278,14 @@ BENCHMARK(BM_TypedValue)->Unit(benchmark::kMicrosecond);
 // object exists, which starts the window, lets it settle as a user's first
 // glance would, then times one pointer move onto a swatch, one click that
 // picks, one key that moves the focus and one Enter on a typed value.
+//
+// The floor, in processes of its own taking turns with the calculator's: a
+// bare Qt window of the same size whose pointer move writes one line of
+// text in the window font and whose click writes another, each repainting
+// just that line; its first move and first click, timed alike. On a
+// virtual machine whose caches other guests share, a path not run for a
+// tenth of a second costs about ten times what it costs warm, the floor's
+// too, so the floor says what the first action of any Qt window costs here.
 constexpr std::array<const char*, 4> kFirstActions{"first move", "first click", "first key",
                                                    "first typed value"};
 
@@ -301,18 +315,22 @@ TActionTime MicrosecondsOf(TAction action) {
 
 using TFirstTimes = std::array<TActionTime, kFirstActions.size()>;
 
-TFirstTimes TimeFirstActions() {
-  TRunningWindow window;
-  // As a user's first glance: the first frame on the screen (on an X server
-  // it comes when the server says the window is exposed), then a tenth of a
-  // second of the program's own idle work.
+// As a user's first glance: the first frame on the screen (on an X server
+// it comes when the server says the window is exposed), then a tenth of a
+// second of the program's own idle work.
+void AwaitFirstGlance(const test::TPaintCounter& painted) {
   const auto start = std::chrono::steady_clock::now();
-  while (window.painted.Pixels() == 0 &&
+  while (painted.Pixels() == 0 &&
          std::chrono::steady_clock::now() - start < std::chrono::seconds(5))
     QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-  const auto painted = std::chrono::steady_clock::now();
-  while (std::chrono::steady_clock::now() - painted < std::chrono::milliseconds(100))
+  const auto shown = std::chrono::steady_clock::now();
+  while (std::chrono::steady_clock::now() - shown < std::chrono::milliseconds(100))
     QApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+TFirstTimes TimeFirstActions() {
+  TRunningWindow window;
+  AwaitFirstGlance(window.painted);
   TFirstTimes times{};
   const QPoint hint = TRunningWindow::Row(window.form.Image6, rows::Red);
   times[0] = MicrosecondsOf([&] { window.Move(hint); });
@@ -330,53 +348,144 @@ TFirstTimes TimeFirstActions() {
   return times;
 }
 
-// Runs `samples` fresh processes and prints, for each kind, the median and
-// the slowest first action against a 60 Hz frame, in wall-clock time and
-// in the processor time the window's thread used.
+// A bare Qt window of the calculator's size: a move writes a hint-like
+// line, a click a result-like line, each in the window font over the line
+// before, and repaints that line alone. It shows both lines from its first
+// frame.
+class TBareWindow : public QWidget {
+ public:
+  TBareWindow() {
+    setMouseTracking(true);
+    resize(374, 280);
+    setFont(StandInFont(kWindowFontName, 8));
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QPainter painter(this);
+    painter.fillRect(event->rect(), Qt::white);
+    painter.setPen(Qt::red);
+    painter.drawText(kHint, Qt::AlignLeft | Qt::AlignVCenter, m_hint);
+    painter.setPen(Qt::black);
+    painter.drawText(kResult, Qt::AlignLeft | Qt::AlignVCenter, m_result);
+  }
+  void mouseMoveEvent(QMouseEvent* event) override {
+    m_hint = QString::fromUtf8("\xC2\xB1 %1%").arg(event->position().x());
+    update(kHint);
+  }
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    m_result = QString::fromUtf8("%1K Ohm   \xC2\xB1 1%").arg(event->position().y());
+    update(kResult);
+  }
+
+ private:
+  static constexpr QRect kHint{44, 4, 180, 25};
+  static constexpr QRect kResult{228, 100, 117, 21};
+  // Shown from the first frame, so that the glyphs the actions write are
+  // already drawn once, as the calculator's are after its first frame.
+  QString m_hint = QString::fromUtf8("\xC2\xB1 0123456789%");
+  QString m_result = QString::fromUtf8("0123456789K Ohm   \xC2\xB1 1%");
+};
+
+using TFloorTimes = std::array<TActionTime, 2>;
+
+TFloorTimes TimeFloorActions() {
+  TBareWindow window;
+  test::TPaintCounter painted(window);
+  window.show();
+  AwaitFirstGlance(painted);
+  const auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButton button,
+                        Qt::MouseButtons held) {
+    QMouseEvent event(type, at, window.mapToGlobal(at), button, held, Qt::NoModifier);
+    QApplication::sendEvent(&window, &event);
+  };
+  TFloorTimes times{};
+  times[0] = MicrosecondsOf([&] { send(QEvent::MouseMove, {169, 98}, Qt::NoButton, {}); });
+  times[1] = MicrosecondsOf([&] {
+    send(QEvent::MouseButtonPress, {98, 215}, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, {98, 215}, Qt::LeftButton, Qt::NoButton);
+  });
+  return times;
+}
+
+// Runs `measure` in a process of its own and answers what it measured.
+template <class TTimes, class TMeasure>
+std::optional<TTimes> InFreshProcess(int argc, char** argv, TMeasure measure) {
+  int fds[2];
+  if (pipe(fds) != 0) return std::nullopt;
+  const pid_t child = fork();
+  if (child < 0) return std::nullopt;
+  if (child == 0) {
+    close(fds[0]);
+    QApplication application(argc, argv);
+    const TTimes times = measure();
+    const bool written = write(fds[1], times.data(), sizeof times) == sizeof times;
+    _exit(written ? 0 : 1);
+  }
+  close(fds[1]);
+  TTimes times{};
+  const bool readWhole = read(fds[0], times.data(), sizeof times) == sizeof times;
+  close(fds[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (!readWhole || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+  return times;
+}
+
+struct TMedians {
+  double Wall;
+  double Processor;
+  double SlowestProcessor;
+};
+
+template <class TTimes>
+TMedians MediansOf(const std::vector<TTimes>& runs, std::size_t kind) {
+  std::vector<double> wall;
+  std::vector<double> processor;
+  for (const TTimes& run : runs) {
+    wall.push_back(run[kind].Wall);
+    processor.push_back(run[kind].Processor);
+  }
+  std::sort(wall.begin(), wall.end());
+  std::sort(processor.begin(), processor.end());
+  return {wall[wall.size() / 2], processor[processor.size() / 2], processor.back()};
+}
+
+// Runs `samples` fresh processes of each and prints, for each kind, the
+// median and the slowest first action against a 60 Hz frame, in wall-clock
+// time and in the processor time the window's thread used; and the first
+// move and click against the bare window's.
 int RunFirstActions(int argc, char** argv, int samples) {
   std::vector<TFirstTimes> runs;
+  std::vector<TFloorTimes> floors;
   for (int i = 0; i < samples; ++i) {
-    int fds[2];
-    if (pipe(fds) != 0) return 1;
-    const pid_t child = fork();
-    if (child < 0) return 1;
-    if (child == 0) {
-      close(fds[0]);
-      QApplication application(argc, argv);
-      const TFirstTimes times = TimeFirstActions();
-      const bool written = write(fds[1], times.data(), sizeof times) == sizeof times;
-      _exit(written ? 0 : 1);
-    }
-    close(fds[1]);
-    TFirstTimes times{};
-    const bool read_whole = read(fds[0], times.data(), sizeof times) == sizeof times;
-    close(fds[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (!read_whole || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    const auto times = InFreshProcess<TFirstTimes>(argc, argv, TimeFirstActions);
+    const auto floor = InFreshProcess<TFloorTimes>(argc, argv, TimeFloorActions);
+    if (!times || !floor) {
       std::fprintf(stderr, "pointer_bench: a first-action sample failed\n");
       return 1;
     }
-    runs.push_back(times);
+    runs.push_back(*times);
+    floors.push_back(*floor);
   }
   const double frameUs = 1e6 / 60;
   const auto percent = [&](double us) { return 100 * us / frameUs; };
   for (std::size_t kind = 0; kind < kFirstActions.size(); ++kind) {
-    std::vector<double> wall;
-    std::vector<double> processor;
-    for (const TFirstTimes& run : runs) {
-      wall.push_back(run[kind].Wall);
-      processor.push_back(run[kind].Processor);
-    }
-    std::sort(wall.begin(), wall.end());
-    std::sort(processor.begin(), processor.end());
-    const double wallMedian = wall[wall.size() / 2];
-    const double processorMedian = processor[processor.size() / 2];
+    const TMedians m = MediansOf(runs, kind);
     std::printf(
         "%-18s wall median %7.1f us = %5.2f%%, processor median %7.1f us = %5.2f%%, "
         "slowest %7.1f us = %5.2f%% of a 60 Hz frame\n",
-        kFirstActions[kind], wallMedian, percent(wallMedian), processorMedian,
-        percent(processorMedian), processor.back(), percent(processor.back()));
+        kFirstActions[kind], m.Wall, percent(m.Wall), m.Processor, percent(m.Processor),
+        m.SlowestProcessor, percent(m.SlowestProcessor));
+  }
+  for (std::size_t kind = 0; kind < std::tuple_size_v<TFloorTimes>; ++kind) {
+    const TMedians floor = MediansOf(floors, kind);
+    const TMedians ours = MediansOf(runs, kind);
+    std::printf(
+        "bare Qt window's %-5s wall median %7.1f us = %5.2f%%, processor median %7.1f us; "
+        "the calculator's against it: %.2f (wall), %.2f (processor)\n",
+        kind == 0 ? "move" : "click", floor.Wall, percent(floor.Wall), floor.Processor,
+        ours.Wall / floor.Wall, ours.Processor / floor.Processor);
   }
   return 0;
 }
