@@ -275,19 +275,23 @@ void TCanvas::Write(int x, int y, std::string_view text) {
   const auto* const scratchBits = reinterpret_cast<const std::uint32_t*>(scratch.constBits());
   const int stride = static_cast<int>(scratch.bytesPerLine() / 4);
   const QRgb untouched = room.rgb();
+  // The room is the scratch outside the cell: whole rows above and below
+  // it, and the columns left and right of it on its rows.
+  const QRect cellInScratch = local.translated(shift);
+  const auto untouchedRun = [&](int row, int from, int to) {
+    const std::uint32_t* const pixels = scratchBits + static_cast<std::ptrdiff_t>(row) * stride;
+    return std::all_of(pixels + from, pixels + to, [&](std::uint32_t p) { return p == untouched; });
+  };
   bool inside = true;
   for (int row = 0; row < area.height() && inside; ++row) {
-    for (int column = 0; column < area.width(); ++column) {
-      if (local.contains(QPoint(column, row) - shift)) continue;
-      if (scratchBits[static_cast<std::ptrdiff_t>(row) * stride + column] != untouched) {
-        inside = false;
-        break;
-      }
-    }
+    if (row < cellInScratch.top() || row > cellInScratch.bottom())
+      inside = untouchedRun(row, 0, area.width());
+    else
+      inside = untouchedRun(row, 0, cellInScratch.left()) &&
+               untouchedRun(row, cellInScratch.right() + 1, area.width());
   }
 
   if (inside) {
-    const QRect cellInScratch = local.translated(shift);
     CopyCell(scratchBits, stride, cellInScratch, cell.topLeft(), m_bitmap);
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(cell.width()) *
                                       static_cast<std::size_t>(cell.height()));
