@@ -56,6 +56,11 @@ class TCanvas {
   TFont Font;
   TPen Pen;
   TBrush Brush;
+  // For a picture whose texts are written over and over (a strip of hints,
+  // a result box): each text written whole inside its cell is kept, shared
+  // by the canvases that keep texts, and written again in the same colours
+  // it is copied, not drawn.
+  bool KeepsTexts = false;
 
   // Fills the rectangle (right and bottom excluded) with the brush.
   void FillRect(const TRect& area);
@@ -79,10 +84,8 @@ class TCanvas {
   // desktop whose face is wider than the layout's). The font keeps its size.
   void TextOutWithin(int x, int y, int room, std::string_view text);
   // In logical pixels: at scale N, the device text's width divided by N and
-  // rounded up, so the cell always holds the text. The canvases keep the
-  // last few dozen texts they measured or wrote: a text measured and then
-  // written is shaped once, and one written again in the same colours is
-  // copied from the last writing.
+  // rounded up, so the cell always holds the text. A text measured and then
+  // written is shaped once.
   int TextWidth(std::string_view text) const;
   int TextHeight(std::string_view text) const;
   // The distance from the top of a text cell down to the baseline, on which

@@ -211,6 +211,58 @@ void CopyCell(const std::uint32_t* source, int stride, QRect from, QPoint to, TB
   }
 }
 
+// Draws the text on a scratch image first, the cell on the brush and the
+// room around it in a colour no pixel of the text can have; when no pixel
+// of the room changed, the text is its cell: copied to the bitmap and kept.
+bool TryKeeping(TTextWriting& writing, TBitmap& bitmap, TColor colour, TColor brush,
+                TKeptText& kept, const TShapedText& shaped, QRect cell, QRect area,
+                QPoint baseline) {
+  const QRect local(QPoint(0, 0), cell.size());
+  QImage& scratch = writing.Scratch;
+  if (scratch.width() < area.width() || scratch.height() < area.height())
+    scratch = QImage(std::max(scratch.width(), area.width()),
+                     std::max(scratch.height(), area.height()), QImage::Format_RGB32);
+  const QColor room = ToQColor(~colour & 0xFFFFFFu);
+  const QPoint shift = -area.topLeft();  // from the cell's corner to the scratch's
+  QPainter painter(&scratch);
+  painter.fillRect(QRect(QPoint(0, 0), area.size()), room);
+  painter.fillRect(local.translated(shift), ToQColor(brush));
+  painter.setPen(ToQColor(colour));
+  shaped.Draw(painter, baseline + shift);
+  painter.end();
+  const auto* const scratchBits = reinterpret_cast<const std::uint32_t*>(scratch.constBits());
+  const int stride = static_cast<int>(scratch.bytesPerLine() / 4);
+  const QRgb untouched = room.rgb();
+  // The room is the scratch outside the cell: whole rows above and below
+  // it, and the columns left and right of it on its rows.
+  const QRect cellInScratch = local.translated(shift);
+  const auto untouchedRun = [&](int row, int from, int to) {
+    const std::uint32_t* const pixels = scratchBits + static_cast<std::ptrdiff_t>(row) * stride;
+    return std::all_of(pixels + from, pixels + to, [&](std::uint32_t p) { return p == untouched; });
+  };
+  bool inside = true;
+  for (int row = 0; row < area.height() && inside; ++row) {
+    if (row < cellInScratch.top() || row > cellInScratch.bottom())
+      inside = untouchedRun(row, 0, area.width());
+    else
+      inside = untouchedRun(row, 0, cellInScratch.left()) &&
+               untouchedRun(row, cellInScratch.right() + 1, area.width());
+  }
+
+  if (!inside) return false;
+  CopyCell(scratchBits, stride, cellInScratch, cell.topLeft(), bitmap);
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(cell.width()) *
+                                    static_cast<std::size_t>(cell.height()));
+  for (int row = 0; row < cell.height(); ++row)
+    std::copy_n(scratchBits + static_cast<std::ptrdiff_t>(cellInScratch.top() + row) * stride +
+                    cellInScratch.left(),
+                cell.width(), pixels.data() + static_cast<std::ptrdiff_t>(row) * cell.width());
+  kept.Colour = colour;
+  kept.Brush = brush;
+  KeptTexts().KeepPixels(kept, std::move(pixels));
+  return true;
+}
+
 }  // namespace
 
 TCanvas::TCanvas(TBitmap& bitmap) : m_bitmap(bitmap) {}
@@ -235,11 +287,6 @@ void TCanvas::TextOutWithin(int x, int y, int room, std::string_view text) {
 // copied. A text whose glyphs reach past its cell is drawn on the bitmap.
 void TCanvas::Write(int x, int y, std::string_view text) {
   const int scale = m_bitmap.Scale();
-  TKeptText& kept = Kept(text);
-  // The cell and the baseline are the layout's, in logical pixels; the
-  // glyphs are the device font's.
-  const int width = (kept.Advance + scale - 1) / scale;
-  const QRect cell(x * scale, y * scale, width * scale, kept.Cell.height * scale);
   const QRect picture(0, 0, m_bitmap.DeviceWidth(), m_bitmap.DeviceHeight());
   const auto changed = [&](QRect area) {
     area &= picture;
@@ -247,65 +294,30 @@ void TCanvas::Write(int x, int y, std::string_view text) {
       m_bitmap.Changed(
           m_bitmap.ToLogical({area.left(), area.top(), area.right() + 1, area.bottom() + 1}));
   };
-  if (!kept.Pixels.empty() && kept.Colour == Font.Color && kept.Brush == Brush.Color) {
-    CopyCell(kept.Pixels.data(), cell.width(), QRect(QPoint(0, 0), cell.size()), cell.topLeft(),
+  // The cell and the baseline are the layout's, in logical pixels; the
+  // glyphs are the device font's.
+  TKeptText* const kept = KeepsTexts ? &Kept(text) : nullptr;
+  const int advance = kept != nullptr ? kept->Advance : Shaped(text).Advance();
+  const TCellMetrics metrics = kept != nullptr ? kept->Cell : CellMetrics(ToQFont(Font));
+  const int width = (advance + scale - 1) / scale;
+  const QRect cell(x * scale, y * scale, width * scale, metrics.height * scale);
+  const QPoint baseline(0, metrics.ascent * scale);  // from the cell's corner
+  if (kept != nullptr && !kept->Pixels.empty() && kept->Colour == Font.Color &&
+      kept->Brush == Brush.Color) {
+    CopyCell(kept->Pixels.data(), cell.width(), QRect(QPoint(0, 0), cell.size()), cell.topLeft(),
              m_bitmap);
     changed(cell);
     return;
   }
 
   const TShapedText& shaped = Shaped(text);
-  const QPoint baseline(0, kept.Cell.ascent * scale);  // of the cell's own corner
   const QRect local(QPoint(0, 0), cell.size());
   const QRect area = local | shaped.Ink(baseline);
-  // The cell on the brush, the room around it in a colour no pixel of the
-  // text can have: any pixel of that room the text touches shows.
-  QImage& scratch = m_writing->Scratch;
-  if (scratch.width() < area.width() || scratch.height() < area.height())
-    scratch = QImage(std::max(scratch.width(), area.width()),
-                     std::max(scratch.height(), area.height()), QImage::Format_RGB32);
-  const QColor room = ToQColor(~Font.Color & 0xFFFFFFu);
-  const QPoint shift = -area.topLeft();  // from the cell's corner to the scratch's
-  QPainter painter(&scratch);
-  painter.fillRect(QRect(QPoint(0, 0), area.size()), room);
-  painter.fillRect(local.translated(shift), ToQColor(Brush.Color));
-  painter.setPen(ToQColor(Font.Color));
-  shaped.Draw(painter, baseline + shift);
-  painter.end();
-  const auto* const scratchBits = reinterpret_cast<const std::uint32_t*>(scratch.constBits());
-  const int stride = static_cast<int>(scratch.bytesPerLine() / 4);
-  const QRgb untouched = room.rgb();
-  // The room is the scratch outside the cell: whole rows above and below
-  // it, and the columns left and right of it on its rows.
-  const QRect cellInScratch = local.translated(shift);
-  const auto untouchedRun = [&](int row, int from, int to) {
-    const std::uint32_t* const pixels = scratchBits + static_cast<std::ptrdiff_t>(row) * stride;
-    return std::all_of(pixels + from, pixels + to, [&](std::uint32_t p) { return p == untouched; });
-  };
-  bool inside = true;
-  for (int row = 0; row < area.height() && inside; ++row) {
-    if (row < cellInScratch.top() || row > cellInScratch.bottom())
-      inside = untouchedRun(row, 0, area.width());
-    else
-      inside = untouchedRun(row, 0, cellInScratch.left()) &&
-               untouchedRun(row, cellInScratch.right() + 1, area.width());
-  }
-
-  if (inside) {
-    CopyCell(scratchBits, stride, cellInScratch, cell.topLeft(), m_bitmap);
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(cell.width()) *
-                                      static_cast<std::size_t>(cell.height()));
-    for (int row = 0; row < cell.height(); ++row)
-      std::copy_n(scratchBits + static_cast<std::ptrdiff_t>(cellInScratch.top() + row) * stride +
-                      cellInScratch.left(),
-                  cell.width(), pixels.data() + static_cast<std::ptrdiff_t>(row) * cell.width());
-    kept.Colour = Font.Color;
-    kept.Brush = Brush.Color;
-    KeptTexts().KeepPixels(kept, std::move(pixels));
+  if (kept != nullptr && TryKeeping(*m_writing, m_bitmap, Font.Color, Brush.Color, *kept, shaped,
+                                    cell, area, baseline)) {
     changed(cell);
     return;
   }
-
   QImage& target = m_writing->Target;
   std::uint32_t* const bits = m_bitmap.Bits();
   if (target.constBits() != reinterpret_cast<const uchar*>(bits) ||
@@ -313,7 +325,7 @@ void TCanvas::Write(int x, int y, std::string_view text) {
     target = QImage(reinterpret_cast<uchar*>(bits), picture.width(), picture.height(),
                     static_cast<qsizetype>(picture.width()) * 4, QImage::Format_RGB32);
   }
-  painter.begin(&target);
+  QPainter painter(&target);
   painter.fillRect(cell, ToQColor(Brush.Color));
   painter.setPen(ToQColor(Font.Color));
   shaped.Draw(painter, cell.topLeft() + baseline);
@@ -324,7 +336,7 @@ void TCanvas::Write(int x, int y, std::string_view text) {
 int TCanvas::TextWidth(std::string_view text) const {
   if (!HaveFonts()) return 0;
   const int scale = m_bitmap.Scale();
-  return (Kept(text).Advance + scale - 1) / scale;
+  return ((KeepsTexts ? Kept(text).Advance : Shaped(text).Advance()) + scale - 1) / scale;
 }
 
 TKeptText& TCanvas::Kept(std::string_view text) const {
@@ -341,6 +353,7 @@ TKeptText& TCanvas::Kept(std::string_view text) const {
 }
 
 const TShapedText& TCanvas::Shaped(std::string_view text) const {
+  if (!m_writing) m_writing = std::make_unique<TTextWriting>();
   TTextWriting& writing = *m_writing;
   if (!writing.Shaped || writing.ShapedText != text || writing.ShapedFont.Name != Font.Name ||
       writing.ShapedFont.Size != Font.Size || writing.ShapedScale != m_bitmap.Scale()) {

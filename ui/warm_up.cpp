@@ -25,9 +25,8 @@ void TfmRes::FormFirstFrame() {
   // window writes it.
   TBitmap scratch(Image10.Width(), Image10.Height(), Scale());
   TCanvas& canvas = scratch.Canvas();
+  canvas.KeepsTexts = true;  // as the strip's: the strip copies the hints written here
   canvas.Font.Color = clRed;
-  // The canvases keep what they wrote last: the strip writes a hint by
-  // copying the cell written here.
   for (int row = 0; row < kColourRowCount; ++row) {
     for (const std::string& hint : {DigitHint(row), MultiplierHint(row), ToleranceHint(row)})
       if (!hint.empty()) canvas.TextOut(0, kStripTextTop, hint);

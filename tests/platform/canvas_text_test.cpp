@@ -135,23 +135,28 @@ TEST(CanvasText, DrawsWhatQtsDrawTextDraws) {
                                "4K7\xE2\x80\xA6 is beyond 999M",
                                "A zero-ohm link is one black band",
                                "jump, fjord"};
+  // Drawn, and on a canvas that keeps texts, tried and kept, then copied.
   for (const char* text : texts) {
-    TBitmap bitmap(200, 20);
-    TCanvas& canvas = bitmap.Canvas();
-    canvas.Font.Color = clRed;
-    canvas.TextOut(3, 2, text);
-    EXPECT_EQ(DifferFromQt(bitmap, text, 3, 2), 0) << text;
+    for (const bool keeps : {false, true, true}) {
+      TBitmap bitmap(200, 20);
+      TCanvas& canvas = bitmap.Canvas();
+      canvas.KeepsTexts = keeps;
+      canvas.Font.Color = clRed;
+      canvas.TextOut(3, 2, text);
+      EXPECT_EQ(DifferFromQt(bitmap, text, 3, 2), 0) << text << (keeps ? " kept" : "");
+    }
   }
 }
 
-// The canvases keep the texts they wrote: a text written again in the same
-// face and colours is a copy of its last cell, wherever it goes; a kept
-// text is not the text of another size or brush; a text written after many
-// others draws as at first; and text written after the picture took new
-// pixels lands in them.
+// Canvases that keep texts: a text written again in the same face and
+// colours is a copy of its last cell, wherever it goes; a kept text is not
+// the text of another size or brush; a text written after many others
+// draws as at first; and text written after the picture took new pixels
+// lands in them.
 TEST(CanvasText, KeepsWhatItWrotePerFontColoursAndPicture) {
   TBitmap bitmap(200, 20);
   TCanvas& canvas = bitmap.Canvas();
+  canvas.KeepsTexts = true;
   const int eightPoints = canvas.TextWidth("162K kept");
   canvas.Font.Size = 12;
   EXPECT_GT(canvas.TextWidth("162K kept"), eightPoints);
@@ -161,11 +166,13 @@ TEST(CanvasText, KeepsWhatItWrotePerFontColoursAndPicture) {
   canvas.Font.Color = clRed;
   canvas.TextOut(3, 2, "162K kept");
   TBitmap elsewhere(200, 20);
+  elsewhere.Canvas().KeepsTexts = true;
   elsewhere.Canvas().Font.Color = clRed;
   elsewhere.Canvas().TextOut(41, 5, "162K kept");  // the cell written above, copied
   EXPECT_EQ(DifferFromQt(elsewhere, "162K kept", 41, 5), 0);
 
   TBitmap blue(200, 20);
+  blue.Canvas().KeepsTexts = true;
   blue.Canvas().Font.Color = clRed;
   blue.Canvas().Brush.Color = kBlue;
   blue.Canvas().TextOut(3, 2, "162K kept");
@@ -177,6 +184,7 @@ TEST(CanvasText, KeepsWhatItWrotePerFontColoursAndPicture) {
 
   for (int i = 0; i < 100; ++i) canvas.TextOut(0, 0, std::to_string(i) + "K");
   TBitmap again(200, 20);
+  again.Canvas().KeepsTexts = true;
   again.Canvas().Font.Color = clRed;
   again.Canvas().TextOut(3, 2, "162K kept");
   EXPECT_EQ(DifferFromQt(again, "162K kept", 3, 2), 0);
