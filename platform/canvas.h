@@ -57,9 +57,9 @@ class TCanvas {
   TPen Pen;
   TBrush Brush;
   // For a picture whose texts are written over and over (a strip of hints,
-  // a result box): each text written whole inside its cell is kept, shared
-  // by the canvases that keep texts, and written again in the same colours
-  // it is copied, not drawn.
+  // a result box): a text written a second time, whole inside its cell, is
+  // kept, shared by the canvases that keep texts, and from then on written
+  // in the same colours it is copied, not drawn.
   bool KeepsTexts = false;
 
   // Fills the rectangle (right and bottom excluded) with the brush.

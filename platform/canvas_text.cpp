@@ -103,11 +103,11 @@ class TShapedText {
 };
 
 // A text as the canvases last wrote it in a face, size and scale: its
-// advance and cell, and once written whole inside its cell, the cell's
-// device pixels in the colours of that writing. A window writes the same
-// few texts again and again (the strip's hints, the result line); kept,
-// such a text is written again by copying its cell, without shaping or
-// drawing anything, and it is exactly what Qt drew. Plain values, no Qt
+// advance and cell, and once written a second time whole inside its cell,
+// the cell's device pixels in the colours of that writing. A window writes
+// the same few texts again and again (the strip's hints, the result line);
+// kept, such a text is written again by copying its cell, without shaping
+// or drawing anything, and it is exactly what Qt drew. Plain values, no Qt
 // objects: the texts may outlive the application object.
 struct TKeptText {
   std::string Text;
@@ -118,7 +118,8 @@ struct TKeptText {
   TCellMetrics Cell{0, 0};
   TColor Colour = clNone;
   TColor Brush = clNone;
-  std::vector<std::uint32_t> Pixels;  // the device cell, row by row; empty until written
+  bool Written = false;               // once: a text is kept when it is written again
+  std::vector<std::uint32_t> Pixels;  // the device cell, row by row; empty until kept
 };
 
 namespace {
@@ -313,8 +314,11 @@ void TCanvas::Write(int x, int y, std::string_view text) {
   const TShapedText& shaped = Shaped(text);
   const QRect local(QPoint(0, 0), cell.size());
   const QRect area = local | shaped.Ink(baseline);
-  if (kept != nullptr && TryKeeping(*m_writing, m_bitmap, Font.Color, Brush.Color, *kept, shaped,
-                                    cell, area, baseline)) {
+  // A text written for the first time is drawn: most texts are written
+  // once, and trying them first would cost every new value that much more.
+  const bool again = kept != nullptr && std::exchange(kept->Written, true);
+  if (again && TryKeeping(*m_writing, m_bitmap, Font.Color, Brush.Color, *kept, shaped, cell, area,
+                          baseline)) {
     changed(cell);
     return;
   }

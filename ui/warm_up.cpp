@@ -25,11 +25,16 @@ void TfmRes::FormFirstFrame() {
   // window writes it.
   TBitmap scratch(Image10.Width(), Image10.Height(), Scale());
   TCanvas& canvas = scratch.Canvas();
-  canvas.KeepsTexts = true;  // as the strip's: the strip copies the hints written here
+  // Twice, on a canvas that keeps texts as the strip's does: the strip
+  // copies the hints kept here.
+  canvas.KeepsTexts = true;
   canvas.Font.Color = clRed;
   for (int row = 0; row < kColourRowCount; ++row) {
-    for (const std::string& hint : {DigitHint(row), MultiplierHint(row), ToleranceHint(row)})
-      if (!hint.empty()) canvas.TextOut(0, kStripTextTop, hint);
+    for (const std::string& hint : {DigitHint(row), MultiplierHint(row), ToleranceHint(row)}) {
+      if (hint.empty()) continue;
+      canvas.TextOut(0, kStripTextTop, hint);
+      canvas.TextOut(0, kStripTextTop, hint);
+    }
   }
   canvas.Font.Color = clBlack;
   canvas.TextOut(0, 0, "0123456789.,RrKkMGg Ohm " + std::string(kPlusMinus) + "%");

@@ -135,9 +135,10 @@ TEST(CanvasText, DrawsWhatQtsDrawTextDraws) {
                                "4K7\xE2\x80\xA6 is beyond 999M",
                                "A zero-ohm link is one black band",
                                "jump, fjord"};
-  // Drawn, and on a canvas that keeps texts, tried and kept, then copied.
+  // Drawn, and on a canvas that keeps texts, drawn, tried and kept, then
+  // copied.
   for (const char* text : texts) {
-    for (const bool keeps : {false, true, true}) {
+    for (const bool keeps : {false, true, true, true}) {
       TBitmap bitmap(200, 20);
       TCanvas& canvas = bitmap.Canvas();
       canvas.KeepsTexts = keeps;
@@ -148,8 +149,9 @@ TEST(CanvasText, DrawsWhatQtsDrawTextDraws) {
   }
 }
 
-// Canvases that keep texts: a text written again in the same face and
-// colours is a copy of its last cell, wherever it goes; a kept text is not
+// Canvases that keep texts: a text written a second time is kept, and
+// written again in the same face and colours is a copy of its cell,
+// wherever it goes; a kept text is not
 // the text of another size or brush; a text written after many others
 // draws as at first; and text written after the picture took new pixels
 // lands in them.
@@ -165,6 +167,7 @@ TEST(CanvasText, KeepsWhatItWrotePerFontColoursAndPicture) {
 
   canvas.Font.Color = clRed;
   canvas.TextOut(3, 2, "162K kept");
+  canvas.TextOut(3, 2, "162K kept");  // kept at its second writing
   TBitmap elsewhere(200, 20);
   elsewhere.Canvas().KeepsTexts = true;
   elsewhere.Canvas().Font.Color = clRed;
