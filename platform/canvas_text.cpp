@@ -163,7 +163,7 @@ class TKeptTexts {
   // A few dozen texts, a quarter of a megabyte of pixels at most; the least
   // recently used go first.
   static constexpr std::size_t kMostTexts = 64;
-  static constexpr std::size_t kMostBytes = 256 * 1024;
+  static constexpr std::size_t kMostBytes = std::size_t{256} * 1024;
   void Trim() {
     while (m_texts.size() > 1 && (m_texts.size() > kMostTexts || m_bytes > kMostBytes)) {
       m_bytes -= m_texts.front().Pixels.size() * sizeof(std::uint32_t);
