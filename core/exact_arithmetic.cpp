@@ -3,6 +3,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 namespace vantorel {
 
@@ -59,7 +60,63 @@ double Round(u128 value, int exponent, bool sticky, bool negative) {
   return negative ? -magnitude : magnitude;
 }
 
+constexpr u128 PowerOfTen(int power) {
+  u128 value = 1;
+  for (int i = 0; i < power; ++i) value *= 10;
+  return value;
+}
+
+// |x| * 10^power as a fraction, numerator over denominator, or nothing when
+// the denominator would pass 128 bits (then the fraction is below one half:
+// the numerator stays below 2^127 for the values and powers allowed).
+struct TFraction {
+  u128 numerator;
+  u128 denominator;
+};
+
+std::optional<TFraction> Scaled(const TParts& parts, int power) {
+  TFraction fraction{parts.significand, 1};
+  if (power >= 0)
+    fraction.numerator *= PowerOfTen(power);
+  else
+    fraction.denominator = PowerOfTen(-power);
+  if (parts.exponent >= 0) {
+    fraction.numerator <<= parts.exponent;
+  } else {
+    if (BitWidth(fraction.denominator) - parts.exponent > 128) return std::nullopt;
+    fraction.denominator <<= -parts.exponent;
+  }
+  return fraction;
+}
+
 }  // namespace
+
+int DecimalExponent(double x) {
+  const TParts parts = Split(x);
+  // |x| >= 10^k, that is |x| * 10^-k >= 1.
+  const auto atLeast = [&](int k) {
+    const auto fraction = Scaled(parts, -k);
+    return fraction && fraction->numerator >= fraction->denominator;
+  };
+  int k = 0;
+  if (atLeast(0)) {
+    while (k < 38 && atLeast(k + 1)) ++k;
+  } else {
+    while (k > -22 && !atLeast(k)) --k;
+  }
+  return k;
+}
+
+std::uint64_t NearestScaled(double x, int power) {
+  if (x == 0) return 0;
+  const auto fraction = Scaled(Split(x), power);
+  if (!fraction) return 0;
+  const u128 whole = fraction->numerator / fraction->denominator;
+  const u128 rest = fraction->numerator % fraction->denominator;
+  const u128 other = fraction->denominator - rest;  // to the next whole number
+  const bool up = rest > other || (rest == other && (whole & 1) != 0);
+  return static_cast<std::uint64_t>(up ? whole + 1 : whole);
+}
 
 double MultiplyNearest(double a, double b) {
   if (!IsPlainNormal(a) || !IsPlainNormal(b)) return a * b;

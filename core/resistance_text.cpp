@@ -1,13 +1,9 @@
 #include "core/resistance_text.h"
 
-#include <algorithm>
-#include <cfenv>
-#include <charconv>
 #include <cmath>
 #include <cstddef>
-#include <cstdio>
 #include <optional>
-#include <system_error>
+#include <string>
 
 #include "core/code_tables.h"
 #include "core/decimal.h"
@@ -45,14 +41,16 @@ namespace {
 // values carry at most three significant digits and stay below 1000 once
 // divided, so the five-character rounding never changes them.
 //
-// The digits come from the C library's printf, correctly rounded to nearest
-// from the exact binary value, whatever rounding mode the caller has set
-// (printf follows it). std::to_chars at a given precision gives the same digits, but
-// its tables fault a quarter of a megabyte of the C++ library into a
-// window that writes one result line at the start. The point is whatever
-// the locale's printf writes between the digits.
+// The digits come from integer arithmetic on the double's exact binary
+// value (core/exact_arithmetic.h), rounded to nearest whatever rounding mode
+// the caller has set. (std::to_chars at a given precision gives the same
+// digits, but its tables fault a quarter of a megabyte of the C++ library
+// into a window that writes one result line at the start; printf's are
+// slower than the whole formatting may be.)
 constexpr int kDecimals = 4;
 constexpr std::size_t kFieldWidth = 7;
+constexpr int kFixedDecimals = 17;      // below 10
+constexpr int kSignificantDigits = 18;  // from 10 on
 
 // The magnitude's digits before the point and at least five after it.
 struct TDigits {
@@ -60,45 +58,20 @@ struct TDigits {
   std::string fraction;
 };
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// Rounds to nearest while it lives, then gives back the caller's mode.
-class TNearestRounding {
- public:
-  TNearestRounding() : m_mode(std::fegetround()) {
-    if (m_mode != FE_TONEAREST) std::fesetround(FE_TONEAREST);
-  }
-  ~TNearestRounding() {
-    if (m_mode != FE_TONEAREST) std::fesetround(m_mode);
-  }
-  TNearestRounding(const TNearestRounding&) = delete;
-  TNearestRounding& operator=(const TNearestRounding&) = delete;
-
- private:
-  int m_mode;
-};
-
 TDigits RoundedDigits(double magnitude) {
-  const TNearestRounding nearest;
-  char buffer[400];
   TDigits digits;
   if (magnitude < 10) {
-    // "d.ddddddddddddddddd": 17 decimals.
-    const int length = std::snprintf(buffer, sizeof buffer, "%.17f", magnitude);
-    const std::string_view text(buffer, static_cast<std::size_t>(std::max(length, 0)));
-    const std::size_t point = text.find_first_not_of("0123456789");
-    digits.whole = text.substr(0, point);
-    if (point != std::string_view::npos) digits.fraction = text.substr(point + 1);
+    std::string number = std::to_string(NearestScaled(magnitude, kFixedDecimals));
+    if (number.size() <= kFixedDecimals) number.insert(0, kFixedDecimals + 1 - number.size(), '0');
+    digits.whole = number.substr(0, number.size() - kFixedDecimals);
+    digits.fraction = number.substr(number.size() - kFixedDecimals);
   } else {
-    // "d.ddddddddddddddddde+XX": 18 significant digits and the exponent.
-    const int length = std::snprintf(buffer, sizeof buffer, "%.17e", magnitude);
-    const std::string_view text(buffer, static_cast<std::size_t>(std::max(length, 0)));
-    const std::size_t e = text.find_first_of("eE");
-    int exponent = 0;
-    std::from_chars(text.data() + e + 2, text.data() + text.size(), exponent);  // after "e+"
-    std::string significant(1, text[0]);
-    for (std::size_t i = 1; i < e; ++i) {
-      if (IsDigit(text[i])) significant += text[i];
+    int exponent = DecimalExponent(magnitude);
+    std::string significant =
+        std::to_string(NearestScaled(magnitude, kSignificantDigits - 1 - exponent));
+    if (significant.size() > kSignificantDigits) {  // rounded up to the next power of ten
+      significant.pop_back();
+      ++exponent;
     }
     const auto wholeLength = static_cast<std::size_t>(exponent) + 1;
     if (wholeLength >= significant.size()) {
