@@ -135,6 +135,7 @@ TEST(ExactArithmetic, DecimalDigitsAgreeWithTheLibrary) {
   std::uniform_real_distribution<double> fraction(1.0, 10.0);
   std::uniform_int_distribution<int> power(-12, 35);
   std::vector<double> values;
+  values.reserve(20000 + 999 * 5);
   for (int i = 0; i < 20000; ++i)
     values.push_back(fraction(random) * std::pow(10.0, power(random)));
   for (int digits = 1; digits <= 999; ++digits) {
@@ -168,6 +169,7 @@ TEST(ExactArithmetic, DecimalDigitsAgreeWithTheLibrary) {
            std::to_string(std::stoi(text.substr(e + 1)));
   };
   std::vector<std::string> expected;
+  expected.reserve(values.size());
   for (const double x : values) expected.push_back(library(x));
   for (const int mode : {FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
     const RoundingModeGuard guard(mode);
