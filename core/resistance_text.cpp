@@ -1,9 +1,13 @@
 #include "core/resistance_text.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <system_error>
+#include <utility>
 
 #include "core/code_tables.h"
 #include "core/decimal.h"
@@ -43,20 +47,46 @@ namespace {
 //
 // The digits come from integer arithmetic on the double's exact binary
 // value (core/exact_arithmetic.h), rounded to nearest whatever rounding mode
-// the caller has set. (std::to_chars at a given precision gives the same
-// digits, but its tables fault a quarter of a megabyte of the C++ library
-// into a window that writes one result line at the start; printf's are
-// slower than the whole formatting may be.)
+// the caller has set, up to magnitudes of 2^120 (about 1.3e36, beyond every
+// resistance the calculator makes); larger ones, which reach FormatOhms
+// only undivided and negative, from the C++ library, which gives the same
+// digits. (The library's tables fault a quarter of a megabyte into a
+// program, and printf's conversion is slower than the whole formatting may
+// be: neither is used for the window's values.)
 constexpr int kDecimals = 4;
 constexpr std::size_t kFieldWidth = 7;
 constexpr int kFixedDecimals = 17;      // below 10
 constexpr int kSignificantDigits = 18;  // from 10 on
+constexpr double kLargestExact = 0x1p120;
 
 // The magnitude's digits before the point and at least five after it.
 struct TDigits {
   std::string whole;
   std::string fraction;
 };
+
+// A magnitude of at least 10 rounded to 18 significant digits: the digits
+// and the power of ten of the first.
+std::pair<std::string, int> SignificantDigits(double magnitude) {
+  if (magnitude >= kLargestExact) {
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                                      std::chars_format::scientific, kSignificantDigits - 1);
+    // "d.ddddddddddddddddde+XX"
+    const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    const std::size_t e = text.find('e');
+    int exponent = 0;
+    std::from_chars(text.data() + e + 2, text.data() + text.size(), exponent);
+    return {std::string(text.substr(0, 1)) + std::string(text.substr(2, e - 2)), exponent};
+  }
+  int exponent = DecimalExponent(magnitude);
+  std::string digits = std::to_string(NearestScaled(magnitude, kSignificantDigits - 1 - exponent));
+  if (digits.size() > kSignificantDigits) {  // rounded up to the next power of ten
+    digits.pop_back();
+    ++exponent;
+  }
+  return {digits, exponent};
+}
 
 TDigits RoundedDigits(double magnitude) {
   TDigits digits;
@@ -66,13 +96,7 @@ TDigits RoundedDigits(double magnitude) {
     digits.whole = number.substr(0, number.size() - kFixedDecimals);
     digits.fraction = number.substr(number.size() - kFixedDecimals);
   } else {
-    int exponent = DecimalExponent(magnitude);
-    std::string significant =
-        std::to_string(NearestScaled(magnitude, kSignificantDigits - 1 - exponent));
-    if (significant.size() > kSignificantDigits) {  // rounded up to the next power of ten
-      significant.pop_back();
-      ++exponent;
-    }
+    auto [significant, exponent] = SignificantDigits(magnitude);
     const auto wholeLength = static_cast<std::size_t>(exponent) + 1;
     if (wholeLength >= significant.size()) {
       significant.resize(wholeLength, '0');

@@ -83,6 +83,10 @@ const TFormatCase kFormatCases[] = {
     {"NegativePointAtFifthPlace", -123.5, "-124"},
     // Huge: 1e44 / 1e9 = 1e35, thirty-six digits, cut to five.
     {"Huge", 1e44, "10000G"},
+    // Negative and huge, undivided: 1e40 is 10000000000000000303786...,
+    // eighteen digits 100000000000000003 and twenty-three zeros; the sixth
+    // character of "-10000..." is a 0, so five stay.
+    {"NegativeHuge", -1e40, "-1000"},
     // Not numbers, and magnitudes from 1e45 up.
     {"NotANumber", std::nan(""), "####"},
     {"Infinity", INFINITY, "####"},
