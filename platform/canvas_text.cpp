@@ -126,30 +126,21 @@ namespace {
 
 class TKeptTexts {
  public:
-  // The text in the font at the scale, shaped now if it is not kept.
-  // When it shapes the text, the layout goes to `shaped` if given.
-  TKeptText& Find(std::string_view text, const TFont& font, int scale,
-                  std::unique_ptr<TShapedText>* shaped = nullptr) {
-    const auto found = std::find_if(m_texts.begin(), m_texts.end(), [&](const TKeptText& kept) {
-      return kept.Size == font.Size && kept.Scale == scale && kept.Text == text &&
-             kept.FontName == font.Name;
+  // The text in the font at the scale, the most recent now; null when it is
+  // not kept.
+  TKeptText* Find(std::string_view text, const TFont& font, int scale) {
+    const auto found = std::find_if(m_texts.begin(), m_texts.end(), [&](const auto& kept) {
+      return kept->Size == font.Size && kept->Scale == scale && kept->Text == text &&
+             kept->FontName == font.Name;
     });
-    if (found != m_texts.end()) {
-      std::rotate(found, found + 1, m_texts.end());  // the most recent at the back
-      return m_texts.back();
-    }
-    TKeptText kept;
-    kept.Text = text;
-    kept.FontName = font.Name;
-    kept.Size = font.Size;
-    kept.Scale = scale;
-    auto layout = std::make_unique<TShapedText>(ToQString(text), DeviceFont(font, scale));
-    kept.Advance = layout->Advance();
-    if (shaped != nullptr) *shaped = std::move(layout);
-    kept.Cell = CellMetrics(ToQFont(font));
-    m_texts.push_back(std::move(kept));
+    if (found == m_texts.end()) return nullptr;
+    std::rotate(found, found + 1, m_texts.end());  // the most recent at the back
+    return m_texts.back().get();
+  }
+  TKeptText& Add(TKeptText kept) {
+    m_texts.push_back(std::make_unique<TKeptText>(std::move(kept)));
     Trim();
-    return m_texts.back();
+    return *m_texts.back();
   }
   // Keeps the cell's pixels of a text just written.
   void KeepPixels(TKeptText& kept, std::vector<std::uint32_t> pixels) {
@@ -161,16 +152,16 @@ class TKeptTexts {
 
  private:
   // A few dozen texts, a quarter of a megabyte of pixels at most; the least
-  // recently used go first.
+  // recently used go first, never the most recent, which its writer holds.
   static constexpr std::size_t kMostTexts = 64;
   static constexpr std::size_t kMostBytes = std::size_t{256} * 1024;
   void Trim() {
     while (m_texts.size() > 1 && (m_texts.size() > kMostTexts || m_bytes > kMostBytes)) {
-      m_bytes -= m_texts.front().Pixels.size() * sizeof(std::uint32_t);
+      m_bytes -= m_texts.front()->Pixels.size() * sizeof(std::uint32_t);
       m_texts.erase(m_texts.begin());
     }
   }
-  std::vector<TKeptText> m_texts;
+  std::vector<std::unique_ptr<TKeptText>> m_texts;
   std::size_t m_bytes = 0;
 };
 
@@ -212,22 +203,23 @@ void CopyCell(const std::uint32_t* source, int stride, QRect from, QPoint to, TB
   }
 }
 
-// Draws the text on a scratch image first, the cell on the brush and the
-// room around it in a colour no pixel of the text can have; when no pixel
-// of the room changed, the text is its cell: copied to the bitmap and kept.
-bool TryKeeping(TTextWriting& writing, TBitmap& bitmap, TColor colour, TColor brush,
-                TKeptText& kept, const TShapedText& shaped, QRect cell, QRect area,
-                QPoint baseline) {
-  const QRect local(QPoint(0, 0), cell.size());
+// Draws the text on a scratch image, the cell on the brush and the room
+// around it in a colour no pixel of the text can have; when no pixel of the
+// room changed, the text is its cell, and the cell's pixels are kept.
+void TryKeeping(TTextWriting& writing, TColor colour, TColor brush, TKeptText& kept,
+                const TShapedText& shaped, QSize cellSize, QPoint baseline) {
+  const QRect cell(QPoint(0, 0), cellSize);
+  const QRect area = cell | shaped.Ink(baseline);
   QImage& scratch = writing.Scratch;
   if (scratch.width() < area.width() || scratch.height() < area.height())
     scratch = QImage(std::max(scratch.width(), area.width()),
                      std::max(scratch.height(), area.height()), QImage::Format_RGB32);
   const QColor room = ToQColor(~colour & 0xFFFFFFu);
   const QPoint shift = -area.topLeft();  // from the cell's corner to the scratch's
+  const QRect cellInScratch = cell.translated(shift);
   QPainter painter(&scratch);
   painter.fillRect(QRect(QPoint(0, 0), area.size()), room);
-  painter.fillRect(local.translated(shift), ToQColor(brush));
+  painter.fillRect(cellInScratch, ToQColor(brush));
   painter.setPen(ToQColor(colour));
   shaped.Draw(painter, baseline + shift);
   painter.end();
@@ -236,22 +228,17 @@ bool TryKeeping(TTextWriting& writing, TBitmap& bitmap, TColor colour, TColor br
   const QRgb untouched = room.rgb();
   // The room is the scratch outside the cell: whole rows above and below
   // it, and the columns left and right of it on its rows.
-  const QRect cellInScratch = local.translated(shift);
   const auto untouchedRun = [&](int row, int from, int to) {
     const std::uint32_t* const pixels = scratchBits + static_cast<std::ptrdiff_t>(row) * stride;
     return std::all_of(pixels + from, pixels + to, [&](std::uint32_t p) { return p == untouched; });
   };
-  bool inside = true;
-  for (int row = 0; row < area.height() && inside; ++row) {
-    if (row < cellInScratch.top() || row > cellInScratch.bottom())
-      inside = untouchedRun(row, 0, area.width());
-    else
-      inside = untouchedRun(row, 0, cellInScratch.left()) &&
-               untouchedRun(row, cellInScratch.right() + 1, area.width());
+  for (int row = 0; row < area.height(); ++row) {
+    const bool inside = row < cellInScratch.top() || row > cellInScratch.bottom()
+                            ? untouchedRun(row, 0, area.width())
+                            : untouchedRun(row, 0, cellInScratch.left()) &&
+                                  untouchedRun(row, cellInScratch.right() + 1, area.width());
+    if (!inside) return;
   }
-
-  if (!inside) return false;
-  CopyCell(scratchBits, stride, cellInScratch, cell.topLeft(), bitmap);
   std::vector<std::uint32_t> pixels(static_cast<std::size_t>(cell.width()) *
                                     static_cast<std::size_t>(cell.height()));
   for (int row = 0; row < cell.height(); ++row)
@@ -261,7 +248,6 @@ bool TryKeeping(TTextWriting& writing, TBitmap& bitmap, TColor colour, TColor br
   kept.Colour = colour;
   kept.Brush = brush;
   KeptTexts().KeepPixels(kept, std::move(pixels));
-  return true;
 }
 
 }  // namespace
@@ -282,10 +268,12 @@ void TCanvas::TextOutWithin(int x, int y, int room, std::string_view text) {
   Font.Size = size;
 }
 
-// A text is its cell whenever its glyphs stay inside it, as they nearly
-// always do: then it is drawn on a scratch image, kept, and its cell copied
-// to the bitmap; written again in the same colours, the kept cell is
-// copied. A text whose glyphs reach past its cell is drawn on the bitmap.
+// On a canvas that keeps texts, a text is drawn the first time it is
+// written: most texts are written once, and trying them first would cost
+// every new value that much more. Written again, it is tried on a scratch
+// image and kept when its glyphs stay inside its cell, as they nearly
+// always do; from then on its cell is copied in the same colours. A text
+// whose glyphs reach past its cell is always drawn.
 void TCanvas::Write(int x, int y, std::string_view text) {
   const int scale = m_bitmap.Scale();
   const QRect picture(0, 0, m_bitmap.DeviceWidth(), m_bitmap.DeviceHeight());
@@ -303,8 +291,13 @@ void TCanvas::Write(int x, int y, std::string_view text) {
   const int width = (advance + scale - 1) / scale;
   const QRect cell(x * scale, y * scale, width * scale, metrics.height * scale);
   const QPoint baseline(0, metrics.ascent * scale);  // from the cell's corner
-  if (kept != nullptr && !kept->Pixels.empty() && kept->Colour == Font.Color &&
-      kept->Brush == Brush.Color) {
+  const auto keptInTheseColours = [&] {
+    return kept != nullptr && !kept->Pixels.empty() && kept->Colour == Font.Color &&
+           kept->Brush == Brush.Color;
+  };
+  if (kept != nullptr && !keptInTheseColours() && std::exchange(kept->Written, true))
+    TryKeeping(*m_writing, Font.Color, Brush.Color, *kept, Shaped(text), cell.size(), baseline);
+  if (keptInTheseColours()) {
     CopyCell(kept->Pixels.data(), cell.width(), QRect(QPoint(0, 0), cell.size()), cell.topLeft(),
              m_bitmap);
     changed(cell);
@@ -312,16 +305,6 @@ void TCanvas::Write(int x, int y, std::string_view text) {
   }
 
   const TShapedText& shaped = Shaped(text);
-  const QRect local(QPoint(0, 0), cell.size());
-  const QRect area = local | shaped.Ink(baseline);
-  // A text written for the first time is drawn: most texts are written
-  // once, and trying them first would cost every new value that much more.
-  const bool again = kept != nullptr && std::exchange(kept->Written, true);
-  if (again && TryKeeping(*m_writing, m_bitmap, Font.Color, Brush.Color, *kept, shaped, cell, area,
-                          baseline)) {
-    changed(cell);
-    return;
-  }
   QImage& target = m_writing->Target;
   std::uint32_t* const bits = m_bitmap.Bits();
   if (target.constBits() != reinterpret_cast<const uchar*>(bits) ||
@@ -334,7 +317,7 @@ void TCanvas::Write(int x, int y, std::string_view text) {
   painter.setPen(ToQColor(Font.Color));
   shaped.Draw(painter, cell.topLeft() + baseline);
   painter.end();
-  changed(area.translated(cell.topLeft()));
+  changed(cell | shaped.Ink(cell.topLeft() + baseline));
 }
 
 int TCanvas::TextWidth(std::string_view text) const {
@@ -344,16 +327,16 @@ int TCanvas::TextWidth(std::string_view text) const {
 }
 
 TKeptText& TCanvas::Kept(std::string_view text) const {
-  if (!m_writing) m_writing = std::make_unique<TTextWriting>();
-  std::unique_ptr<TShapedText> shaped;
-  TKeptText& kept = KeptTexts().Find(text, Font, m_bitmap.Scale(), &shaped);
-  if (shaped) {
-    m_writing->Shaped = std::move(shaped);
-    m_writing->ShapedText = text;
-    m_writing->ShapedFont = Font;
-    m_writing->ShapedScale = m_bitmap.Scale();
-  }
-  return kept;
+  const int scale = m_bitmap.Scale();
+  if (TKeptText* const kept = KeptTexts().Find(text, Font, scale)) return *kept;
+  TKeptText kept;
+  kept.Text = text;
+  kept.FontName = Font.Name;
+  kept.Size = Font.Size;
+  kept.Scale = scale;
+  kept.Advance = Shaped(text).Advance();  // the shaping the writing that follows uses
+  kept.Cell = CellMetrics(ToQFont(Font));
+  return KeptTexts().Add(std::move(kept));
 }
 
 const TShapedText& TCanvas::Shaped(std::string_view text) const {
