@@ -19,7 +19,8 @@ import subprocess
 import sys
 import tempfile
 
-from a11y_test import PM, Failure, by_name, children, expect, find_frame, label_text, say, wait_for
+from a11y_test import (PM, Failure, by_name, children, display_and_bus_missing, expect, find_frame,
+                       label_text, say, stop, wait_for)
 
 # What each language says, worked out from its catalogue: the window starts
 # as a 5-band brown, blue, red, orange, brown resistor.
@@ -114,12 +115,7 @@ def run_in(program, locales, name):
     try:
         check(LANGUAGES[name])
     finally:
-        process.terminate()
-        try:
-            process.communicate(timeout=5)
-        except subprocess.TimeoutExpired:
-            process.kill()
-            process.communicate()
+        stop(process)
     # The next program's frame must not be mistaken for this one's.
     wait_for("the frame gone", lambda: find_frame() is None)
 
@@ -129,9 +125,9 @@ def main():
     parser.add_argument("--program", required=True)
     parser.add_argument("--xdotool", default="xdotool")
     args = parser.parse_args()
-    if not os.environ.get("DISPLAY") or not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
-        print("FAIL: needs an X display and a session bus (xvfb-run, dbus-run-session)",
-              file=sys.stderr)
+    missing = display_and_bus_missing()
+    if missing:
+        print(f"FAIL: {missing}", file=sys.stderr)
         return 1
     with tempfile.TemporaryDirectory() as locales:
         try:

@@ -58,6 +58,24 @@ def pump(seconds):
         time.sleep(0.01)
 
 
+def display_and_bus_missing():
+    """Says why the test cannot run here, or None when it can."""
+    if os.environ.get("DISPLAY") and os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
+        return None
+    return "needs an X display and a session bus (xvfb-run, dbus-run-session)"
+
+
+def stop(program, timeout=5):
+    """Ends the program, killing it if it will not end; returns its output."""
+    program.terminate()
+    try:
+        out, _ = program.communicate(timeout=timeout)
+    except subprocess.TimeoutExpired:
+        program.kill()
+        out, _ = program.communicate()
+    return out or b""
+
+
 def find_frame():
     desktop = pyatspi.Registry.getDesktop(0)
     for app in desktop:
@@ -216,9 +234,9 @@ def main():
     parser.add_argument("--program", required=True)
     parser.add_argument("--xdotool", default="xdotool")
     args = parser.parse_args()
-    if not os.environ.get("DISPLAY") or not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
-        print("FAIL: needs an X display and a session bus (xvfb-run, dbus-run-session)",
-              file=sys.stderr)
+    missing = display_and_bus_missing()
+    if missing:
+        print(f"FAIL: {missing}", file=sys.stderr)
         return 1
     env = dict(os.environ)
     env["QT_QPA_PLATFORM"] = "xcb"
@@ -245,12 +263,7 @@ def main():
         print(f"FAIL a11y: {failure}", file=sys.stderr, flush=True)
         return 1
     finally:
-        program.terminate()
-        try:
-            out, _ = program.communicate(timeout=5)
-        except subprocess.TimeoutExpired:
-            program.kill()
-            out, _ = program.communicate()
+        out = stop(program)
         if out.strip():
             print(f"  the program's output:\n{out.decode(errors='replace')[-2000:]}")
     print("PASS a11y", flush=True)

@@ -37,7 +37,7 @@ import time
 import pyatspi
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from a11y_test import find_frame, pump, say, wait_for  # noqa: E402
+from a11y_test import find_frame, pump, say, stop, wait_for  # noqa: E402
 from e2e_window import (  # noqa: E402
     COLOUR, WINDOW_SIZE, Failure, Image, frame_intact, slot_rect, slots_are)
 
@@ -206,12 +206,7 @@ def scenario_window(args, env):
         check_window(screen_of, weston, args.out)
     finally:
         if program is not None:
-            program.terminate()
-            try:
-                output, _ = program.communicate(timeout=10)
-            except subprocess.TimeoutExpired:
-                program.kill()
-                output, _ = program.communicate()
+            output = stop(program, timeout=10)
             if output.strip():
                 say(f"the program's output:\n{output.decode(errors='replace')[-2000:]}")
         weston.close()
