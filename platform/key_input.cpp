@@ -1,14 +1,6 @@
-// The window host's keyboard side: Qt's key events become the form's own
-// key events, and the form's focus indicator is painted above its controls.
+#include "platform/key_input.h"
 
 #include <QKeyEvent>
-#include <QPainter>
-#include <QRegion>
-
-#include "platform/form.h"
-#include "platform/key_event.h"
-#include "platform/qt_colour.h"
-#include "platform/window_host.h"
 
 namespace vantorel {
 
@@ -59,6 +51,8 @@ TShift ToShift(Qt::KeyboardModifiers modifiers) {
   return held;
 }
 
+}  // namespace
+
 TKeyEvent ToKeyEvent(const QKeyEvent& event) {
   TKeyEvent key;
   key.Key = ToKey(event.key());
@@ -68,26 +62,6 @@ TKeyEvent ToKeyEvent(const QKeyEvent& event) {
   const QString text = event.text();
   if (!text.isEmpty() && text.front().isPrint()) key.Text = text.toStdString();
   return key;
-}
-
-}  // namespace
-
-void TWindowHost::keyPressEvent(QKeyEvent* event) {
-  if (!m_form.OnKeyDown) {
-    QWidget::keyPressEvent(event);
-    return;
-  }
-  m_form.OnKeyDown(ToKeyEvent(*event));
-  event->accept();
-}
-
-bool TWindowHost::focusNextPrevChild(bool) { return false; }
-
-void TWindowHost::PaintFocusMarks(QPainter& painter, const QRegion& region) const {
-  for (const TRect& mark : m_form.FocusMarks()) {
-    const QRect area(mark.Left, mark.Top, mark.Width(), mark.Height());
-    if (region.intersects(area)) painter.fillRect(area, ToQColor(clBlack));
-  }
 }
 
 }  // namespace vantorel

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -16,6 +17,7 @@
 #include "platform/bitmap.h"
 #include "platform/form.h"
 #include "platform/image_control.h"
+#include "platform/key_input.h"
 #include "platform/qt_colour.h"
 #include "platform/screen.h"
 
@@ -218,6 +220,26 @@ void TWindowHost::mouseMoveEvent(QMouseEvent* event) { m_router.Move(ToPoint(eve
 
 void TWindowHost::mouseReleaseEvent(QMouseEvent* event) {
   if (const auto button = ToButton(event->button())) m_router.Release(ToPoint(event), *button);
+}
+
+// The keyboard: Qt's key events go to the form's key handler, and the
+// form's focus indicator is painted above its controls.
+void TWindowHost::keyPressEvent(QKeyEvent* event) {
+  if (!m_form.OnKeyDown) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  m_form.OnKeyDown(ToKeyEvent(*event));
+  event->accept();
+}
+
+bool TWindowHost::focusNextPrevChild(bool) { return false; }
+
+void TWindowHost::PaintFocusMarks(QPainter& painter, const QRegion& region) const {
+  for (const TRect& mark : m_form.FocusMarks()) {
+    const QRect area(mark.Left, mark.Top, mark.Width(), mark.Height());
+    if (region.intersects(area)) painter.fillRect(area, ToQColor(clBlack));
+  }
 }
 
 }  // namespace vantorel
