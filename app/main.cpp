@@ -4,8 +4,8 @@
 #include "assets/app_icon.h"
 #include "assets/fonts/window_face.h"
 #include "assets/prepared_text.h"
-#include "core/translation.h"
-#include "platform/application.h"
+#include "core/messages/translation.h"
+#include "startup/application.h"
 #include "ui/main_form.h"
 
 int main(int argc, char* argv[]) {

@@ -1,6 +1,6 @@
 #include "assets/app_icon.h"
 
-#include "core/colour_table.h"
+#include "core/code/colour_table.h"
 
 namespace vantorel {
 

@@ -2,7 +2,7 @@
 // The colours the built-in pictures are drawn in, besides the paint colours
 // of the colour table.
 
-#include "core/colour_table.h"
+#include "core/code/colour_table.h"
 
 namespace vantorel {
 

@@ -1,7 +1,7 @@
 #include "assets/resistor_picture.h"
 
 #include "assets/picture_colours.h"
-#include "core/window_code.h"
+#include "core/code/window_code.h"
 
 namespace vantorel {
 

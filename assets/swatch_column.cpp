@@ -2,7 +2,7 @@
 
 #include "assets/picture_colours.h"
 #include "assets/pixel_runs.h"
-#include "core/window_code.h"
+#include "core/code/window_code.h"
 
 namespace vantorel {
 

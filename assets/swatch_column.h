@@ -3,7 +3,7 @@
 // y 15r to 15r + 14 standing for colour row r. A row the column's band takes
 // shows its swatch in a one-pixel black frame; other rows stay white.
 
-#include "core/code_tables.h"
+#include "core/code/code_tables.h"
 #include "platform/bitmap.h"
 
 namespace vantorel {

@@ -32,7 +32,7 @@
 #include <tuple>
 #include <vector>
 
-#include "core/resistor.h"
+#include "core/state/resistor.h"
 #include "platform/window_font.h"
 #include "platform/window_host.h"
 #include "tests/support/paint_counter.h"

@@ -10,9 +10,9 @@
 
 #include "cli/help.h"
 #include "cli/verb_table.h"
-#include "core/code_words.h"
-#include "core/colour_names.h"
-#include "core/translation.h"
+#include "core/code/code_words.h"
+#include "core/code/colour_names.h"
+#include "core/messages/translation.h"
 
 namespace vantorel::cli {
 

@@ -1,7 +1,7 @@
 #include "cli/help.h"
 
 #include "cli/verb_table.h"
-#include "core/translation.h"
+#include "core/messages/translation.h"
 
 namespace vantorel::cli {
 

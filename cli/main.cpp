@@ -25,9 +25,9 @@
 #include "cli/command_line.h"
 #include "cli/verb_table.h"
 #include "cli/verbs.h"
-#include "core/shown_text.h"
-#include "core/standard_files.h"
-#include "core/translation.h"
+#include "core/messages/shown_text.h"
+#include "core/messages/standard_files.h"
+#include "core/messages/translation.h"
 
 namespace {
 

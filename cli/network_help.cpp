@@ -1,5 +1,5 @@
 #include "cli/help.h"
-#include "core/translation.h"
+#include "core/messages/translation.h"
 
 namespace vantorel::cli {
 

@@ -6,11 +6,11 @@
 #include "cli/command_line.h"
 #include "cli/part_options.h"
 #include "cli/verbs.h"
-#include "core/code_words.h"
-#include "core/divider_search.h"
-#include "core/network_search.h"
-#include "core/resistance_text.h"
-#include "core/translation.h"
+#include "core/code/code_words.h"
+#include "core/code/resistance_text.h"
+#include "core/messages/translation.h"
+#include "core/networks/divider_search.h"
+#include "core/networks/network_search.h"
 
 namespace vantorel::cli {
 

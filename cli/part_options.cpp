@@ -5,11 +5,11 @@
 
 #include "cli/command_line.h"
 #include "cli/verbs.h"
-#include "core/code_words.h"
-#include "core/e_series.h"
-#include "core/part_supply.h"
-#include "core/translation.h"
-#include "core/typed_value.h"
+#include "core/code/code_words.h"
+#include "core/code/e_series.h"
+#include "core/code/typed_value.h"
+#include "core/messages/translation.h"
+#include "core/networks/part_supply.h"
 
 namespace vantorel::cli {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/decimal.h"
+#include "core/code/decimal.h"
 
 namespace vantorel::cli {
 

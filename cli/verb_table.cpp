@@ -7,10 +7,10 @@
 #include "cli/help.h"
 #include "cli/network_verbs.h"
 #include "cli/verbs.h"
-#include "core/code_words.h"
-#include "core/shown_text.h"
-#include "core/translation.h"
-#include "core/typed_value.h"
+#include "core/code/code_words.h"
+#include "core/code/typed_value.h"
+#include "core/messages/shown_text.h"
+#include "core/messages/translation.h"
 
 namespace vantorel::cli {
 

@@ -5,13 +5,13 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
-#include "core/code_words.h"
-#include "core/colour_names.h"
-#include "core/e_series.h"
-#include "core/resistor_code.h"
-#include "core/smd_marking.h"
-#include "core/translation.h"
-#include "core/typed_value.h"
+#include "core/code/code_words.h"
+#include "core/code/colour_names.h"
+#include "core/code/e_series.h"
+#include "core/code/resistor_code.h"
+#include "core/code/smd_marking.h"
+#include "core/code/typed_value.h"
+#include "core/messages/translation.h"
 
 namespace vantorel::cli {
 

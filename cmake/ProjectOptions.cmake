@@ -35,25 +35,21 @@ endif()
 add_library(vantorel_options INTERFACE)
 target_link_libraries(vantorel_options INTERFACE vantorel_warnings vantorel_sanitizers vantorel_hardening)
 
-# Include paths name the module ("core/decimal.h"), but there is no shared
-# include root: each target publishes its own headers in a directory of its
-# own under <build>/include/<name>/, which holds only a link named after the
-# module's folder. A source sees the headers of its own target and of the
+# Include paths name the module's folder ("core/code/decimal.h"), but there is
+# no shared include root: each target publishes its own folder in a directory
+# of its own under <build>/include/<name>/, which holds only a link named
+# after that folder. A source sees the headers of its own target and of the
 # targets it links, and no others, so an include against the layers fails to
 # compile with the header's name in the message.
 #
-# vantorel_include_folder(<target> <folder> [PRIVATE]): the whole folder.
-# vantorel_include_headers(<target> <folder> <headers...>): only the headers
-# listed, for a folder that holds more than one target.
-function(_vantorel_include_dir target out)
+# vantorel_include_folder(<target> <folder> [PRIVATE]): publishes the folder.
+# vantorel_publish_header(<target> <header>): one more header beside it, for a
+# chief header that stands above its library's folder (core/colour_code.h).
+function(vantorel_include_folder target folder)
   set(dir ${CMAKE_BINARY_DIR}/include/${target})
   file(REMOVE_RECURSE ${dir})
-  file(MAKE_DIRECTORY ${dir})
-  set(${out} ${dir} PARENT_SCOPE)
-endfunction()
-
-function(vantorel_include_folder target folder)
-  _vantorel_include_dir(${target} dir)
+  get_filename_component(parent ${dir}/${folder} DIRECTORY)
+  file(MAKE_DIRECTORY ${parent})
   file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${dir}/${folder} SYMBOLIC)
   set(scope PUBLIC)
   if(ARGN STREQUAL "PRIVATE")
@@ -62,31 +58,22 @@ function(vantorel_include_folder target folder)
   target_include_directories(${target} ${scope} ${dir})
 endfunction()
 
-function(vantorel_include_headers target folder)
-  _vantorel_include_dir(${target} dir)
-  file(MAKE_DIRECTORY ${dir}/${folder})
-  foreach(header IN LISTS ARGN)
-    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder}/${header} ${dir}/${folder}/${header} SYMBOLIC)
-  endforeach()
-  target_include_directories(${target} PUBLIC ${dir})
+function(vantorel_publish_header target header)
+  set(link ${CMAKE_BINARY_DIR}/include/${target}/${header})
+  get_filename_component(parent ${link} DIRECTORY)
+  file(MAKE_DIRECTORY ${parent})
+  file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${header} ${link} SYMBOLIC)
 endfunction()
 
-# vantorel_module(<name> <sources...> [HEADERS <headers...>]): one static
-# library per module, vantorel_<name>, built from the folder <name>/. With
-# HEADERS it publishes only those headers of the folder; otherwise all of it.
-# vantorel_module(<name> FOLDER <folder> ...) builds a second target from a
-# folder (the code tables and the window's state share core/).
+# vantorel_module(<name> [FOLDER <folder>] <sources...>): one static library
+# per folder, vantorel_<name>, built from the folder <name>/ (or <folder>/)
+# and publishing it.
 function(vantorel_module name)
-  cmake_parse_arguments(M "" "FOLDER" "HEADERS" ${ARGN})
+  cmake_parse_arguments(M "" "FOLDER" "" ${ARGN})
   if(NOT M_FOLDER)
     set(M_FOLDER ${name})
   endif()
   add_library(vantorel_${name} STATIC ${M_UNPARSED_ARGUMENTS})
   target_link_libraries(vantorel_${name} PUBLIC vantorel_options)
-  if(M_HEADERS)
-    vantorel_include_headers(vantorel_${name} ${M_FOLDER} ${M_HEADERS})
-  else()
-    vantorel_include_folder(vantorel_${name} ${M_FOLDER})
-  endif()
+  vantorel_include_folder(vantorel_${name} ${M_FOLDER})
 endfunction()
-

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/decimal.h"
+#include "core/code/decimal.h"
 #include "fuzz_check.h"
 
 using namespace vantorel;

@@ -12,9 +12,9 @@
 #include <cstring>
 #include <string>
 
-#include "core/decimal.h"
-#include "core/resistance_text.h"
-#include "core/typed_value.h"
+#include "core/code/decimal.h"
+#include "core/code/resistance_text.h"
+#include "core/code/typed_value.h"
 #include "fuzz_check.h"
 
 using namespace vantorel;

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/decimal.h"
-#include "core/smd_marking.h"
+#include "core/code/decimal.h"
+#include "core/code/smd_marking.h"
 #include "fuzz_check.h"
 
 using namespace vantorel;

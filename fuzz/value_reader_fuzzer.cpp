@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/decimal.h"
-#include "core/shown_text.h"
-#include "core/typed_value.h"
+#include "core/code/decimal.h"
+#include "core/code/typed_value.h"
+#include "core/messages/shown_text.h"
 #include "fuzz_check.h"
 
 namespace {

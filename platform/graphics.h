@@ -5,11 +5,11 @@
 
 #include <algorithm>
 
-#include "core/colour.h"
+#include "core/code/colour.h"
 
 namespace vantorel {
 
-// Colours by name; TColor itself is the core's (core/colour.h).
+// Colours by name; TColor itself is the core's (core/code/colour.h).
 inline constexpr TColor clBlack = 0x000000;
 inline constexpr TColor clWhite = 0xFFFFFF;
 inline constexpr TColor clRed = 0x0000FF;

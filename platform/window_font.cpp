@@ -11,7 +11,7 @@
 #include <array>
 #include <cstdio>
 
-#include "core/translation.h"
+#include "core/messages/translation.h"
 #include "platform/canvas.h"
 #include "platform/fonts.h"
 #include "platform/identity.h"

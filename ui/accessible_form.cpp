@@ -6,12 +6,12 @@
 
 #include "assets/resistor_picture.h"
 #include "assets/swatch_column.h"
-#include "core/code_search.h"
-#include "core/colour_names.h"
-#include "core/resistance_text.h"
-#include "core/resistor_code.h"
-#include "core/translation.h"
-#include "core/window_code.h"
+#include "core/code/code_search.h"
+#include "core/code/colour_names.h"
+#include "core/code/resistance_text.h"
+#include "core/code/resistor_code.h"
+#include "core/code/window_code.h"
+#include "core/messages/translation.h"
 #include "ui/main_form.h"
 
 namespace vantorel {

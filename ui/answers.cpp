@@ -5,8 +5,8 @@
 
 #include <utility>
 
-#include "core/resistor.h"
-#include "core/translation.h"
+#include "core/messages/translation.h"
+#include "core/state/resistor.h"
 #include "ui/main_form.h"
 
 namespace vantorel {

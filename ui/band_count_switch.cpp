@@ -4,7 +4,7 @@
 // of the count already shown changes nothing.
 
 #include "assets/resistor_picture.h"
-#include "core/resistor.h"
+#include "core/state/resistor.h"
 #include "ui/main_form.h"
 
 namespace vantorel {

@@ -3,7 +3,7 @@
 // band does not take changes nothing at all.
 
 #include "assets/resistor_picture.h"
-#include "core/resistor.h"
+#include "core/state/resistor.h"
 #include "ui/main_form.h"
 
 namespace vantorel {

@@ -15,9 +15,9 @@
 
 #include "assets/resistor_picture.h"
 #include "assets/swatch_column.h"
-#include "core/colour_table.h"
-#include "core/resistor.h"
-#include "core/translation.h"
+#include "core/code/colour_table.h"
+#include "core/messages/translation.h"
+#include "core/state/resistor.h"
 #include "platform/clipboard.h"
 #include "ui/main_form.h"
 

@@ -8,8 +8,8 @@
 #include "assets/prepared_text.h"
 #include "assets/resistor_picture.h"
 #include "assets/swatch_column.h"
-#include "core/colour_table.h"
-#include "core/resistor.h"
+#include "core/code/colour_table.h"
+#include "core/state/resistor.h"
 #include "platform/command_line.h"
 #include "platform/fonts.h"
 

@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/window_code.h"
+#include "core/code/window_code.h"
 #include "platform/form.h"
 #include "platform/image_control.h"
 #include "platform/key_event.h"

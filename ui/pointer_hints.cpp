@@ -4,8 +4,8 @@
 
 #include "assets/resistor_picture.h"
 #include "assets/swatch_column.h"
-#include "core/resistance_text.h"
-#include "core/resistor.h"
+#include "core/code/resistance_text.h"
+#include "core/state/resistor.h"
 #include "ui/main_form.h"
 
 namespace vantorel {

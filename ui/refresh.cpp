@@ -21,8 +21,8 @@
 #include "assets/picture_colours.h"
 #include "assets/resistor_picture.h"
 #include "assets/swatch_column.h"
-#include "core/code_tables.h"
-#include "core/resistor.h"
+#include "core/code/code_tables.h"
+#include "core/state/resistor.h"
 #include "ui/main_form.h"
 
 namespace vantorel {

@@ -13,10 +13,10 @@
 #include <utility>
 
 #include "assets/resistor_picture.h"
-#include "core/code_search.h"
-#include "core/resistor.h"
-#include "core/translation.h"
-#include "core/typed_value.h"
+#include "core/code/code_search.h"
+#include "core/code/typed_value.h"
+#include "core/messages/translation.h"
+#include "core/state/resistor.h"
 #include "ui/main_form.h"
 
 namespace vantorel {

@@ -1,7 +1,7 @@
 #include "ui/view.h"
 
 #include "assets/resistor_picture.h"
-#include "core/resistor.h"
+#include "core/state/resistor.h"
 
 namespace vantorel {
 

@@ -12,7 +12,7 @@
 #include <array>
 #include <string>
 
-#include "core/window_code.h"
+#include "core/code/window_code.h"
 #include "ui/window_state.h"
 
 namespace vantorel {

@@ -10,11 +10,11 @@
 #include <string>
 
 #include "assets/picture_colours.h"
-#include "core/code_search.h"
-#include "core/colour_table.h"
-#include "core/resistance_text.h"
-#include "core/resistor.h"
-#include "core/typed_value.h"
+#include "core/code/code_search.h"
+#include "core/code/colour_table.h"
+#include "core/code/resistance_text.h"
+#include "core/code/typed_value.h"
+#include "core/state/resistor.h"
 #include "ui/main_form.h"
 
 namespace vantorel {

@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "core/divider_search.h"
-#include "core/e_series.h"
-#include "core/network_search.h"
-#include "core/part_supply.h"
+#include "core/code/e_series.h"
+#include "core/networks/divider_search.h"
+#include "core/networks/network_search.h"
+#include "core/networks/part_supply.h"
 
 namespace vantorel {
 namespace {

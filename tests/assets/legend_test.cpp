@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "assets/legend_picture.h"
-#include "core/colour_table.h"
+#include "core/code/colour_table.h"
 
 namespace vantorel {
 namespace {

@@ -2,11 +2,11 @@
 // both digit counts, the multiplier's edges (silver, gold, x1M and beyond),
 // and every refusal with the digits it would need.
 
-#include "core/code_search.h"
+#include "core/code/code_search.h"
 
 #include <gtest/gtest.h>
 
-#include "core/colour_table.h"
+#include "core/code/colour_table.h"
 #include "tests/support/decimal_print.h"
 #include "tests/support/named_param.h"
 

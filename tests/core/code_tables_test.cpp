@@ -5,7 +5,7 @@
 // tolerance texts, its hints and accessible names) are checked in the same
 // rows, so a table and every text computed from it cannot drift apart.
 
-#include "core/code_tables.h"
+#include "core/code/code_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -13,11 +13,11 @@
 #include <set>
 #include <string>
 
-#include "core/colour_names.h"
-#include "core/colour_table.h"
-#include "core/resistance_text.h"
-#include "core/resistor_code.h"
-#include "core/window_code.h"
+#include "core/code/colour_names.h"
+#include "core/code/colour_table.h"
+#include "core/code/resistance_text.h"
+#include "core/code/resistor_code.h"
+#include "core/code/window_code.h"
 #include "tests/support/decimal_print.h"
 
 namespace vantorel {

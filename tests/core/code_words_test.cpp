@@ -2,15 +2,15 @@
 // refusal with its message), values encoded with and without a band count,
 // tolerance and coefficient, and every refusal naming what would work.
 
-#include "core/code_words.h"
+#include "core/code/code_words.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "core/shown_text.h"
-#include "core/typed_value.h"
+#include "core/code/typed_value.h"
+#include "core/messages/shown_text.h"
 
 namespace vantorel {
 namespace {

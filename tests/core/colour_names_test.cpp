@@ -1,11 +1,11 @@
 // Colour names: the twelve canonical names both ways, case and the two
 // aliases, words that are no colour, and the nearest name for a misspelling.
 
-#include "core/colour_names.h"
+#include "core/code/colour_names.h"
 
 #include <gtest/gtest.h>
 
-#include "core/colour_table.h"
+#include "core/code/colour_table.h"
 
 namespace vantorel {
 namespace {

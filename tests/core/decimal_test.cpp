@@ -1,7 +1,7 @@
 // Exact decimals: equality and order by value whatever the representation,
 // plain and unit-letter texts, and the nearest double.
 
-#include "core/decimal.h"
+#include "core/code/decimal.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // their nesting and the one place where the standard departs from rounding;
 // then membership and the nearest members, worked out by hand.
 
-#include "core/e_series.h"
+#include "core/code/e_series.h"
 
 #include <gtest/gtest.h>
 

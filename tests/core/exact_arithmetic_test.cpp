@@ -3,7 +3,7 @@
 // decimal digits must be those of the exact binary value, rounded to
 // nearest with ties to even.
 
-#include "core/exact_arithmetic.h"
+#include "core/code/exact_arithmetic.h"
 
 #include <gtest/gtest.h>
 

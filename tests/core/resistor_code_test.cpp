@@ -2,15 +2,15 @@
 // tolerance, coefficient and text worked out by hand (digits, the multiplier's
 // edges, gold and silver, every coefficient), and the codes it refuses.
 
-#include "core/resistor_code.h"
+#include "core/code/resistor_code.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "core/code_tables.h"
-#include "core/colour_table.h"
-#include "core/resistor.h"
+#include "core/code/code_tables.h"
+#include "core/code/colour_table.h"
+#include "core/state/resistor.h"
 #include "tests/support/current_code.h"
 #include "tests/support/decimal_print.h"
 

@@ -2,7 +2,7 @@
 // multiplier letter, three- and four-digit markings with and without R,
 // zero-ohm links, refusals; and the markings of a value, read back.
 
-#include "core/smd_marking.h"
+#include "core/code/smd_marking.h"
 
 #include <gtest/gtest.h>
 

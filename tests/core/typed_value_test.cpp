@@ -2,7 +2,7 @@
 // (tests/core/written_values.txt, which the command-line test runs too),
 // worked out by hand, and the few properties a table does not show.
 
-#include "core/typed_value.h"
+#include "core/code/typed_value.h"
 
 #include <gtest/gtest.h>
 

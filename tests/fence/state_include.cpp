@@ -3,6 +3,6 @@
 // the stateless target's own sources get and expect the compiler to refuse
 // the include; with the state target it compiles.
 
-#include "core/resistor.h"
+#include "core/state/resistor.h"
 
 int StateFenceProbe() { return vantorel::FourBand ? 4 : 5; }

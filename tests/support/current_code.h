@@ -4,8 +4,8 @@
 // text), so CodeText(CurrentCode()) must be ResultLine(). Tests compare the
 // window's state with the stateless code functions through it.
 
-#include "core/resistor.h"
-#include "core/resistor_code.h"
+#include "core/code/resistor_code.h"
+#include "core/state/resistor.h"
 
 namespace vantorel {
 

@@ -3,7 +3,7 @@
 
 #include <ostream>
 
-#include "core/decimal.h"
+#include "core/code/decimal.h"
 
 namespace vantorel {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/translation.h"
+#include "core/messages/translation.h"
 #include "tests/support/named_param.h"
 #include "tests/ui/host_fixture.h"
 #include "tests/ui/refused_entries.h"

@@ -14,8 +14,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/colour_table.h"
-#include "core/resistor.h"
+#include "core/code/colour_table.h"
+#include "core/state/resistor.h"
 #include "platform/key_event.h"
 #include "tests/support/named_param.h"
 #include "tests/ui/window_fixture.h"

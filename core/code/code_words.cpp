@@ -1,0 +1,243 @@
+#include "core/code/code_words.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
+#include "core/code/code_search.h"
+#include "core/code/code_tables.h"
+#include "core/code/colour_names.h"
+#include "core/code/colour_table.h"
+#include "core/messages/shown_text.h"
+#include "core/messages/translation.h"
+
+namespace vantorel {
+
+namespace {
+
+TCodeAnswer Refuse(std::string error) { return {std::nullopt, false, std::move(error)}; }
+
+TCodeAnswer ZeroOhmLink() { return {std::nullopt, true, {}}; }
+
+// A name without the spaces around it, as a value is read: "red " is red.
+std::string_view WithoutSpaces(std::string_view name) {
+  constexpr std::string_view kSpaces = " \t\n\r\v\f";
+  const std::size_t first = name.find_first_not_of(kSpaces);
+  if (first == std::string_view::npos) return {};
+  return name.substr(first, name.find_last_not_of(kSpaces) - first + 1);
+}
+
+std::string UnknownColour(const std::string& name, std::size_t band) {
+  const std::string shown = ShownWord(name);
+  const std::string number = std::to_string(band);
+  const std::string_view nearest = NearestColourName(name);
+  if (IsNearMiss(name, nearest)) {
+    return Fill(Tr("unknown colour '{1}' in band {2}; did you mean '{3}'?"),
+                {shown, number, nearest});
+  }
+  std::string list;
+  for (int row = 0; row < kCodeColourRowCount; ++row) {
+    list += row == 0 ? "" : row + 1 == kCodeColourRowCount ? Tr(" and ") : ", ";
+    list += ColourName(row);
+  }
+  return Fill(Tr("unknown colour '{1}' in band {2}; the colours are {3}"), {shown, number, list});
+}
+
+// The band counts with two and with three digit bands.
+std::string CountsWithDigits(int digits) { return digits == 2 ? Tr("3 or 4") : Tr("5 or 6"); }
+
+// The smallest and largest values a count of digit bands shows: 10 x 0.001
+// (pink) and 99 x 1G with two, 100 x 0.001 and 999 x 1G with three.
+TDecimal Smallest(int digits) { return digits == 2 ? TDecimal{1, -2} : TDecimal{1, -1}; }
+
+// A printed code's value bands: multipliers from pink to white.
+TFit FitPrinted(const TDecimal& value, int digitCount) {
+  return FitCode(value, digitCount, kCodeLargestPower, kPrintedSmallestPower);
+}
+TDecimal Largest(int digits) { return digits == 2 ? TDecimal{99, 9} : TDecimal{999, 9}; }
+
+// Why no code of any count shows the value.
+std::string NoCodeShows(const TDecimal& value, const TFit& fit) {
+  const std::string text = OhmsText(value);
+  switch (fit.Failure) {
+    case TFitFailure::Zero: return Fill(Tr("a colour code cannot show {1} ohms"), {text});
+    case TFitFailure::TooManyDigits:
+      return Fill(Tr("{1} has {2} significant digits; no colour code shows more than 3"),
+                  {text, std::to_string(fit.DigitsNeeded)});
+    case TFitFailure::TooLarge:
+      return Fill(Tr("{1} is above the largest value of any colour code, {2}"),
+                  {text, OhmsText(Largest(3))});
+    case TFitFailure::TooSmall:
+      return Fill(Tr("{1} is below the smallest value of any colour code, {2}"),
+                  {text, OhmsText(Smallest(2))});
+    case TFitFailure::None: break;
+  }
+  return {};
+}
+
+// Why a code of `bandCount` bands cannot show the value, naming the counts
+// that would; falls back on NoCodeShows when none would.
+std::string CountCannotShow(const TDecimal& value, int bandCount, const TFit& fit) {
+  const int digits = DigitCount(bandCount);
+  const int other = digits == 2 ? 3 : 2;
+  if (!FitPrinted(value, other).Rows) return NoCodeShows(value, fit);
+  const std::string text = OhmsText(value);
+  const std::string count = std::to_string(bandCount);
+  const std::string need = Fill(Tr("; it needs {1} bands"), {CountsWithDigits(other)});
+  switch (fit.Failure) {
+    case TFitFailure::TooManyDigits:
+      return Fill(Tr("{1} has {2} significant digits and a {3}-band code shows {4}"),
+                  {text, std::to_string(fit.DigitsNeeded), count, std::to_string(digits)}) +
+             need;
+    case TFitFailure::TooLarge:
+      return Fill(Tr("{1} is above the largest {2}-band value, {3}"),
+                  {text, count, OhmsText(Largest(digits))}) +
+             need;
+    case TFitFailure::TooSmall:
+      return Fill(Tr("{1} is below the smallest {2}-band value, {3}"),
+                  {text, count, OhmsText(Smallest(digits))}) +
+             need;
+    case TFitFailure::Zero:
+    case TFitFailure::None: break;
+  }
+  return NoCodeShows(value, fit);
+}
+
+// "0.05, 0.1, ... 10 percent, or 20 with 3 bands", from the tables, smallest first.
+std::string ToleranceList() {
+  std::vector<TDecimal> percents;
+  for (int row = 0; row < kCodeColourRowCount; ++row) {
+    const auto percent = PrintedTolerancePercent(row);
+    if (percent && std::find(percents.begin(), percents.end(), *percent) == percents.end())
+      percents.push_back(*percent);
+  }
+  std::sort(percents.begin(), percents.end());
+  std::string list;
+  for (const TDecimal& percent : percents)
+    list += (list.empty() ? "" : ", ") + DecimalText(percent);
+  return Fill(Tr("{1} percent, or {2} with 3 bands"),
+              {list, DecimalText(kThreeBandTolerancePercent)});
+}
+
+// "1, 5, ... 250 ppm/K", from the table, smallest first.
+std::string TempcoList() {
+  std::vector<int> tempcos;
+  for (int row = 0; row < kColourRowCount; ++row) {
+    if (const auto ppm = RowTempco(row)) tempcos.push_back(*ppm);
+  }
+  std::sort(tempcos.begin(), tempcos.end());
+  std::string list;
+  for (const int ppm : tempcos) list += (list.empty() ? "" : ", ") + std::to_string(ppm);
+  return list + " ppm/K";
+}
+
+int DefaultBandCount(const TEncodeRequest& request) {
+  if (request.TempcoPpm) return 6;
+  if (request.TolerancePercent == kThreeBandTolerancePercent) return 3;
+  return FitPrinted(request.Value, 2).Rows ? 4 : 5;
+}
+
+}  // namespace
+
+TCodeAnswer DecodeColourNames(std::span<const std::string> names) {
+  const auto count = static_cast<int>(names.size());
+  if (count == 1) {
+    const auto row = ColourRowByName(WithoutSpaces(names[0]));
+    if (!row) return Refuse(UnknownColour(names[0], 1));
+    if (*row == rows::Black) return ZeroOhmLink();
+    return Refuse(
+        Fill(Tr("one band alone marks a zero-ohm link and is black, not {1}"), {ColourName(*row)}));
+  }
+  if (count < kFewestBands || count > kMostBands) {
+    return Refuse(Fill(Tr("a colour code has 3 to 6 bands, not {1}"), {std::to_string(count)}));
+  }
+  std::vector<int> rows;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const auto row = ColourRowByName(WithoutSpaces(names[i]));
+    if (!row) return Refuse(UnknownColour(names[i], i + 1));
+    rows.push_back(*row);
+  }
+  const auto code = CodeFromRows(rows);
+  if (const auto problem = CodeProblem(*code)) return Refuse(*problem);
+  return {code, false, {}};
+}
+
+TCodeAnswer EncodeValue(const TEncodeRequest& request) {
+  if (request.Value == TDecimal{}) {
+    if (request.BandCount && *request.BandCount != 1) {
+      return Refuse(Fill(Tr("0 ohms is a zero-ohm link, one black band; no {1}-band code shows it"),
+                         {std::to_string(*request.BandCount)}));
+    }
+    if (request.TolerancePercent || request.TempcoPpm) {
+      return Refuse(Tr("a zero-ohm link is one black band, without tolerance or coefficient"));
+    }
+    return ZeroOhmLink();
+  }
+  const int bandCount = request.BandCount.value_or(DefaultBandCount(request));
+  if (bandCount < kFewestBands || bandCount > kMostBands) {
+    return Refuse(Fill(Tr("a colour code has 3 to 6 bands, not {1}"), {std::to_string(bandCount)}));
+  }
+  TResistorCode code;
+  code.DigitCount = DigitCount(bandCount);
+
+  if (bandCount == 3) {
+    if (request.TolerancePercent && *request.TolerancePercent != kThreeBandTolerancePercent) {
+      return Refuse(Tr("a 3-band code has no tolerance band and always stands for 20 percent"));
+    }
+  } else {
+    const TDecimal percent =
+        request.TolerancePercent.value_or(bandCount == 4 ? TDecimal{5, 0} : TDecimal{1, 0});
+    code.ToleranceRow = PrintedToleranceRowFor(percent);
+    if (!code.ToleranceRow) {
+      return Refuse(Fill(Tr("no tolerance band shows {1} percent; the bands show {2}"),
+                         {DecimalText(percent), ToleranceList()}));
+    }
+  }
+
+  if (bandCount == 6) {
+    const int ppm = request.TempcoPpm.value_or(100);
+    code.TempcoRow = TempcoRowFor(ppm);
+    if (!code.TempcoRow) {
+      return Refuse(Fill(Tr("no band shows {1} ppm/K; the bands show {2}"),
+                         {std::to_string(ppm), TempcoList()}));
+    }
+  } else if (request.TempcoPpm) {
+    return Refuse(Tr("only a 6-band code shows a temperature coefficient"));
+  }
+
+  const TFit fit = FitPrinted(request.Value, DigitCount(bandCount));
+  if (!fit.Rows) {
+    // Without a count the fewest that fit was tried, so CountCannotShow
+    // finds no other count either and says that no code shows the value.
+    if (fit.Failure == TFitFailure::Zero) return Refuse(NoCodeShows(request.Value, fit));
+    return Refuse(CountCannotShow(request.Value, bandCount, fit));
+  }
+  code.Digits = fit.Rows->Digits;
+  code.MultiplierRow = fit.Rows->MultiplierRow;
+  return {code, false, {}};
+}
+
+std::string CodeColourWords(const TResistorCode& code) {
+  std::string words;
+  for (const int row : CodeRows(code)) {
+    if (!words.empty()) words += ' ';
+    words += ColourName(row);
+  }
+  return words;
+}
+
+}  // namespace vantorel
+
+namespace vantorel {
+
+std::string AnswerColourWords(const TCodeAnswer& answer) {
+  if (answer.ZeroOhmLink) return std::string(ColourName(rows::Black));
+  return answer.Code ? CodeColourWords(*answer.Code) : std::string();
+}
+
+std::string AnswerText(const TCodeAnswer& answer) {
+  if (answer.ZeroOhmLink) return std::string(kZeroOhmLinkText);
+  return answer.Code ? CodeText(*answer.Code) : std::string();
+}
+
+}  // namespace vantorel

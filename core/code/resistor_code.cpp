@@ -1,0 +1,114 @@
+#include "core/code/resistor_code.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "core/code/code_tables.h"
+#include "core/code/colour_names.h"
+#include "core/code/resistance_text.h"
+#include "core/messages/translation.h"
+
+namespace vantorel {
+
+namespace {
+
+bool IsBandCount(int bandCount) { return bandCount >= kFewestBands && bandCount <= kMostBands; }
+
+std::size_t Index(int i) { return static_cast<std::size_t>(i); }
+
+}  // namespace
+
+int DigitCount(int bandCount) { return bandCount >= 5 ? 3 : 2; }
+
+TBandKind BandKindAt(int bandCount, int place) {
+  if (!IsBandCount(bandCount) || place < 1 || place > bandCount) return TBandKind::NoBand;
+  const int digits = DigitCount(bandCount);
+  if (place == 1) return TBandKind::FirstDigitBand;
+  if (place <= digits) return TBandKind::DigitBand;
+  if (place == digits + 1) return TBandKind::MultiplierBand;
+  if (place == digits + 2) return TBandKind::ToleranceBand;
+  return TBandKind::TempcoBand;
+}
+
+std::string_view BandKindName(TBandKind kind) {
+  switch (kind) {
+    case TBandKind::FirstDigitBand: return Marked("first digit");
+    case TBandKind::DigitBand: return Marked("digit");
+    case TBandKind::MultiplierBand: return Marked("multiplier");
+    case TBandKind::ToleranceBand: return Marked("tolerance");
+    case TBandKind::TempcoBand: return Marked("temperature coefficient");
+    case TBandKind::NoBand: break;
+  }
+  return {};
+}
+
+std::vector<int> CodeRows(const TResistorCode& code) {
+  // Never more digits than the array holds, whatever an unsound code says.
+  const int digits = std::clamp(code.DigitCount, 0, static_cast<int>(code.Digits.size()));
+  std::vector<int> rows(code.Digits.begin(), code.Digits.begin() + digits);
+  rows.push_back(code.MultiplierRow);
+  if (code.ToleranceRow) rows.push_back(*code.ToleranceRow);
+  if (code.TempcoRow) rows.push_back(*code.TempcoRow);
+  return rows;
+}
+
+std::optional<TResistorCode> CodeFromRows(std::span<const int> rows) {
+  const int count = static_cast<int>(rows.size());
+  if (!IsBandCount(count)) return std::nullopt;
+  TResistorCode code;
+  code.DigitCount = DigitCount(count);
+  for (int i = 0; i < code.DigitCount; ++i) code.Digits[Index(i)] = rows[Index(i)];
+  code.MultiplierRow = rows[Index(code.DigitCount)];
+  if (count >= 4) code.ToleranceRow = rows[Index(code.DigitCount + 1)];
+  if (count == 6) code.TempcoRow = rows[Index(code.DigitCount + 2)];
+  return code;
+}
+
+std::optional<std::string> CodeProblem(const TResistorCode& code) {
+  const int count = code.BandCount();
+  if (!IsBandCount(count)) {
+    return Fill(Tr("a colour code has 3 to 6 bands, not {1}"), {std::to_string(count)});
+  }
+  // The count is right; the mix may not be (3 digits and no tolerance, a
+  // coefficient without a tolerance).
+  if (code.DigitCount != DigitCount(count) || (code.TempcoRow && !code.ToleranceRow)) {
+    return Fill(Tr("a {1}-band code has no such band"), {std::to_string(count)});
+  }
+  const std::vector<int> rows = CodeRows(code);
+  for (int place = 1; place <= count; ++place) {
+    const TBandKind kind = BandKindAt(count, place);
+    const int row = rows[Index(place - 1)];
+    if (PrintedBandAccepts(kind, row)) continue;
+    const std::string_view name = ColourName(row);
+    const std::string colour =
+        name.empty() ? Fill(Tr("row {1}"), {std::to_string(row)}) : std::string(name);
+    return Fill(Tr("band {1} ({2}) cannot be {3}"),
+                {std::to_string(place), Tr(std::string(BandKindName(kind)).c_str()), colour});
+  }
+  return std::nullopt;
+}
+
+TDecimal CodeOhms(const TResistorCode& code) {
+  std::int64_t digits = 0;
+  for (int i = 0; i < code.DigitCount; ++i) digits = digits * 10 + code.Digits[Index(i)];
+  return {digits, PrintedMultiplierPower(code.MultiplierRow).value_or(0)};
+}
+
+TDecimal CodeTolerancePercent(const TResistorCode& code) {
+  if (!code.ToleranceRow) return kThreeBandTolerancePercent;
+  return PrintedTolerancePercent(*code.ToleranceRow).value_or(TDecimal{});
+}
+
+std::optional<int> CodeTempco(const TResistorCode& code) {
+  if (!code.TempcoRow) return std::nullopt;
+  return RowTempco(*code.TempcoRow);
+}
+
+std::string CodeText(const TResistorCode& code) {
+  std::string text =
+      ResultLineText(ToDouble(CodeOhms(code)), DecimalText(CodeTolerancePercent(code)));
+  if (const auto tempco = CodeTempco(code)) text += "   " + std::to_string(*tempco) + " ppm/K";
+  return text;
+}
+
+}  // namespace vantorel

@@ -1,0 +1,39 @@
+#pragma once
+// The parts a network search may use: the values of an E-series over a range
+// of decades, or a stock list ("what is in my drawer"), less the values left
+// out. Each part may be used any number of times.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/code/decimal.h"
+#include "core/code/e_series.h"
+
+namespace vantorel {
+
+// The default range: 1 ohm to 10 megohms.
+inline constexpr TDecimal kDefaultLowestPart{1, 0};
+inline constexpr TDecimal kDefaultHighestPart{1, 7};
+
+// Every value of the series from `lowest` to `highest`, both included,
+// ascending: E3 from 10 to 1K is 10, 22, 47, 100, 220, 470, 1K.
+std::vector<TDecimal> SeriesParts(const TESeries& series, const TDecimal& lowest,
+                                  const TDecimal& highest);
+
+// A stock list, one value per line in any form the value reader takes;
+// `#` starts a comment, blank lines are skipped. Values ascending, each
+// once. Error: one phrase naming the line ("line 3: cannot read 'abc': ..."),
+// or saying the list holds no value.
+struct TStockReading {
+  std::vector<TDecimal> Parts;
+  std::string Error;
+};
+TStockReading ReadStock(std::string_view text);
+
+// The parts without those equal to any of `excluded`.
+std::vector<TDecimal> WithoutValues(std::vector<TDecimal> parts,
+                                    const std::vector<TDecimal>& excluded);
+
+}  // namespace vantorel

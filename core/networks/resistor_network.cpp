@@ -1,0 +1,167 @@
+#include "core/networks/resistor_network.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+
+namespace vantorel {
+
+namespace {
+
+mpz_class Power10(unsigned n) {
+  mpz_class p;
+  mpz_ui_pow_ui(p.get_mpz_t(), 10, n);
+  return p;
+}
+
+// Joins before parts; parts largest first in series, smallest first in parallel.
+bool Before(const TNetwork& a, const TNetwork& b, TJoin within) {
+  const bool aPart = a.Join == TJoin::Part;
+  const bool bPart = b.Join == TJoin::Part;
+  if (aPart != bPart) return bPart;
+  if (aPart) return within == TJoin::Series ? b.Ohms < a.Ohms : a.Ohms < b.Ohms;
+  // Two joins: the larger first in series, the smaller in parallel; then by formula.
+  const mpq_class x = NetworkOhms(a);
+  const mpq_class y = NetworkOhms(b);
+  if (x != y) return within == TJoin::Series ? y < x : x < y;
+  return Formula(a) < Formula(b);
+}
+
+}  // namespace
+
+TNetwork PartNetwork(const TDecimal& ohms) { return TNetwork{TJoin::Part, ohms, {}}; }
+
+TNetwork Joined(TJoin join, std::vector<TNetwork> children) {
+  return TNetwork{join, {}, std::move(children)};
+}
+
+TNetwork Canonical(TNetwork network) {
+  if (network.Join == TJoin::Part) return network;
+  std::vector<TNetwork> members;
+  for (TNetwork& child : network.Children) {
+    TNetwork c = Canonical(std::move(child));
+    if (c.Join == network.Join) {
+      for (TNetwork& grandchild : c.Children) members.push_back(std::move(grandchild));
+    } else {
+      members.push_back(std::move(c));
+    }
+  }
+  const TJoin join = network.Join;
+  std::stable_sort(members.begin(), members.end(),
+                   [join](const TNetwork& a, const TNetwork& b) { return Before(a, b, join); });
+  network.Children = std::move(members);
+  return network;
+}
+
+int PartCount(const TNetwork& network) {
+  if (network.Join == TJoin::Part) return 1;
+  int count = 0;
+  for (const TNetwork& child : network.Children) count += PartCount(child);
+  return count;
+}
+
+TDecimal LargestPart(const TNetwork& network) {
+  if (network.Join == TJoin::Part) return network.Ohms;
+  TDecimal largest;
+  for (const TNetwork& child : network.Children) largest = std::max(largest, LargestPart(child));
+  return largest;
+}
+
+mpq_class Rational(const TDecimal& value) {
+  mpq_class q{mpz_class(static_cast<long>(value.Significand))};
+  if (value.Exponent >= 0) {
+    q *= Power10(static_cast<unsigned>(value.Exponent));
+  } else {
+    q /= Power10(static_cast<unsigned>(-value.Exponent));
+  }
+  q.canonicalize();
+  return q;
+}
+
+mpq_class NetworkOhms(const TNetwork& network) {
+  if (network.Join == TJoin::Part) return Rational(network.Ohms);
+  mpq_class sum = 0;
+  for (const TNetwork& child : network.Children) {
+    sum += network.Join == TJoin::Series ? NetworkOhms(child) : 1 / NetworkOhms(child);
+  }
+  return network.Join == TJoin::Series ? sum : mpq_class(1 / sum);
+}
+
+std::string Formula(const TNetwork& network) {
+  if (network.Join == TJoin::Part) return OhmsText(network.Ohms);
+  const char* const joint = network.Join == TJoin::Series ? " + " : " | ";
+  std::string text;
+  for (std::size_t i = 0; i < network.Children.size(); ++i) {
+    const TNetwork& child = network.Children[i];
+    if (i > 0) text += joint;
+    const bool nested = child.Join != TJoin::Part && child.Join != network.Join;
+    text += nested ? "(" + Formula(child) + ")" : Formula(child);
+  }
+  return text;
+}
+
+std::string ExactText(const mpq_class& value) {
+  // A reduced fraction terminates in decimal when its denominator has no
+  // prime factor but 2 and 5; then value x 10^n is whole for the n that
+  // clears the larger of the two powers.
+  mpz_class rest = value.get_den();
+  unsigned twos = 0, fives = 0;
+  while (mpz_divisible_ui_p(rest.get_mpz_t(), 2) != 0) {
+    rest /= 2;
+    ++twos;
+  }
+  while (mpz_divisible_ui_p(rest.get_mpz_t(), 5) != 0) {
+    rest /= 5;
+    ++fives;
+  }
+  if (rest != 1) return value.get_str();
+  const unsigned places = std::max(twos, fives);
+  const mpz_class scaled = value.get_num() * Power10(places) / value.get_den();
+  std::string digits = mpz_class(abs(scaled)).get_str();
+  if (places > 0) {
+    if (digits.size() <= places) digits.insert(0, places + 1 - digits.size(), '0');
+    digits.insert(digits.size() - places, 1, '.');
+  }
+  return (scaled < 0 ? "-" : "") + digits;
+}
+
+TDecimal DeviationPercent(const mpq_class& value, const mpq_class& reference) {
+  const mpq_class ratio = (value - reference) / reference * 100;
+  if (ratio == 0) return {};
+  const mpq_class magnitude = abs(ratio);
+  // Hundredths, or where they would round to 0, two significant digits.
+  int places = 2;
+  if (magnitude * 200 < 1) {
+    while (magnitude * Power10(static_cast<unsigned>(places)) < 10) ++places;
+  }
+  const mpq_class scaled = magnitude * Power10(static_cast<unsigned>(places));
+  const mpz_class rounded = (2 * scaled.get_num() + scaled.get_den()) / (2 * scaled.get_den());
+  const auto whole = static_cast<std::int64_t>(rounded.get_si());
+  return Normalised({ratio < 0 ? -whole : whole, -places});
+}
+
+std::string SignedPercentText(const TDecimal& percent) {
+  return (percent > TDecimal{} ? "+" : "") + DecimalText(percent) + "%";
+}
+
+std::string RoundedText(const mpq_class& value, int digits) {
+  if (value <= 0) return ExactText(value);
+  // Find the power p with 10^(digits-1) <= value x 10^p < 10^digits.
+  int power = 0;
+  const mpz_class low = Power10(static_cast<unsigned>(digits - 1));
+  const mpz_class high = low * 10;
+  mpq_class scaled = value;
+  while (scaled < low) {
+    scaled *= 10;
+    ++power;
+  }
+  while (scaled >= high) {
+    scaled /= 10;
+    --power;
+  }
+  mpz_class rounded = (2 * scaled.get_num() + scaled.get_den()) / (2 * scaled.get_den());
+  TDecimal result{static_cast<std::int64_t>(rounded.get_si()), -power};
+  return DecimalText(Normalised(result));
+}
+
+}  // namespace vantorel

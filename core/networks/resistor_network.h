@@ -1,0 +1,66 @@
+#pragma once
+// A network of resistors joined in series and in parallel, as a tree: a
+// part, or a series or parallel join of two or more sub-networks. Its exact
+// value (GMP rationals: a parallel join of decimals is seldom a decimal) and
+// its formula as people write it: "4.7K + 390", "(10K | 22K) + 1.2K".
+// Knows nothing of searching; see core/networks/network_search.h.
+
+#include <gmpxx.h>
+
+#include <string>
+#include <vector>
+
+#include "core/code/decimal.h"
+
+namespace vantorel {
+
+enum class TJoin { Part, Series, Parallel };
+
+struct TNetwork {
+  TJoin Join = TJoin::Part;
+  TDecimal Ohms;                   // a part's value
+  std::vector<TNetwork> Children;  // a join's members, two or more
+};
+
+TNetwork PartNetwork(const TDecimal& ohms);
+TNetwork Joined(TJoin join, std::vector<TNetwork> children);
+
+// The same network written one way: nested joins of the same kind flattened
+// ((A + B) + C is A + B + C), the members ordered with joins first, then the
+// parts, largest first in series and smallest first in parallel (the member
+// that sets the value most leads): "4.7K + 390", "10K | 22K".
+TNetwork Canonical(TNetwork network);
+
+// How many parts, and the largest of them.
+int PartCount(const TNetwork& network);
+TDecimal LargestPart(const TNetwork& network);
+
+// The exact value: sums and reciprocal sums of reciprocals.
+mpq_class NetworkOhms(const TNetwork& network);
+
+// The formula: parts as OhmsText writes them ("4.7K", "390", "0.22"),
+// " + " for series, " | " for parallel, a join inside a join of the other
+// kind in parentheses.
+std::string Formula(const TNetwork& network);
+
+// A decimal as an exact rational.
+mpq_class Rational(const TDecimal& value);
+
+// A rational as exact text: a terminating decimal in plain notation
+// ("4700", "0.0125", "-3.5"), else the reduced fraction ("310500/61").
+std::string ExactText(const mpq_class& value);
+
+// (value - reference) / reference x 100, rounded as the series verb rounds a
+// deviation: to hundredths of a percent, half away from zero, or where that
+// would be 0 for a value that is not the reference, to two significant
+// digits, so only an exact hit reads 0. The reference is not 0.
+TDecimal DeviationPercent(const mpq_class& value, const mpq_class& reference);
+
+// "+0.43%", "-0.0012%", "0%".
+std::string SignedPercentText(const TDecimal& percent);
+
+// A positive rational to `digits` significant digits, half away from zero,
+// trailing zeros dropped: 3.29999 to 5 digits is "3.3".
+std::string RoundedText(const mpq_class& value, int digits);
+
+}  // namespace vantorel

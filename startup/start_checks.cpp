@@ -1,0 +1,103 @@
+#include "startup/start_checks.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
+#include <array>
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <string_view>
+
+#include "core/messages/shown_text.h"
+#include "core/messages/translation.h"
+#include "platform/identity.h"
+#include "platform/window_host.h"
+#include "startup/display_failure.h"
+#include "startup/start_guard.h"
+#include "startup/start_output.h"
+
+namespace vantorel {
+
+namespace {
+
+// The fewest bits per pixel the pictures' colours are told apart in: an
+// 8-bit screen has a palette Qt cannot paint a widget on.
+constexpr int kFewestScreenBits = 16;
+
+// Platforms that show Vulkan surfaces only: a widget's window is made and
+// painted as anywhere, but nothing of it ever reaches the screen.
+constexpr std::array<std::string_view, 1> kVulkanOnlyPlatforms{"vkkhrdisplay"};
+
+// The platform Qt started, once it has; before, the one $QT_QPA_PLATFORM names.
+std::string Platform() {
+  const QString started =
+      QGuiApplication::instance() != nullptr ? QGuiApplication::platformName() : QString();
+  const std::string name = started.isEmpty()
+                               ? std::string(DisplayPlatformName(std::getenv("QT_QPA_PLATFORM")))
+                               : started.toStdString();
+  return "\"" + ShownWord(name) + "\"";
+}
+
+std::string Because() {
+  const std::string words = QtFirstWords();
+  return words.empty() ? std::string() : " (Qt: " + words + ")";
+}
+
+}  // namespace
+
+std::optional<std::string> ScaleFactorProblem(const char* value) {
+  if (value == nullptr || *value == '\0') return std::nullopt;
+  char* end = nullptr;
+  errno = 0;
+  const double scale = std::strtod(value, &end);
+  const std::string_view after = end != nullptr ? end : value;
+  // Spaces around the number are no part of it, as Qt reads it.
+  const bool number = after.data() != value && errno == 0 &&
+                      after.find_first_not_of(" \t\n\r\v\f") == std::string_view::npos;
+  if (number && std::isfinite(scale) && scale >= kSmallestScaleFactor &&
+      scale <= kLargestScaleFactor) {
+    return std::nullopt;
+  }
+  return Fill(Tr("QT_SCALE_FACTOR {1} is no scale from 0.5 to 16; the window is drawn at 1"),
+              {"\"" + ShownWord(value) + "\""});
+}
+
+void UseDrawableScaleFactor() {
+  const std::optional<std::string> problem = ScaleFactorProblem(std::getenv("QT_SCALE_FACTOR"));
+  if (!problem) return;
+  const std::string line = PrefixedMessage(*problem) + "\n";
+  WriteStartLine(line.data(), line.size());
+  setenv("QT_SCALE_FACTOR", "1", 1);
+}
+
+void CheckPlatform() {
+  const std::string_view name = DisplayPlatformName(std::getenv("QT_QPA_PLATFORM"));
+  for (const std::string_view vulkanOnly : kVulkanOnlyPlatforms) {
+    if (name == vulkanOnly) {
+      FailStart(Fill(Tr("the display platform {1} shows Vulkan surfaces only, and the window is "
+                        "no Vulkan surface"),
+                     {Platform()}));
+    }
+  }
+}
+
+void CheckScreens() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr)
+    FailStart(Fill(Tr("the display platform {1} has no screen{2}"), {Platform(), Because()}));
+  if (screen->depth() < kFewestScreenBits) {
+    FailStart(Fill(Tr("the screen has {1} bits per pixel; the window needs at least {2}"),
+                   {std::to_string(screen->depth()), std::to_string(kFewestScreenBits)}));
+  }
+}
+
+void CheckWindowMade(const TWindowHost& host) {
+  const QWindow* window = host.windowHandle();
+  if (window == nullptr || window->handle() == nullptr) {
+    FailStart(
+        Fill(Tr("the display platform {1} cannot make the window{2}"), {Platform(), Because()}));
+  }
+}
+
+}  // namespace vantorel

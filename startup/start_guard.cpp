@@ -1,0 +1,259 @@
+#include "startup/start_guard.h"
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/mman.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <new>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <thread>
+
+#include "core/messages/translation.h"
+#include "platform/identity.h"
+#include "startup/display_failure.h"
+#include "startup/start_output.h"
+
+// Last: Xlib's headers define macros (Status, None, Bool) that others use as names.
+#include <X11/Xlib.h>
+
+namespace vantorel {
+
+namespace {
+
+// The lines are made while the guard is installed: a signal handler may not
+// allocate, so it only writes what is ready.
+struct TLine {
+  char text[512] = {};
+  std::size_t length = 0;
+
+  void Set(const std::string& line) {
+    length = std::min(line.size() + 1, sizeof text);
+    std::memcpy(text, line.data(), length - 1);
+    text[length - 1] = '\n';
+  }
+};
+
+TLine g_noMemoryToStart;
+TLine g_noMemory;
+TLine g_displayLost;
+TLine g_noWindow;
+std::atomic<bool> g_started{false};
+
+// A start that has not shown its window by then will not: a platform that
+// cannot make it, a thread that waits for one that was never made (under a
+// memory limit Qt's bus thread may fail after the start's own check passed).
+// A loaded machine starts in a few seconds; a sanitizer build takes several
+// times that.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr unsigned kStartSeconds = 90;
+#else
+constexpr unsigned kStartSeconds = 12;
+#endif
+
+// The X server's socket for $DISPLAY, or an empty path for a display that is
+// not a local X server (a remote host, Wayland).
+sockaddr_un g_xSocket{};
+bool g_haveXSocket = false;
+
+// A start that needs this much more address space than is left is near its
+// limit: larger than any one allocation of a start (a thread's stack is 8 MiB).
+constexpr std::size_t kProbeBytes = 16u << 20;
+
+// A live X server replies to a new connection at once; a loaded machine may
+// take a while to run it.
+constexpr int kAnswerMillis = 1000;
+
+[[noreturn]] void WriteAndExit(const TLine& line) {
+  // Nothing to do if the write fails: the exit status still tells.
+  WriteStartLine(line.text, line.length);
+  _exit(1);
+}
+
+// ":7", ":7.0" or "unix:7" -> 7; anything else (a host, Wayland) -> -1.
+int LocalDisplayNumber(std::string_view display) {
+  if (display.starts_with("unix:")) display.remove_prefix(4);
+  if (!display.starts_with(':')) return -1;
+  display.remove_prefix(1);
+  int number = 0;
+  std::size_t digits = 0;
+  for (; digits < display.size() && display[digits] >= '0' && display[digits] <= '9'; ++digits) {
+    number = number * 10 + (display[digits] - '0');
+    if (number > 65535) return -1;
+  }
+  return digits == 0 ? -1 : number;
+}
+
+void PrepareDisplaySocket() {
+  // Only the X platform talks to $DISPLAY; another one failing says nothing of it.
+  if (DisplayPlatformName(std::getenv("QT_QPA_PLATFORM")) != "xcb") return;
+  const char* display = std::getenv("DISPLAY");
+  const int number = LocalDisplayNumber(display != nullptr ? display : "");
+  if (number < 0) return;
+  const std::string path = "/tmp/.X11-unix/X" + std::to_string(number);
+  g_xSocket.sun_family = AF_UNIX;
+  std::memcpy(g_xSocket.sun_path, path.c_str(), path.size() + 1);
+  g_haveXSocket = true;
+}
+
+// Whether an X server answers on the socket: a server shutting down may
+// still take the connection, so it must reply to the opening request too
+// (any reply, a refusal for want of authorisation included).
+bool Answers(const sockaddr_un& address, socklen_t length) {
+  const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return true;  // no socket to try with: nothing is known about the server
+  bool answered = false;
+  if (connect(fd, reinterpret_cast<const sockaddr*>(&address), length) == 0) {
+    // Little-endian, protocol 11.0, no authorisation.
+    static const unsigned char kOpening[12] = {'l', 0, 11, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    pollfd reply{fd, POLLIN, 0};
+    unsigned char first = 0;
+    answered = write(fd, kOpening, sizeof kOpening) == static_cast<ssize_t>(sizeof kOpening) &&
+               poll(&reply, 1, kAnswerMillis) == 1 && read(fd, &first, 1) == 1;
+  }
+  close(fd);
+  return answered;
+}
+
+void OnFatalSignal(int signal) {
+  if (MemoryIsShort()) ExitOutOfMemory();
+  if (DisplayIsGone()) ExitDisplayLost();
+  // Not a cause the guard can name: end as the signal would have.
+  ::signal(signal, SIG_DFL);
+  raise(signal);
+}
+
+void OnAllocationFailure() { ExitOutOfMemory(); }
+
+void OnStartTimeout(int) {
+  if (g_started) return;
+  if (MemoryIsShort()) ExitOutOfMemory();
+  WriteAndExit(g_noWindow);
+}
+
+// Qt's X client keeps an Xlib connection beside its own; when the server goes
+// away Xlib notices first, prints its own lines and calls exit(), which tears
+// down objects still in use. The handler must not return.
+int OnXlibConnectionLost(Display*) { ExitDisplayLost(); }
+
+// While Qt starts, it hands Xlib a handler of its own that prints Xlib's
+// lines and calls exit(1); so does Qt when it sees the connection broken.
+// Such an exit during the start is explained by the display line after them.
+void OnExitDuringStart() {
+  if (!g_started && DisplayIsGone()) ExitDisplayLost();
+}
+
+void OnUncaughtException() {
+  if (const std::exception_ptr thrown = std::current_exception()) {
+    try {
+      std::rethrow_exception(thrown);
+    } catch (const std::bad_alloc&) {
+      ExitOutOfMemory();
+    } catch (const std::system_error&) {
+      // A thread that could not be made, for want of room for its stack.
+      if (MemoryIsShort()) ExitOutOfMemory();
+    } catch (...) {
+    }
+  }
+  std::abort();
+}
+
+[[maybe_unused]] void Handle(int signal) {
+  struct sigaction action {};
+  action.sa_handler = OnFatalSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = static_cast<int>(SA_RESETHAND);
+  sigaction(signal, &action, nullptr);
+}
+
+}  // namespace
+
+void PrepareStartLines() {
+  // Made beforehand: a signal handler cannot look them up.
+  g_noWindow.Set(PrefixedMessage(
+      Fill(Tr("the window did not show within {1} seconds"), {std::to_string(kStartSeconds)})));
+  g_noMemoryToStart.Set(PrefixedMessage(Tr("not enough memory to start")));
+  g_noMemory.Set(PrefixedMessage(Tr("out of memory")));
+  g_displayLost.Set(LostDisplayMessage(std::getenv("DISPLAY")));
+}
+
+void InstallStartGuard() {
+  HoldStartOutput();
+  PrepareStartLines();
+  PrepareDisplaySocket();
+  std::set_new_handler(OnAllocationFailure);
+  std::set_terminate(OnUncaughtException);
+  // A write to a display that went away then fails with EPIPE, which the X
+  // client notices, instead of killing the program without a word.
+  signal(SIGPIPE, SIG_IGN);
+  GuardXlibConnection();
+  std::atexit(OnExitDuringStart);
+  signal(SIGALRM, OnStartTimeout);
+  alarm(kStartSeconds);
+#if !defined(__SANITIZE_ADDRESS__)
+  // The sanitizers report these signals themselves, with more to say.
+  for (const int signal : {SIGSEGV, SIGBUS, SIGABRT}) Handle(signal);
+#endif
+}
+
+void GuardXlibConnection() { XSetIOErrorHandler(OnXlibConnectionLost); }
+
+void MarkStarted() {
+  if (g_started.exchange(true)) return;
+  alarm(0);
+  ReleaseStartOutput();
+}
+
+bool StartIsOver() { return g_started; }
+
+void FailStart(const std::string& reason) {
+  const std::string line = PrefixedMessage(reason) + "\n";
+  WriteStartLine(line.data(), line.size());
+  // Not exit(): Qt may be half made, and its objects must not be destroyed now.
+  _exit(1);
+}
+
+void EnsureThreadsCanStart() {
+  try {
+    std::thread([] {}).join();
+  } catch (const std::system_error& error) {
+    if (MemoryIsShort()) ExitOutOfMemory();
+    FailStart(Fill(Tr("cannot start a thread: {1}"), {error.code().message()}));
+  }
+  // Room for a thread's stack now, and for what the start makes before it.
+  if (MemoryIsShort()) ExitOutOfMemory();
+}
+
+bool MemoryIsShort() {
+  void* probe = mmap(nullptr, kProbeBytes, PROT_READ | PROT_WRITE,
+                     MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  if (probe == MAP_FAILED) return errno == ENOMEM;
+  munmap(probe, kProbeBytes);
+  return false;
+}
+
+void ExitOutOfMemory() { WriteAndExit(g_started ? g_noMemory : g_noMemoryToStart); }
+
+bool DisplayIsGone() {
+  if (!g_haveXSocket) return false;
+  // The X client tries the abstract socket of the same name first.
+  sockaddr_un abstractSocket = g_xSocket;
+  abstractSocket.sun_path[0] = '\0';
+  std::memcpy(abstractSocket.sun_path + 1, g_xSocket.sun_path, sizeof g_xSocket.sun_path - 1);
+  const auto pathLength =
+      static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + std::strlen(g_xSocket.sun_path));
+  return !Answers(abstractSocket, pathLength) && !Answers(g_xSocket, sizeof g_xSocket);
+}
+
+void ExitDisplayLost() { WriteAndExit(g_displayLost); }
+
+}  // namespace vantorel
