@@ -140,25 +140,4 @@ void TfmRes::PressFocused() {
   }
 }
 
-void TfmRes::MoveFocus(const TKeyFocus& to) {
-  if (to != m_state.Focus) ++m_state.FocusMoves;
-  m_state.Focus = to;
-  m_state.FocusShown = true;
-  if (to.Place == TFocusPlace::Swatch) {
-    Point(to.Slot, to.Row);
-    // The focused swatch's hint alone: a digit hint of another column
-    // would otherwise stay beside it.
-    if (!m_state.Strip.Empty()) m_state.Strip.Show(m_state.Strip.Texts().back());
-  } else {
-    m_state.Strip.Clear();
-  }
-}
-
-void TfmRes::FocusFollowsBands() {
-  if (m_state.Focus.Place != TFocusPlace::Swatch) return;
-  // The fourth column went with the fifth band: its neighbour takes over.
-  if (SlotRole(m_state.Focus.Slot) == TBandKind::NoBand) --m_state.Focus.Slot;
-  m_state.Focus.Row = SlotRow(m_state.Focus.Slot);
-}
-
 }  // namespace vantorel

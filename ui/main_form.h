@@ -74,8 +74,9 @@ class TfmRes : public TForm {
   // What the window shows now, as the last Refresh() drew it.
   const TView& View() const;
 
-  // State operations, one path for every input: the pointer, the keyboard
-  // and a screen reader all point, pick, switch and focus through these.
+  // State operations (ui/state_operations.cpp), one path for every input:
+  // the pointer, the keyboard and a screen reader all point, pick, switch
+  // and focus through these.
   // Each changes state and draws nothing; the input calls Refresh() after.
   //
   // Pointing at row `row` of the swatch column of band slot 1 to 5 stores
@@ -92,8 +93,8 @@ class TfmRes : public TForm {
   // hint alone shows in the strip, on a button the strip is blank.
   void MoveFocus(const TKeyFocus& to);
 
-  // The answer to the user's action (a state operation too), said once by a screen reader even
-  // when it is the answer before (ui/answers.cpp).
+  // The answer to the user's action (a state operation too), said once by a
+  // screen reader even when it is the answer before.
   void Answer(std::string text);
   // Answers an action on the bands or the band count with the result line:
   // after "4 bands: " when the count changed or `count` says the action
@@ -106,7 +107,7 @@ class TfmRes : public TForm {
   // The band slot of a swatch column, or 0 for any other control.
   int SlotOfColumn(const TImage& control) const;
 
-  // Pointer hints.
+  // The pointer (ui/pointer_input.cpp): hints,
   void Image1MouseMove(int x, int y);
   void Image2MouseMove(int x, int y);
   void Image3MouseMove(int x, int y);
@@ -115,14 +116,14 @@ class TfmRes : public TForm {
   void Image6MouseMove(int x, int y);
   void Image7MouseMove(int x, int y);
 
-  // Band picking.
+  // band picking,
   void Image2Click();
   void Image3Click();
   void Image4Click();
   void Image5Click();
   void Image6Click();
 
-  // Band-count switch.
+  // the band-count switch.
   void Image8Click();
   void Image9Click();
 

@@ -21,9 +21,6 @@ void InitColorTable() { BandColors = kPaintColors; }
 
 namespace {
 
-// Whether the band in the slot takes the row in the current band count.
-bool SlotAccepts(int slot, int row) { return WindowBandAccepts(SlotRole(slot), row); }
-
 // Sets every band from a starting code through the pick operations, so a
 // start stores exactly what a pick of the same rows would.
 void Start(const TResistorCode& code) {
@@ -40,19 +37,19 @@ void SetFiveBandStart() { Start(kFiveBandStart); }
 void SetFourBandStart() { Start(kFourBandStart); }
 
 bool PickFirstDigit(int row) {
-  if (!SlotAccepts(1, row)) return false;
+  if (!AcceptsRow(1, row)) return false;
   Band1 = row;
   return true;
 }
 
 bool PickSecondDigit(int row) {
-  if (!SlotAccepts(2, row)) return false;
+  if (!AcceptsRow(2, row)) return false;
   Band2 = row;
   return true;
 }
 
 bool PickThirdBand(int row) {
-  if (!SlotAccepts(3, row)) return false;
+  if (!AcceptsRow(3, row)) return false;
   if (FourBand) {
     Band3 = *RowMultiplier(row);
     Multiplier = 1.0;
@@ -64,20 +61,20 @@ bool PickThirdBand(int row) {
 
 bool PickMultiplier(int row) {
   // Refused in 4-band, which has no fourth band.
-  if (!SlotAccepts(4, row)) return false;
+  if (!AcceptsRow(4, row)) return false;
   Multiplier = *RowMultiplier(row);
   return true;
 }
 
 bool PickTolerance(int row) {
-  if (!SlotAccepts(5, row)) return false;
+  if (!AcceptsRow(5, row)) return false;
   ToleranceText = *RowTolerance(row);
   return true;
 }
 
 TBandKind SlotRole(int slot) { return SlotKind(FourBand, slot); }
 
-bool AcceptsRow(int slot, int row) { return SlotAccepts(slot, row); }
+bool AcceptsRow(int slot, int row) { return WindowBandAccepts(SlotRole(slot), row); }
 
 bool PickBand(int slot, int row) {
   switch (slot) {
