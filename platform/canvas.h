@@ -40,10 +40,8 @@ struct TBrush {
   TColor Color = clWhite;  // always solid
 };
 
-// What a canvas keeps to write texts, and what the canvases keep of the
-// texts they wrote (platform/canvas_text.cpp).
+// What a canvas keeps to write texts (platform/canvas_text.cpp).
 struct TTextWriting;
-struct TKeptText;
 class TShapedText;
 
 class TCanvas {
@@ -56,11 +54,6 @@ class TCanvas {
   TFont Font;
   TPen Pen;
   TBrush Brush;
-  // For a picture whose texts are written over and over (a strip of hints,
-  // a result box): a text written a second time, whole inside its cell, is
-  // kept, shared by the canvases that keep texts, and from then on written
-  // in the same colours it is copied, not drawn.
-  bool KeepsTexts = false;
 
   // Fills the rectangle (right and bottom excluded) with the brush.
   void FillRect(const TRect& area);
@@ -93,7 +86,6 @@ class TCanvas {
   int FontAscent() const;
 
  private:
-  TKeptText& Kept(std::string_view text) const;
   const TShapedText& Shaped(std::string_view text) const;
   void Write(int x, int y, std::string_view text);
 

@@ -106,8 +106,6 @@ void TfmRes::DrawBandCount(bool fourBand) {
 
 void TfmRes::DrawResult(const std::string& line) {
   FrameResultBox();
-  // Written at every pick: its lines are kept, and one written again is copied.
-  Image12.Canvas().KeepsTexts = true;
   // Whole inside the frame, whose right column the opaque text cell would
   // otherwise wipe.
   Image12.Canvas().TextOutWithin(kResultLeft, kResultTop, Image12.Width() - 1 - kResultLeft, line);
@@ -119,7 +117,6 @@ void TfmRes::DrawResult(const std::string& line) {
 // equally wide text it hides; anything else starts from white.
 void TfmRes::DrawStrip(const TStrip& from, const TStrip& to) {
   TCanvas& strip = Image10.Canvas();
-  strip.KeepsTexts = true;  // written at every move: its hints are copied
   bool onlyLast = false;
   if (!to.Empty()) {
     const TStripText& last = to.Texts().back();

@@ -135,69 +135,17 @@ TEST(CanvasText, DrawsWhatQtsDrawTextDraws) {
                                "4K7\xE2\x80\xA6 is beyond 999M",
                                "A zero-ohm link is one black band",
                                "jump, fjord"};
-  // Drawn, and on a canvas that keeps texts, drawn, tried and kept, then
-  // copied.
+  // Written twice on one canvas: the second writing takes the shaping of
+  // the first.
   for (const char* text : texts) {
-    for (const bool keeps : {false, true, true, true}) {
-      TBitmap bitmap(200, 20);
-      TCanvas& canvas = bitmap.Canvas();
-      canvas.KeepsTexts = keeps;
-      canvas.Font.Color = clRed;
+    TBitmap bitmap(200, 20);
+    TCanvas& canvas = bitmap.Canvas();
+    canvas.Font.Color = clRed;
+    for (int writing = 1; writing <= 2; ++writing) {
       canvas.TextOut(3, 2, text);
-      EXPECT_EQ(DifferFromQt(bitmap, text, 3, 2), 0) << text << (keeps ? " kept" : "");
+      EXPECT_EQ(DifferFromQt(bitmap, text, 3, 2), 0) << text << ", writing " << writing;
     }
   }
-}
-
-// Canvases that keep texts: a text written a second time is kept, and
-// written again in the same face and colours is a copy of its cell,
-// wherever it goes; a kept text is not
-// the text of another size or brush; a text written after many others
-// draws as at first; and text written after the picture took new pixels
-// lands in them.
-TEST(CanvasText, KeepsWhatItWrotePerFontColoursAndPicture) {
-  TBitmap bitmap(200, 20);
-  TCanvas& canvas = bitmap.Canvas();
-  canvas.KeepsTexts = true;
-  const int eightPoints = canvas.TextWidth("162K kept");
-  canvas.Font.Size = 12;
-  EXPECT_GT(canvas.TextWidth("162K kept"), eightPoints);
-  canvas.Font.Size = 8;
-  EXPECT_EQ(canvas.TextWidth("162K kept"), eightPoints);
-
-  canvas.Font.Color = clRed;
-  canvas.TextOut(3, 2, "162K kept");
-  canvas.TextOut(3, 2, "162K kept");  // kept at its second writing
-  TBitmap elsewhere(200, 20);
-  elsewhere.Canvas().KeepsTexts = true;
-  elsewhere.Canvas().Font.Color = clRed;
-  elsewhere.Canvas().TextOut(41, 5, "162K kept");  // the cell written above, copied
-  EXPECT_EQ(DifferFromQt(elsewhere, "162K kept", 41, 5), 0);
-
-  TBitmap blue(200, 20);
-  blue.Canvas().KeepsTexts = true;
-  blue.Canvas().Font.Color = clRed;
-  blue.Canvas().Brush.Color = kBlue;
-  blue.Canvas().TextOut(3, 2, "162K kept");
-  EXPECT_EQ(blue.Pixel(3, 2), kBlue);  // the cell's corner is the brush
-  int red = 0;
-  for (int x = 3; x < 3 + eightPoints; ++x)
-    for (int y = 2; y < 15; ++y) red += blue.Pixel(x, y) == clRed ? 1 : 0;
-  EXPECT_GT(red, 10);
-
-  for (int i = 0; i < 100; ++i) canvas.TextOut(0, 0, std::to_string(i) + "K");
-  TBitmap again(200, 20);
-  again.Canvas().KeepsTexts = true;
-  again.Canvas().Font.Color = clRed;
-  again.Canvas().TextOut(3, 2, "162K kept");
-  EXPECT_EQ(DifferFromQt(again, "162K kept", 3, 2), 0);
-
-  bitmap.Assign(TBitmap(300, 40));  // white, in pixels of its own
-  canvas.TextOut(250, 20, "7");
-  red = 0;
-  for (int y = 20; y < 40; ++y)
-    for (int x = 250; x < 300; ++x) red += bitmap.Pixel(x, y) == clRed ? 1 : 0;
-  EXPECT_GT(red, 5);
 }
 
 }  // namespace
