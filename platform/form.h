@@ -38,7 +38,10 @@ class TForm {
   void SetScale(int scale);
   std::function<void()> OnScaleChange;
 
-  std::function<void()> OnShow;                     // just before the window is first shown
+  std::function<void()> OnShow;  // just before the window is first shown
+  // Once, when the first frame is on the screen and the program is idle:
+  // the time to prepare what the first input of each kind will need.
+  std::function<void()> OnFirstFrame;
   std::function<void(int x, int y)> OnMouseMove;    // pointer over the bare window
   std::function<void(const TKeyEvent&)> OnKeyDown;  // a key pressed in the window
   // Any pointer button pressed anywhere in the window, before the press is

@@ -7,6 +7,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
@@ -130,6 +131,13 @@ void TWindowHost::FollowScale() {
 }
 
 void TWindowHost::paintEvent(QPaintEvent* event) {
+  if (!m_framePainted) {
+    // Run once the first frame is out and the events waiting are handled.
+    m_framePainted = true;
+    QTimer::singleShot(0, this, [this] {
+      if (m_form.OnFirstFrame) m_form.OnFirstFrame();
+    });
+  }
   if (!m_fractional) {
     // One device pixel of a picture for one of the screen: straight on.
     m_client = QImage();

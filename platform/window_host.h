@@ -67,6 +67,7 @@ class TWindowHost : public QWidget {
   TForm& m_form;
   TPointerRouter m_router;
   bool m_sizeFitted = false;
+  bool m_framePainted = false;
   QMetaObject::Connection m_screenWatch;
   // Whether the screen's device pixel ratio is fractional.
   bool m_fractional = false;

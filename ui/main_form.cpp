@@ -106,6 +106,7 @@ void TfmRes::LoadFourBandPictures() {
 
 void TfmRes::BindHandlers() {
   OnShow = [this] { FormShow(); };
+  OnFirstFrame = [this] { FormFirstFrame(); };
   OnScaleChange = [this] { FormScaleChange(); };
   OnMouseMove = [this](int x, int y) { FormMouseMove(x, y); };
   OnKeyDown = [this](const TKeyEvent& key) { FormKeyDown(key); };

@@ -57,6 +57,10 @@ class TfmRes : public TForm {
 
   void FormCreate();
   void FormShow();
+  // After the first frame: every path an input takes runs once on scratch
+  // pictures, so that the first input of each kind finds its code, fonts
+  // and glyphs ready and answers as fast as the later ones.
+  void FormFirstFrame();
   void FormMouseMove(int x, int y);
   // The window moved to a screen of another scale: every picture is drawn
   // afresh at the new scale, and the view from nothing onto them.

@@ -319,5 +319,26 @@ TEST_F(ViewTest, WhatScreenReadersAreToldIsAlreadyShown) {
   EXPECT_EQ(asked[2].Status, "4 bands: 1K Ohm   " + kPm + " 5%");
 }
 
+// The work done once the first frame is out touches nothing the window
+// shows, in either band count.
+TEST_F(ViewTest, TheFirstFramesPreparationChangesNothingShown) {
+  for (const bool fourBand : {false, true}) {
+    if (fourBand) ClickControl(Form().Image8);
+    const TView before = Form().View();
+    std::vector<TBitmap> pictures;
+    for (const TImage* control : Form().Controls())
+      pictures.push_back(control->HasPicture() ? TBitmap(control->Picture()) : TBitmap());
+    Form().FormFirstFrame();
+    EXPECT_EQ(Form().View(), before);
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+      const TImage& control = *Form().Controls()[i];
+      EXPECT_EQ(control.HasPicture(), !pictures[i].Empty()) << control.Name();
+      if (control.HasPicture()) {
+        EXPECT_TRUE(SamePixels(control.Picture(), pictures[i])) << control.Name();
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vantorel::test
