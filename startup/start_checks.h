@@ -4,10 +4,10 @@
 // than with an invisible window idling or a crash:
 //
 //   vantorel: QT_SCALE_FACTOR "0" is no scale from 0.5 to 16; the window is drawn at 1
-//   vantorel: the display platform "linuxfb" has no screen (Qt: linuxfb: Failed to initialize
-//   screen) vantorel: the screen has 8 bits per pixel; the window needs at least 16 vantorel: the
-//   display platform "vkkhrdisplay" shows Vulkan surfaces only, and the
-//             window is no Vulkan surface
+//   vantorel: the display platform "linuxfb" has no screen (Qt: linuxfb: Failed to ...)
+//   vantorel: the screen has 8 bits per pixel; the window needs at least 16
+//   vantorel: the display platform "vkkhrdisplay" shows Vulkan surfaces only, and
+//             the window is no Vulkan surface
 
 #include <optional>
 #include <string>

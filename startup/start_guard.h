@@ -10,7 +10,7 @@
 //
 //   vantorel: not enough memory to start
 //   vantorel: lost the graphical display ":7"; a graphical display is needed
-//   vantorel: the window did not show within 20 seconds
+//   vantorel: the window did not show within 12 seconds
 //
 // While the program starts, its standard error is held (startup/start_output.h),
 // so that line is all a failed start says.

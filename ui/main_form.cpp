@@ -90,6 +90,8 @@ void TfmRes::LoadPictures() {
   Image9.AssignPicture(Image15);
   Blank(Image10);
   Blank(Image11);
+  // The window takes no options: any argument, whatever it says, is the
+  // one way to start it without the maker's banner.
   if (ParamCount() == 0) DrawBanner();
   Blank(Image12);
   FrameResultBox();

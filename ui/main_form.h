@@ -203,7 +203,9 @@ extern TfmRes* fmRes;
 extern std::string BannerFontName;
 
 // The first of "Technical", "Verdena" and "Verdana" among the installed
-// families, compared without regard to case; else "Arial".
+// families, compared without regard to case; else "Arial". "Verdena" is no
+// typo of ours: the maker's list has it, and a face installed under that
+// name is chosen before Verdana.
 std::string ChooseBannerFont(const std::vector<std::string>& installed);
 
 // The banner: the maker, a notice line and the maker's web address.

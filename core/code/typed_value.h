@@ -23,12 +23,13 @@ inline constexpr int kMostTypedDigits = 15;
 inline constexpr int kSmallestReadPower = -6;
 inline constexpr int kLargestReadPower = 15;
 
-// Error: one short English sentence ending in a full stop, empty on success.
 // Why a lower-case m is refused, as the reader and the window's keys say it.
 inline constexpr const char* kMilliRefusal = Marked("m is milli: write M for mega.");
 
 struct TValueReading {
   std::optional<TDecimal> Value;
+  // Why there is no value: one short English sentence ending in a full stop
+  // (translated where it is shown); empty on success.
   std::string Error;
 };
 
