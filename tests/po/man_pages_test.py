@@ -20,7 +20,7 @@ from pathlib import Path
 
 from catalogue_test import entries
 
-PAGES = {"vantorel.1": "assets/icon/vantorel.1", "vantorel-code.1": "cli/vantorel-code.1"}
+PAGES = {"vantorel.1": "app/vantorel.1", "vantorel-code.1": "cli/vantorel-code.1"}
 # The SEE ALSO heading in each language, as its translator wrote it.
 SEE_ALSO = {"de": "SIEHE AUCH", "fr": "VOIR AUSSI", "es": "VÉASE TAMBIÉN"}
 
