@@ -16,7 +16,6 @@
 // screen: each operation reports the rectangle it changed to the bitmap,
 // whose owner decides what to repaint.
 
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -40,14 +39,9 @@ struct TBrush {
   TColor Color = clWhite;  // always solid
 };
 
-// What a canvas keeps to write texts (platform/canvas_text.cpp).
-struct TTextWriting;
-class TShapedText;
-
 class TCanvas {
  public:
   explicit TCanvas(TBitmap& bitmap);
-  ~TCanvas();
   TCanvas(const TCanvas&) = delete;
   TCanvas& operator=(const TCanvas&) = delete;
 
@@ -77,8 +71,7 @@ class TCanvas {
   // desktop whose face is wider than the layout's). The font keeps its size.
   void TextOutWithin(int x, int y, int room, std::string_view text);
   // In logical pixels: at scale N, the device text's width divided by N and
-  // rounded up, so the cell always holds the text. A text measured and then
-  // written is shaped once.
+  // rounded up, so the cell always holds the text.
   int TextWidth(std::string_view text) const;
   int TextHeight(std::string_view text) const;
   // The distance from the top of a text cell down to the baseline, on which
@@ -86,11 +79,9 @@ class TCanvas {
   int FontAscent() const;
 
  private:
-  const TShapedText& Shaped(std::string_view text) const;
   void Write(int x, int y, std::string_view text);
 
   TBitmap& m_bitmap;
-  mutable std::unique_ptr<TTextWriting> m_writing;  // made at the first text
 };
 
 // The pixel size of a font of `points` at 96 pixels per inch, rounded to

@@ -10,13 +10,8 @@
 #include <QPainter>
 #include <QString>
 #include <QTextLayout>
-#include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <memory>
-#include <string>
-#include <utility>
-#include <vector>
+#include <string_view>
 
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
@@ -71,8 +66,6 @@ QFont DeviceFont(const TFont& font, int scale) {
 // application object does; without it there is no text to measure or draw.
 bool HaveFonts() { return qGuiApp != nullptr; }
 
-}  // namespace
-
 // A text laid out in a font: its glyphs, where they stand and how far they
 // advance.
 class TShapedText {
@@ -102,20 +95,9 @@ class TShapedText {
   QTextLine m_line;
 };
 
-// The image Qt draws a canvas's texts on, over the bitmap's pixels, kept so
-// that Qt makes its paint engine once rather than at every text.
-struct TTextWriting {
-  QImage Target;
-  // The text this canvas shaped last, for the writing that follows its
-  // measuring.
-  std::unique_ptr<TShapedText> Shaped;
-  std::string ShapedText;
-  TFont ShapedFont;
-  int ShapedScale = 0;
-};
+}  // namespace
 
 TCanvas::TCanvas(TBitmap& bitmap) : m_bitmap(bitmap) {}
-TCanvas::~TCanvas() = default;
 
 void TCanvas::TextOut(int x, int y, std::string_view text) {
   if (!HaveFonts() || m_bitmap.Empty()) return;
@@ -141,18 +123,13 @@ void TCanvas::Write(int x, int y, std::string_view text) {
   };
   // The cell and the baseline are the layout's, in logical pixels; the
   // glyphs are the device font's.
-  const TShapedText& shaped = Shaped(text);
+  const TShapedText shaped(ToQString(text), DeviceFont(Font, scale));
   const TCellMetrics metrics = CellMetrics(ToQFont(Font));
   const int width = (shaped.Advance() + scale - 1) / scale;
   const QRect cell(x * scale, y * scale, width * scale, metrics.height * scale);
   const QPoint baseline(0, metrics.ascent * scale);  // from the cell's corner
-  QImage& target = m_writing->Target;
-  std::uint32_t* const bits = m_bitmap.Bits();
-  if (target.constBits() != reinterpret_cast<const uchar*>(bits) ||
-      target.width() != picture.width() || target.height() != picture.height()) {
-    target = QImage(reinterpret_cast<uchar*>(bits), picture.width(), picture.height(),
-                    static_cast<qsizetype>(picture.width()) * 4, QImage::Format_RGB32);
-  }
+  QImage target(reinterpret_cast<uchar*>(m_bitmap.Bits()), picture.width(), picture.height(),
+                static_cast<qsizetype>(picture.width()) * 4, QImage::Format_RGB32);
   QPainter painter(&target);
   painter.fillRect(cell, ToQColor(Brush.Color));
   painter.setPen(ToQColor(Font.Color));
@@ -164,21 +141,8 @@ void TCanvas::Write(int x, int y, std::string_view text) {
 int TCanvas::TextWidth(std::string_view text) const {
   if (!HaveFonts()) return 0;
   const int scale = m_bitmap.Scale();
-  return (Shaped(text).Advance() + scale - 1) / scale;
-}
-
-const TShapedText& TCanvas::Shaped(std::string_view text) const {
-  if (!m_writing) m_writing = std::make_unique<TTextWriting>();
-  TTextWriting& writing = *m_writing;
-  if (!writing.Shaped || writing.ShapedText != text || writing.ShapedFont.Name != Font.Name ||
-      writing.ShapedFont.Size != Font.Size || writing.ShapedScale != m_bitmap.Scale()) {
-    writing.Shaped =
-        std::make_unique<TShapedText>(ToQString(text), DeviceFont(Font, m_bitmap.Scale()));
-    writing.ShapedText = text;
-    writing.ShapedFont = Font;
-    writing.ShapedScale = m_bitmap.Scale();
-  }
-  return *writing.Shaped;
+  const TShapedText shaped(ToQString(text), DeviceFont(Font, scale));
+  return (shaped.Advance() + scale - 1) / scale;
 }
 
 int TCanvas::FontAscent() const {

@@ -135,8 +135,8 @@ TEST(CanvasText, DrawsWhatQtsDrawTextDraws) {
                                "4K7\xE2\x80\xA6 is beyond 999M",
                                "A zero-ohm link is one black band",
                                "jump, fjord"};
-  // Written twice on one canvas: the second writing takes the shaping of
-  // the first.
+  // Written twice on one canvas: the second writing, over the first, draws
+  // the same.
   for (const char* text : texts) {
     TBitmap bitmap(200, 20);
     TCanvas& canvas = bitmap.Canvas();
