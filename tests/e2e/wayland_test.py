@@ -18,9 +18,13 @@ window      starts weston (headless, pixman renderer) and the program with
             the X server and reaches no Wayland window, and the headless
             backend has no keyboard: weston_keys.so, a weston module of
             ours, gives weston a seat whose keys the test writes to a pipe.
-no-plugin   the same session with Qt's Wayland plugin hidden (a private mount
-            of the platform plugin folder without it): one line names the
-            missing plugin, exit status 1.
+no-plugin   the same session with Qt's Wayland plugin hidden: the program
+            (a copy of it, byte for byte) beside a qt.conf that gives Qt a
+            plugin folder of its own, holding every plugin of this Qt's but
+            the Wayland platform plugins, as where qt6-wayland is not
+            installed; no privilege needed. One line names the missing
+            plugin, exit status 1. The same copy with the whole platform
+            folder starts: the qt.conf, not a broken copy, hid the plugin.
 
 Prints what it checked; exits 1 at the first wrong fact.
 """
@@ -220,39 +224,84 @@ def try_find(screen_of):
         return None
 
 
-def platform_folder():
+def plugin_folder():
     done = subprocess.run(["qtpaths6", "--plugin-dir"], capture_output=True, text=True)
     folder = done.stdout.strip() if done.returncode == 0 and done.stdout.strip() else \
         "/usr/lib/x86_64-linux-gnu/qt6/plugins"
-    return os.path.join(folder, "platforms")
+    return folder
+
+
+def program_with_plugins(program, folder, with_wayland):
+    """A copy of the program in `folder`/bin with a qt.conf beside it that
+    names `folder`/plugins as Qt's plugin folder: Qt loads its platform
+    plugins from there, and the program looks for the Wayland one there
+    (QLibraryInfo's plugin path). The plugin folder links every folder of
+    this Qt's but platforms/, which holds its platform plugins, the Wayland
+    ones only `with_wayland`. The build's share/ (the catalogues) is linked
+    beside bin/, where the program looks for it."""
+    system = plugin_folder()
+    plugins = os.path.join(folder, "plugins")
+    platforms = os.path.join(plugins, "platforms")
+    os.makedirs(platforms)
+    for entry in os.listdir(system):
+        if entry != "platforms":
+            os.symlink(os.path.join(system, entry), os.path.join(plugins, entry))
+    kept = []
+    for plugin in os.listdir(os.path.join(system, "platforms")):
+        if with_wayland or not plugin.startswith("libqwayland"):
+            shutil.copy(os.path.join(system, "platforms", plugin), platforms)
+            kept.append(plugin)
+    if not any(p.startswith("libqxcb") for p in kept):
+        raise Failure(f"no X11 platform plugin in {system}/platforms: {sorted(kept)}")
+    bin_folder = os.path.join(folder, "bin")
+    os.makedirs(bin_folder)
+    copy = os.path.join(bin_folder, os.path.basename(program))
+    shutil.copy2(program, copy)
+    with open(os.path.join(bin_folder, "qt.conf"), "w") as f:
+        f.write(f"[Paths]\nPlugins = {plugins}\n")
+    share = os.path.join(os.path.dirname(os.path.abspath(program)), os.pardir, "share")
+    if os.path.isdir(share):
+        os.symlink(os.path.abspath(share), os.path.join(folder, "share"))
+    return copy, sorted(kept)
 
 
 def scenario_no_plugin(args, env):
-    if os.geteuid() != 0:
-        print("SKIP: hiding Qt's Wayland plugin takes a private mount, which needs root")
-        return
-    platforms = platform_folder()
-    with tempfile.TemporaryDirectory(prefix="vantorel-platforms-") as without:
-        for plugin in os.listdir(platforms):
-            if not plugin.startswith("libqwayland"):
-                shutil.copy(os.path.join(platforms, plugin), without)
-        line = "vantorel: no Qt platform plugin for Wayland: install qt6-wayland\n"
+    line = "vantorel: no Qt platform plugin for Wayland: install qt6-wayland\n"
+    # Qt's own plugin paths from the environment would add the system folder again.
+    env = {k: v for k, v in env.items() if k not in ("QT_PLUGIN_PATH", "QT_QPA_PLATFORM_PLUGIN_PATH")}
+    with tempfile.TemporaryDirectory(prefix="vantorel-platforms-") as scratch:
+        without, kept = program_with_plugins(args.program, os.path.join(scratch, "without"), False)
+        whole, _ = program_with_plugins(args.program, os.path.join(scratch, "whole"), True)
+        say(f"Qt's platform plugins without Wayland's: {', '.join(kept)}")
         weston = Weston(env, args.out)
         try:
             for platform in (None, "wayland"):
                 run_env = dict(env)
                 if platform:
                     run_env["QT_QPA_PLATFORM"] = platform
-                done = subprocess.run(
-                    ["unshare", "--mount", "sh", "-c", 'mount --bind "$1" "$2" && exec "$3"', "-",
-                     without, platforms, args.program],
-                    env=run_env, capture_output=True, timeout=30)
-                said = done.stderr.decode(errors="replace")
                 what = f"QT_QPA_PLATFORM={platform or '(unset)'} without the plugin"
+                try:
+                    done = subprocess.run([without], env=run_env, capture_output=True, timeout=30)
+                except subprocess.TimeoutExpired:
+                    raise Failure(f"{what}: still running after 30 s, expected status 1 and {line!r}")
+                said = done.stderr.decode(errors="replace")
                 if done.returncode != 1 or said != line or done.stdout:
                     raise Failure(f"{what}: status {done.returncode}, standard error {said!r}, "
                                   f"expected status 1 and {line!r}")
                 say(f"{what}: exit status 1, {line.strip()!r}")
+            # The control: the same copy and qt.conf, the Wayland plugins there too.
+            program = subprocess.Popen([whole], env=env, stdout=subprocess.PIPE,
+                                       stderr=subprocess.STDOUT)
+            try:
+                program.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                pass
+            status = program.poll()
+            output = stop(program, timeout=10).decode(errors="replace")
+            if status is not None:
+                raise Failure(f"the copy with the whole platform folder ended at once, status "
+                              f"{status}: {output.strip()!r}")
+            say("the copy with the whole platform folder starts on weston (still running after 5 s)")
         finally:
             weston.close()
 
