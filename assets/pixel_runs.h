@@ -14,7 +14,6 @@ struct TBox {
   int x1, y1, x2, y2;
 };
 
-// Fills each box with the colour.
 void FillBoxes(TBitmap& picture, std::span<const TBox> boxes, TColor colour);
 // The box reflected left to right: x becomes axis - x.
 constexpr TBox Mirrored(const TBox& b, int axis) { return {axis - b.x2, b.y1, axis - b.x1, b.y2}; }

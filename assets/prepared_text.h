@@ -10,7 +10,7 @@
 // scale, it draws them as before, natively at the device resolution.
 //
 // The program hands its prepared set over once, before the window is made;
-// a program that hands none (the test programs) always draws.
+// a program that hands none (the other test programs) always draws.
 
 #include <cstdint>
 #include <optional>
@@ -38,14 +38,14 @@ struct TPreparedTexts {
 };
 
 // The build's prepared set: defined in a source the build draws
-// (tools/prepare_text_pictures), which only the program compiles in.
+// (tools/prepare_text_pictures), which only the program and its test compile.
 extern const TPreparedTexts kPreparedTexts;
 
 // Keeps a reference to `texts`, which must live as long as the program.
 void UsePreparedTexts(const TPreparedTexts& texts);
 
 // The prepared picture when one was handed over, the scale is 1 and the face
-// that drew it draws "Arial" here (the banner: and the banner is drawn in
+// that drew it draws "Arial" here (for the banner, also when `fontName` is
 // "Arial"); otherwise none, and the caller draws.
 std::optional<TBitmap> PreparedLegend(int scale);
 std::optional<TBitmap> PreparedBanner(std::string_view fontName, int scale);

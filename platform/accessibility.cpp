@@ -76,7 +76,7 @@ class TNodeAccessible : public QAccessibleInterface,
   void doAction(const QString& name) override;
   QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
-  // A label's text, read-only, without selection or caret.
+  // A label's or a status's text, read-only, without selection or caret.
   void selection(int, int* start, int* end) const override { *start = *end = 0; }
   int selectionCount() const override { return 0; }
   void addSelection(int, int) override {}
@@ -98,7 +98,7 @@ class TNodeAccessible : public QAccessibleInterface,
   std::vector<TAccessibleId> Children() const;
   TAccessibleNode Node() const;
   QString Name() const;
-  // The name last announced, for a label's text-change event.
+  // The name last announced, for a label's or a status's text-change event.
   QString announcedName;
 
  private:
@@ -190,7 +190,7 @@ class TWindowAccessible : public QAccessibleWidget {
     return node;
   }
 
-  // The news a label last showed; empty before its first.
+  // The news a status last showed; empty before its first.
   QString News(int element) const {
     const auto found = m_news.find(element);
     return found == m_news.end() ? QString() : found->second;
@@ -290,7 +290,7 @@ class TWindowAccessible : public QAccessibleWidget {
   TWindowAccessible* const m_self = this;
   mutable std::map<std::pair<int, int>, TNodeAccessible*> m_nodes;
   mutable bool m_listening = false;
-  int m_pendingNews = -1;  // the label whose news shows once the handler is done
+  int m_pendingNews = -1;  // the status whose news shows once the handler is done
   std::map<int, QString> m_news;
 };
 

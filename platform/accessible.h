@@ -1,9 +1,10 @@
 #pragma once
 // How a window describes its windowless controls to screen readers, without
-// Qt: elements (a graphic, lists, buttons, labels) and the items of a list,
-// each named by stable ids, with their role, name, states and action. The
-// platform turns this into Qt's accessibility interfaces when, and only
-// when, an assistive technology asks (platform/accessibility.cpp).
+// Qt: elements (a graphic, lists, buttons, groups, labels, a status) and the
+// items of a list, each named by stable ids, with their role, name, states
+// and action. The platform turns this into Qt's accessibility interfaces
+// when, and only when, an assistive technology asks
+// (platform/accessibility.cpp).
 
 #include <optional>
 #include <string>
@@ -17,7 +18,7 @@ namespace vantorel {
 // Group: a named element holding others (the elements that give it as
 // their Within), which screen readers name as the focus enters it.
 // Status: the window's status line, a label that screen readers find as
-// the window's status bar and that speaks the window's answers (its News).
+// the window's status bar and that speaks the window's answers (its Status).
 enum class TAccessibleRole {
   Graphic,
   List,

@@ -60,7 +60,6 @@ class TBitmap {
   }
   // Sets the logical pixel: its whole block of device pixels.
   void SetPixel(int x, int y, TColor colour);
-  // Sets one device pixel.
   void SetDevicePixel(int x, int y, TColor colour);
 
   TCanvas& Canvas() { return m_canvas; }

@@ -25,7 +25,7 @@ enum class TKey {
   Backspace,
   Insert,
   Copy,      // the keyboard's own Copy key
-  Modifier,  // Shift, Ctrl, Alt, AltGr, Super, Caps Lock or Num Lock alone
+  Modifier,  // Shift, Ctrl, Alt, AltGr, Meta, Super, Hyper, Mode switch, Caps or Num Lock alone
 };
 
 // The modifiers held, as bits.

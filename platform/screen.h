@@ -13,7 +13,7 @@
 namespace vantorel {
 
 // The device scale of the pictures for a screen's device pixel ratio: the
-// ratio rounded up to a whole number, at least 1 (1.0 -> 1, 1.5 -> 2, 2 -> 2).
+// ratio rounded up to a whole number, from 1 to 16 (1.0 -> 1, 1.5 -> 2, 2 -> 2).
 int DeviceScaleFor(double devicePixelRatio);
 
 // The device scale for a window about to be shown on the primary screen;

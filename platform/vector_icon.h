@@ -4,8 +4,8 @@
 // them clipped to a rounded body, an outline round the body, and the whole
 // turned about the centre.
 //
-// Rendered with smoothed edges onto a transparent square; nothing here
-// knows what the icon shows.
+// Rendered onto a transparent square, with smoothed edges from 48 pixels up
+// (smaller sizes are pixel art); nothing here knows what the icon shows.
 
 #include <cstdint>
 #include <span>

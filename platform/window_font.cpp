@@ -140,8 +140,8 @@ QFont StandInFont(std::string_view name, int points) {
     font = QFont(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
     font.setPixelSize(PointsToPixels(points));
   }
-  // Every face here has all the characters the calculator writes (ASCII, "±"
-  // and "÷"), so no text needs glyphs from another face: without merging, Qt
+  // Every face here has all the characters the calculator writes (ASCII, "±",
+  // "÷" and "…"), so no text needs glyphs from another face: without merging, Qt
   // skips asking fontconfig for each face's list of fallbacks at start-up.
   font.setStyleStrategy(QFont::NoFontMerging);
   return font;

@@ -1,8 +1,8 @@
 #pragma once
 // The Qt widget that puts a TForm on the desktop: it paints the visible
 // controls in creation order over the window's colour, repaints only the
-// rectangles that changed, and hands Qt's pointer events to the form's
-// pointer router.
+// rectangles that changed, hands Qt's pointer events to the form's pointer
+// router and its key events to the form's key handler.
 //
 // On a high-resolution screen the form's pictures own device pixels (the
 // form's scale, the screen's device pixel ratio rounded up). At a

@@ -25,9 +25,10 @@ namespace vantorel {
 
 // Installs the guard for the whole process: the allocation failure handler,
 // the handler of uncaught exceptions, SIGPIPE ignored, Xlib's handler of a
-// lost connection, the handlers of SIGSEGV, SIGBUS and SIGABRT, and the
-// start's deadline (SIGALRM); standard error is held from now on. Called
-// once, before any other thread starts and after the program's identity is known.
+// lost connection, the explanation of an exit() during the start, the
+// handlers of SIGSEGV, SIGBUS and SIGABRT, and the start's deadline
+// (SIGALRM); standard error is held from now on. Called once, before any
+// other thread starts and after the program's identity is known.
 void InstallStartGuard();
 
 // Makes the guard's lines again (out of memory, no window in time, the

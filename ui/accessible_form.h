@@ -2,8 +2,9 @@
 // The calculator window as a screen reader reads it: the resistor as a
 // graphic named by its band colours, one list per visible swatch column
 // with an item per offered swatch ("blue, 6"), the two band-count buttons,
-// the result box and the hint strip as labels. Built from the window's state
-// each time it is asked; it keeps nothing of its own.
+// the result box as a status and the hint strip as a label. Built from the
+// view last drawn (TfmRes::View()) each time it is asked; it keeps nothing of
+// its own.
 
 #include <string>
 #include <vector>

@@ -25,8 +25,8 @@ namespace vantorel {
 
 namespace {
 
-// The first (step 1) or last (step -1) row the slot's band takes, counting
-// from `from` onwards in the step's direction; `from` itself if none.
+// The nearest row after `from` in the step's direction (1 down, -1 up) that
+// the slot's band takes; `from` itself if none.
 int NextOfferedRow(int slot, int from, int step) {
   for (int row = from + step; IsColourRow(row); row += step) {
     if (AcceptsRow(slot, row)) return row;

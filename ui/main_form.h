@@ -30,6 +30,7 @@ namespace vantorel {
 // names so that this header can stand beside the core's FourBand.
 enum class TBandCount;
 
+// The calculator's window; fmRes is its one instance.
 class TfmRes : public TForm {
  public:
   // Builds the controls with their pictures and runs FormCreate.
@@ -55,12 +56,15 @@ class TfmRes : public TForm {
   TImage Image17;  // 4-band resistor template
   TImage Image18;  // 5-band resistor template
 
+  // The create handler: the colour table and the 5-band start.
   void FormCreate();
+  // Just before the window is first shown: the first Refresh().
   void FormShow();
-  // After the first frame: every path an input takes runs once on scratch
-  // pictures, so that the first input of each kind finds its code, fonts
-  // and glyphs ready and answers as fast as the later ones.
+  // After the first frame: the texts, band fills and value reading of the
+  // first inputs run once on scratch pictures (ui/warm_up.cpp), so that the
+  // first input of each kind finds its code, fonts and glyphs ready.
   void FormFirstFrame();
+  // The pointer over the bare window, the resistor or the legend: a blank strip.
   void FormMouseMove(int x, int y);
   // The window moved to a screen of another scale: every picture is drawn
   // afresh at the new scale, and the view from nothing onto them.
@@ -141,7 +145,6 @@ class TfmRes : public TForm {
   void LoadFourBandPictures();
   void BindHandlers();
   void DrawBanner();
-  // Frames the empty result box.
   void FrameResultBox();
   // A pointer move over a swatch column, y in the column's coordinates.
   void SwatchMouseMove(const TImage& column, int y);
@@ -161,7 +164,7 @@ class TfmRes : public TForm {
   void MoveInColumn(TKey key);
   void PressFocused();
 
-  // Typed values (ui/typed_entry.cpp). Whether the key was an entry key.
+  // Typed values (ui/typed_entry.cpp). Whether the entry took the key.
   bool TypeKey(const TKeyEvent& key);
   void ApplyEntry();
   // Drops the entry being typed, if any, and its text in the strip.

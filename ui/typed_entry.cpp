@@ -6,8 +6,9 @@
 // show the value exactly. The whole value is one change of state: the
 // refresh after the key draws and announces the new resistor once.
 //
-// Any other key while an entry is shown drops the entry first (a focus move
-// draws its own hint in the strip).
+// Any other key while an entry is shown, but a modifier alone, Insert or a
+// character that is no part of a value, drops the entry first (a focus move
+// draws its own hint in the strip). The copy keys never reach the entry.
 
 #include <string>
 #include <utility>
@@ -78,7 +79,7 @@ bool TfmRes::TypeKey(const TKeyEvent& key) {
     case TKey::Enter: ApplyEntry(); return true;
     case TKey::Insert:
     case TKey::Copy:
-    case TKey::Character: return false;  // copying keeps the entry
+    case TKey::Character: return false;  // the entry stays as it is
     default:
       // The strip shows what the key brings, not the entry: a half-typed
       // value is dropped, and said to be, before the key does what it does.

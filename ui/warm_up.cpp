@@ -3,7 +3,7 @@
 // line), fills band slots and reads a value; the first time each runs, the
 // program faults in its code and rasterises the glyphs it needs. Without
 // this, the first pointer move on an X server cost 1.1 to 1.4 times a bare
-// Qt window's first move (pointer_bench --first-actions); with it, 0.9.
+// Qt window's first move (pointer_bench --first-actions); with it, 0.9 to 1.0.
 // Once the first frame is out, the same work is done on scratch pictures of
 // the same fonts, so that nothing of it is left for the user's first
 // action. What the window shows and its state are untouched.

@@ -66,8 +66,8 @@ inline void TStrip::Overlay(TStripText text) {
 struct TWindowState {
   TStrip Strip;
   TKeyFocus Focus;
-  // Whether the focus indicator shows: only after a key moved the focus,
-  // until the next pointer press.
+  // Whether the focus indicator shows: only after a key or a screen reader
+  // moved the focus, until the next pointer press.
   bool FocusShown = false;
   // How often the user moved the focus (a key, a screen reader's focus
   // action). A focus that follows the bands (after a band-count switch or
@@ -76,7 +76,7 @@ struct TWindowState {
   // The value being typed; shown in the strip until Enter or Escape.
   std::string Entry;
   // What the window answered the user's last action with, for a screen
-  // reader to say (the result, "unchanged: " and the result, why a value
+  // reader to say (the result, "unchanged, " and the result, why a value
   // was refused, what is left of an entry), and how many actions it has
   // answered: an answer is said even when it is the one before.
   std::string Answer;
