@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/code/colour_table.h"
+#include "core/messages/ascii.h"
 #include "core/messages/translation.h"
 
 namespace vantorel {
@@ -76,8 +77,6 @@ constexpr std::array<TAlias, 42> kOtherLanguages{
      {"plateado", rows::Silver},
      {"plata", rows::Silver}}};
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 // Lower case without accents: the Latin-1 letters these languages write,
 // in UTF-8 (two bytes after 0xC3), become their plain letters; ß is ss.
 std::string Folded(std::string_view word) {
@@ -96,15 +95,16 @@ std::string Folded(std::string_view word) {
       out += plain == 's' ? std::string("ss") : std::string(1, plain);
       ++i;
     } else {
-      out += Lower(word[i]);
+      out += AsciiLower(word[i]);
     }
   }
   return out;
 }
 
 bool SameWithoutCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                            [](char x, char y) { return Lower(x) == Lower(y); });
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return AsciiLower(x) == AsciiLower(y);
+         });
 }
 
 }  // namespace
@@ -118,7 +118,7 @@ std::size_t EditDistance(std::string_view a, std::string_view b) {
     row[0] = i;
     for (std::size_t j = 1; j <= b.size(); ++j) {
       const std::size_t above = row[j];
-      const std::size_t change = diagonal + (Lower(a[i - 1]) == Lower(b[j - 1]) ? 0 : 1);
+      const std::size_t change = diagonal + (AsciiLower(a[i - 1]) == AsciiLower(b[j - 1]) ? 0 : 1);
       row[j] = std::min({above + 1, row[j - 1] + 1, change});
       diagonal = above;
     }

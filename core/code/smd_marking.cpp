@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/code/e_series.h"
+#include "core/messages/ascii.h"
 #include "core/messages/translation.h"
 
 namespace vantorel {
@@ -39,7 +40,6 @@ constexpr int kFinestMarkingPower = -3;
 std::span<const int> E96() { return ESeriesByName("E96")->Values; }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 std::string PowerText(int power) { return DecimalText({1, power}); }
 
@@ -158,8 +158,7 @@ TSmdReading ReadSmdMarking(std::string_view marking) {
     marking.remove_prefix(1);
   while (!marking.empty() && (marking.back() == ' ' || marking.back() == '\t'))
     marking.remove_suffix(1);
-  std::string m(marking);
-  std::transform(m.begin(), m.end(), m.begin(), Upper);
+  std::string m = AsciiUpper(marking);
   if (!m.empty() && m.size() <= 4 && m.find_first_not_of('0') == std::string::npos) {
     return {TDecimal{}, TSmdKind::ZeroOhm, "a zero-ohm link", {}};
   }
@@ -191,7 +190,7 @@ std::optional<TDecimal> PointReadingOfEia96(std::string_view marking) {
   if (!reading.Ohms || reading.Kind != TSmdKind::Eia96) return std::nullopt;
   std::string m(marking);
   std::erase_if(m, [](char c) { return c == ' ' || c == '\t'; });
-  std::transform(m.begin(), m.end(), m.begin(), Upper);
+  m = AsciiUpper(m);
   if (m.back() != 'R') return std::nullopt;
   return ReadDigits(m).Ohms;
 }

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/messages/ascii.h"
 #include "core/messages/shown_text.h"
 #include "core/messages/translation.h"
 
@@ -25,7 +26,6 @@ constexpr const char* kOneLetter = Marked("Only one of the letters R, K, M, G.")
 constexpr const char* kNotBoth = Marked("A point or a letter, not both.");
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // The length of the space that starts at `at`, or 0.
 std::size_t SpaceAt(std::string_view text, std::size_t at) {
@@ -55,9 +55,8 @@ std::size_t OhmWordAt(std::string_view text, std::size_t at) {
   for (const std::string_view sign : kOhmSigns) {
     if (rest.starts_with(sign)) return sign.size();
   }
-  if (rest.size() < 3 || Lower(rest[0]) != 'o' || Lower(rest[1]) != 'h' || Lower(rest[2]) != 'm')
-    return 0;
-  return rest.size() > 3 && Lower(rest[3]) == 's' ? 4 : 3;
+  if (rest.size() < 3 || AsciiLower(rest.substr(0, 3)) != "ohm") return 0;
+  return rest.size() > 3 && AsciiLower(rest[3]) == 's' ? 4 : 3;
 }
 
 // The power of ten a letter stands for, or none. Lower-case m is milli, never mega.
