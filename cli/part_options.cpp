@@ -15,13 +15,6 @@ namespace vantorel::cli {
 
 namespace {
 
-std::string Clause(std::string sentence) {
-  if (!sentence.empty() && sentence.back() == '.') sentence.pop_back();
-  if (!sentence.empty() && sentence[0] >= 'A' && sentence[0] <= 'Z')
-    sentence[0] = static_cast<char>(sentence[0] - 'A' + 'a');
-  return sentence;
-}
-
 const TESeries& ReadSeries(const TCommandLine& line) {
   const std::string name = line.Value("--series").value_or("E24");
   std::string upper = name;
@@ -51,8 +44,8 @@ std::string ReadStockText(const std::string& file) {
 TDecimal ReadOhms(std::string_view option, const std::string& text) {
   const TValueReading reading = ReadValue(text);
   if (!reading.Value) {
-    throw TUsageError(
-        Fill(Tr("{1}: cannot read '{2}': {3}"), {option, ShownWord(text), Clause(reading.Error)}));
+    throw TUsageError(Fill(Tr("{1}: cannot read '{2}': {3}"),
+                           {option, ShownWord(text), AsClause(reading.Error)}));
   }
   if (*reading.Value <= TDecimal{}) {
     throw TUsageError(Fill(Tr("{1}: {2} ohms is no resistance to aim at; give a value above 0"),

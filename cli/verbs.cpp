@@ -39,25 +39,11 @@ TJson Number(const TDecimal& value) {
   return ToDouble(v);
 }
 
-// A reader's sentence as a clause: "Only one decimal point." becomes
-// "only one decimal point". A translated sentence keeps its first letter as
-// its language writes it (German capitalises its nouns), losing only the
-// full stop.
-std::string AsClause(std::string sentence, bool translated) {
-  if (!sentence.empty() && sentence.back() == '.') sentence.pop_back();
-  if (!translated && !sentence.empty() && sentence[0] >= 'A' && sentence[0] <= 'Z') {
-    sentence[0] = static_cast<char>(sentence[0] - 'A' + 'a');
-  }
-  return sentence;
-}
-
 TDecimal ReadValueArgument(const std::string& text) {
   const TValueReading reading = ReadValue(text);
   if (!reading.Value) {
-    constexpr const char* kCannotRead = Marked("cannot read '{1}': {2}");
-    const std::string pattern = Tr(kCannotRead);
     throw TUsageError(
-        Fill(pattern, {ShownWord(text), AsClause(reading.Error, pattern != kCannotRead)}));
+        Fill(Tr("cannot read '{1}': {2}"), {ShownWord(text), AsClause(reading.Error)}));
   }
   return *reading.Value;
 }

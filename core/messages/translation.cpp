@@ -3,10 +3,13 @@
 #include <libintl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <clocale>
 #include <cstddef>
 #include <string>
+
+#include "core/messages/ascii.h"
 
 namespace vantorel {
 
@@ -24,6 +27,20 @@ std::string CatalogueFolder() {
   const std::size_t slash = exe.rfind('/');
   if (slash == std::string::npos) return {};
   return exe.substr(0, slash) + "/../share/locale";
+}
+
+// The languages whose sentences keep their first letter as a clause: those
+// that write every noun with a capital.
+constexpr std::array<std::string_view, 1> kNounCapitals{"de"};
+
+// The language of the catalogue in use ("de"), from its header; empty
+// without one.
+std::string_view CatalogueLanguage() {
+  const std::string_view header = dgettext(kDomain, "");
+  const std::size_t at = header.find("\nLanguage: ");
+  if (at == std::string_view::npos) return {};
+  const std::string_view rest = header.substr(at + 11);
+  return rest.substr(0, rest.find_first_of("_\n"));
 }
 
 }  // namespace
@@ -57,6 +74,27 @@ std::string Fill(std::string_view pattern, std::initializer_list<std::string_vie
     out += pattern[i];
   }
   return out;
+}
+
+std::string AsClause(std::string_view sentence) {
+  std::string clause(sentence);
+  if (clause.ends_with('.')) clause.pop_back();
+  if (std::ranges::find(kNounCapitals, CatalogueLanguage()) != kNounCapitals.end()) return clause;
+  std::size_t at = 0;
+  for (const std::string_view mark : {"\u00bf", "\u00a1"}) {
+    if (clause.starts_with(mark)) at = mark.size();
+  }
+  if (at >= clause.size()) return clause;
+  clause[at] = AsciiLower(clause[at]);
+  // The capitals of Latin-1, U+00C0 to U+00DE but the sign x: the small
+  // letter lies 0x20 above, in the second byte of two.
+  const auto lead = static_cast<unsigned char>(clause[at]);
+  if (lead == 0xC3 && at + 1 < clause.size()) {
+    const auto second = static_cast<unsigned char>(clause[at + 1]);
+    if (second >= 0x80 && second <= 0x9E && second != 0x97)
+      clause[at + 1] = static_cast<char>(second + 0x20);
+  }
+  return clause;
 }
 
 }  // namespace vantorel

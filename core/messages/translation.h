@@ -40,4 +40,15 @@ constexpr const char* Marked(const char* text) { return text; }
 // `pattern` with {1}, {2}, ... replaced by the words in order.
 std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> words);
 
+// A sentence of ours put into another as a clause, as the reader's refusal
+// in "cannot read '4.7.1k': {2}": its full stop dropped and the capital
+// letter it starts with lowered ("Only one decimal point." becomes "only one
+// decimal point"; after a Spanish opening ¿ or ¡ too). A sentence starting
+// with anything else, such as a quoted word (`"Z" is not R, K, M or G.`),
+// keeps its case. German writes every noun with a capital, so a first word
+// cannot be told from a noun: in German the sentence keeps its first letter
+// ("Nur ein Dezimalpunkt"). The language is the catalogue's in use, English
+// without one.
+std::string AsClause(std::string_view sentence);
+
 }  // namespace vantorel

@@ -22,13 +22,6 @@ std::string_view Trimmed(std::string_view text) {
   return text.substr(first, last - first + 1);
 }
 
-std::string Uncapitalised(std::string sentence) {
-  if (!sentence.empty() && sentence.back() == '.') sentence.pop_back();
-  if (!sentence.empty() && sentence[0] >= 'A' && sentence[0] <= 'Z')
-    sentence[0] = static_cast<char>(sentence[0] - 'A' + 'a');
-  return sentence;
-}
-
 void SortUnique(std::vector<TDecimal>& parts) {
   std::sort(parts.begin(), parts.end());
   parts.erase(std::unique(parts.begin(), parts.end()), parts.end());
@@ -64,7 +57,7 @@ TStockReading ReadStock(std::string_view text) {
     const std::string where = std::to_string(number);
     if (!value.Value) {
       reading.Error = Fill(Tr("stock line {1}: cannot read '{2}': {3}"),
-                           {where, ShownWord(line), Uncapitalised(value.Error)});
+                           {where, ShownWord(line), AsClause(value.Error)});
       return reading;
     }
     if (*value.Value <= TDecimal{}) {

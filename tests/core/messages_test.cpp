@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: MIT
-// Letter case in ASCII. Every expected text is worked out by hand.
+// Letter case in ASCII, and a sentence put into another as a clause, in
+// English (no catalogue is opened here; the other languages are tested
+// through the command in tests/cli/clause_test.py). Every expected text is
+// worked out by hand.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "core/messages/ascii.h"
+#include "core/messages/translation.h"
 
 namespace vantorel {
 namespace {
@@ -19,6 +23,32 @@ TEST(AsciiCase, OnlyTheLettersAToZChange) {
   EXPECT_EQ(AsciiLower(""), "");
   static_assert(AsciiLower('A') == 'a' && AsciiLower('Z') == 'z' && AsciiLower('a') == 'a');
   static_assert(AsciiUpper('a') == 'A' && AsciiUpper('z') == 'Z' && AsciiUpper('@') == '@');
+}
+
+TEST(TranslationClause, AnEnglishSentenceLosesItsCapitalAndFullStop) {
+  const struct {
+    const char* sentence;
+    const char* clause;
+  } cases[] = {
+      {"Only one decimal point.", "only one decimal point"},
+      {"A thousands separator? Write 4700.", "a thousands separator? Write 4700"},
+      // A quoted word first keeps its case.
+      {"\"Z\" is not R, K, M or G.", "\"Z\" is not R, K, M or G"},
+      {"already a clause", "already a clause"},
+      // After an opening question or exclamation mark; Latin-1 capitals
+      // (É C3 89, Ñ C3 91, Þ C3 9E) too, but not the sign x (C3 97) nor ß.
+      {"\u00bfSeparador de miles? Escriba 4700.", "\u00bfseparador de miles? Escriba 4700"},
+      {"\u00a1Nada!", "\u00a1nada!"},
+      {"\u00c9crivez 4700.", "\u00e9crivez 4700"},
+      {"\u00d1u.", "\u00f1u"},
+      {"\u00de", "\u00fe"},
+      {"\u00d7 10.", "\u00d7 10"},
+      {"\u00df.", "\u00df"},
+      {"Two. Sentences.", "two. Sentences"},
+      {".", ""},
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(AsClause(c.sentence), c.clause) << c.sentence;
 }
 
 }  // namespace
