@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "cli/answer_text.h"
 #include "cli/command_line.h"
 #include "cli/part_options.h"
 #include "cli/verbs.h"

@@ -1,6 +1,5 @@
 #include "cli/part_options.h"
 
-#include <algorithm>
 #include <cstdio>
 
 #include "cli/command_line.h"
@@ -85,25 +84,6 @@ std::vector<TDecimal> ReadParts(const TCommandLine& line) {
   parts = WithoutValues(std::move(parts), excluded);
   if (parts.empty()) throw TUsageError(Tr("no parts are left to choose from"));
   return parts;
-}
-
-// Lines of columns, each padded to its widest cell.
-std::string Table(const std::vector<std::vector<std::string>>& rows) {
-  std::vector<std::size_t> widths;
-  for (const auto& row : rows) {
-    widths.resize(std::max(widths.size(), row.size()));
-    for (std::size_t i = 0; i < row.size(); ++i) widths[i] = std::max(widths[i], row[i].size());
-  }
-  std::string text;
-  for (const auto& row : rows) {
-    std::string line;
-    for (std::size_t i = 0; i < row.size(); ++i) {
-      line += row[i];
-      if (i + 1 < row.size()) line += std::string(widths[i] - row[i].size() + 3, ' ');
-    }
-    text += line + "\n";
-  }
-  return text;
 }
 
 }  // namespace vantorel::cli

@@ -1,7 +1,6 @@
 #pragma once
-// What combine and divider read alike: resistances given to options, the
-// parts (--series and --range, or --stock; --exclude), --max; and the
-// columns they print.
+// What combine and divider read alike: resistances given to options, and
+// the parts (--series and --range, or --stock; --exclude).
 
 #include <string>
 #include <string_view>
@@ -20,8 +19,5 @@ TDecimal ReadOhms(std::string_view option, const std::string& text);
 // E-series (--series, default E24) over the range (--range LOW..HIGH, default
 // 1 ohm to 10 megohms), less every --exclude; ascending, never empty.
 std::vector<TDecimal> ReadParts(const TCommandLine& line);
-
-// Lines of columns, each column as wide as its widest cell, three spaces apart.
-std::string Table(const std::vector<std::vector<std::string>>& rows);
 
 }  // namespace vantorel::cli

@@ -5,6 +5,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "cli/answer_text.h"
 #include "core/code/code_words.h"
 #include "core/code/colour_names.h"
 #include "core/code/e_series.h"
@@ -99,12 +100,6 @@ TJson AnswerJson(const TCodeAnswer& answer) {
                {"tolerance_percent", Number(CodeTolerancePercent(code))},
                {"tempco_ppm_per_k", tempco ? TJson(*tempco) : TJson(nullptr)},
                {"text", CodeText(code)}};
-}
-
-// "+4.17%", "-1.05%", "0%".
-std::string SignedPercent(const TDecimal& percent) {
-  const std::string sign = percent > TDecimal{} ? "+" : "";
-  return sign + DecimalText(percent) + "%";
 }
 
 // encode --smd: "three-digit  472", one line per kind; EIA-96 twins joined with "or".
@@ -211,7 +206,7 @@ std::string Series(const TSeriesArguments& arguments) {
         if (i > 0) text += " or ";
         text += OhmsText(answer.nearest[i].Ohms);
         text += " (";
-        text += SignedPercent(answer.nearest[i].DeviationPercent);
+        text += SignedPercentText(answer.nearest[i].DeviationPercent);
         text += ')';
       }
     }

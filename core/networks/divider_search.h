@@ -31,7 +31,7 @@ struct TDividerAnswer {
   TNetwork Top, Bottom;  // canonical
   int Parts = 0;
   mpq_class Ratio, Total, Impedance;
-  TDecimal DeviationPercent;  // of the ratio, rounded as SignedPercentText shows it
+  TDecimal DeviationPercent;  // of the ratio, rounded by DeviationPercent
   mpq_class ExactDeviationPercent;
 };
 

@@ -24,7 +24,7 @@ struct TNetworkAnswer {
   TNetwork Network;  // canonical
   int Parts = 0;
   mpq_class Ohms;
-  TDecimal DeviationPercent;  // rounded as SignedPercentText shows it
+  TDecimal DeviationPercent;  // rounded by DeviationPercent
   mpq_class ExactDeviationPercent;
 };
 

@@ -100,31 +100,6 @@ std::string Formula(const TNetwork& network) {
   return text;
 }
 
-std::string ExactText(const mpq_class& value) {
-  // A reduced fraction terminates in decimal when its denominator has no
-  // prime factor but 2 and 5; then value x 10^n is whole for the n that
-  // clears the larger of the two powers.
-  mpz_class rest = value.get_den();
-  unsigned twos = 0, fives = 0;
-  while (mpz_divisible_ui_p(rest.get_mpz_t(), 2) != 0) {
-    rest /= 2;
-    ++twos;
-  }
-  while (mpz_divisible_ui_p(rest.get_mpz_t(), 5) != 0) {
-    rest /= 5;
-    ++fives;
-  }
-  if (rest != 1) return value.get_str();
-  const unsigned places = std::max(twos, fives);
-  const mpz_class scaled = value.get_num() * Power10(places) / value.get_den();
-  std::string digits = mpz_class(abs(scaled)).get_str();
-  if (places > 0) {
-    if (digits.size() <= places) digits.insert(0, places + 1 - digits.size(), '0');
-    digits.insert(digits.size() - places, 1, '.');
-  }
-  return (scaled < 0 ? "-" : "") + digits;
-}
-
 TDecimal DeviationPercent(const mpq_class& value, const mpq_class& reference) {
   const mpq_class ratio = (value - reference) / reference * 100;
   if (ratio == 0) return {};
@@ -138,30 +113,6 @@ TDecimal DeviationPercent(const mpq_class& value, const mpq_class& reference) {
   const mpz_class rounded = (2 * scaled.get_num() + scaled.get_den()) / (2 * scaled.get_den());
   const auto whole = static_cast<std::int64_t>(rounded.get_si());
   return Normalised({ratio < 0 ? -whole : whole, -places});
-}
-
-std::string SignedPercentText(const TDecimal& percent) {
-  return (percent > TDecimal{} ? "+" : "") + DecimalText(percent) + "%";
-}
-
-std::string RoundedText(const mpq_class& value, int digits) {
-  if (value <= 0) return ExactText(value);
-  // Find the power p with 10^(digits-1) <= value x 10^p < 10^digits.
-  int power = 0;
-  const mpz_class low = Power10(static_cast<unsigned>(digits - 1));
-  const mpz_class high = low * 10;
-  mpq_class scaled = value;
-  while (scaled < low) {
-    scaled *= 10;
-    ++power;
-  }
-  while (scaled >= high) {
-    scaled /= 10;
-    --power;
-  }
-  mpz_class rounded = (2 * scaled.get_num() + scaled.get_den()) / (2 * scaled.get_den());
-  TDecimal result{static_cast<std::int64_t>(rounded.get_si()), -power};
-  return DecimalText(Normalised(result));
 }
 
 }  // namespace vantorel

@@ -46,21 +46,11 @@ std::string Formula(const TNetwork& network);
 // A decimal as an exact rational.
 mpq_class Rational(const TDecimal& value);
 
-// A rational as exact text: a terminating decimal in plain notation
-// ("4700", "0.0125", "-3.5"), else the reduced fraction ("310500/61").
-std::string ExactText(const mpq_class& value);
-
-// (value - reference) / reference x 100, rounded as the series verb rounds a
-// deviation: to hundredths of a percent, half away from zero, or where that
-// would be 0 for a value that is not the reference, to two significant
-// digits, so only an exact hit reads 0. The reference is not 0.
+// (value - reference) / reference x 100, rounded to hundredths of a
+// percent, half away from zero, or where that would be 0 for a value that is
+// not the reference, to two significant digits, so only an exact hit is 0:
+// the rounding of the E-series' deviations (core/code/e_series.h). The
+// reference is not 0.
 TDecimal DeviationPercent(const mpq_class& value, const mpq_class& reference);
-
-// "+0.43%", "-0.0012%", "0%".
-std::string SignedPercentText(const TDecimal& percent);
-
-// A positive rational to `digits` significant digits, half away from zero,
-// trailing zeros dropped: 3.29999 to 5 digits is "3.3".
-std::string RoundedText(const mpq_class& value, int digits);
 
 }  // namespace vantorel

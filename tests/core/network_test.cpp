@@ -1,4 +1,4 @@
-// Networks of resistors: exact values and texts, the parts a search takes,
+// Networks of resistors: exact values and formulas, the parts a search takes,
 // and the searches' choice between equally near answers. The searches'
 // nearness itself is checked against an exhaustive search of its own in
 // tests/cli/network_test.py. Every expected value is worked out by hand.
@@ -22,18 +22,9 @@ TNetwork P(std::int64_t significand, int exponent = 0) {
 TNetwork S(std::vector<TNetwork> members) { return Joined(TJoin::Series, std::move(members)); }
 TNetwork Par(std::vector<TNetwork> members) { return Joined(TJoin::Parallel, std::move(members)); }
 
-TEST(ResistorNetwork, ExactTextIsADecimalWhenItEnds) {
-  const struct {
-    mpq_class value;
-    const char* text;
-  } cases[] = {{mpq_class(4700), "4700"},      {mpq_class(1, 8), "0.125"},
-               {mpq_class(-7, 2), "-3.5"},     {mpq_class(1, 80), "0.0125"},
-               {mpq_class(5000, 3), "5000/3"}, {mpq_class(0), "0"},
-               {mpq_class(-25, 6), "-25/6"}};
-  for (const auto& c : cases) EXPECT_EQ(ExactText(c.value), c.text) << c.text;
-}
-
-TEST(ResistorNetwork, DeviationRoundsAsTheSeriesVerbDoes) {
+// Hundredths of a percent, half away from zero, or two significant digits
+// where hundredths would be 0.
+TEST(ResistorNetwork, DeviationRoundsToHundredthsOrTwoDigits) {
   const struct {
     mpq_class value, reference;
     TDecimal percent;
@@ -47,11 +38,8 @@ TEST(ResistorNetwork, DeviationRoundsAsTheSeriesVerbDoes) {
       {mpq_class(4700), mpq_class(4700), {0, 0}},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(DeviationPercent(c.value, c.reference), c.percent) << ExactText(c.value);
+    EXPECT_EQ(DeviationPercent(c.value, c.reference), c.percent) << c.value.get_str();
   }
-  EXPECT_EQ(SignedPercentText({417, -2}), "+4.17%");
-  EXPECT_EQ(SignedPercentText({-1, -4}), "-0.0001%");
-  EXPECT_EQ(SignedPercentText({}), "0%");
 }
 
 TEST(ResistorNetwork, FormulaWritesTheNetworkOneWay) {
