@@ -1,5 +1,8 @@
 #include "cli/help.h"
 
+#include <algorithm>
+#include <array>
+
 #include "cli/verb_table.h"
 #include "core/messages/translation.h"
 
@@ -7,10 +10,8 @@ namespace vantorel::cli {
 
 namespace {
 
-// Each example is the command, then what it prints indented by six spaces;
-// the tests run every one of them and compare. A translated page keeps its
-// examples as they are: the answers are the same in every language.
-
+// The program's page: {1} stands for its verbs' lines, {2} for its options;
+// its examples are as the verbs' pages' (help.h).
 constexpr const char* kProgram = Marked(R"(Usage: vantorel-code VERB [OPTIONS] ARGUMENTS...
 
 The resistor colour code on the command line: colours to values, values to
@@ -18,13 +19,10 @@ colours, E-series, SMD markings, resistor combinations and voltage dividers,
 exactly.
 
 Verbs (in any case):
-@VERBS@
+{1}
 
 Options (before or after the verb; each verb's own in its help):
-  --json             print JSON
-  -h, --help         this help, or a verb's: vantorel-code encode --help
-  --version          print the version
-
+{2}
 Values as people write them: 4700, 4.7k, 4k7, 4R7, R47, 0R22, 1M5, 2G2,
 4,7k, 4.7 kΩ, 2.2 Mohm, 10 OHM, 470 R, 0. A lower-case m would mean milli.
 
@@ -50,9 +48,10 @@ Exit status: 0 on success, 2 on invalid input or usage, with one line on
 standard error.
 )");
 
-constexpr const char* kDecode = Marked(R"(Usage: vantorel-code decode [--json] COLOUR...
+}  // namespace
 
-Prints the value and tolerance of 3 to 6 colours, first band first, as the
+const char* const kDecodePage =
+    Marked(R"(Prints the value and tolerance of 3 to 6 colours, first band first, as the
 window's result box writes them (6 bands: and the temperature coefficient).
 3 bands: two digits and a multiplier (20 percent); 4 bands: two digits,
 multiplier, tolerance; 5 bands: three digits, multiplier, tolerance; 6 bands:
@@ -67,9 +66,7 @@ are read too, with or without accents: braun, marron, marrón, café, gold,
 or, dorado, oro...
 
 Options:
-  --json       print one JSON object
-  -h, --help   this help
-
+{1}
 Examples:
   vantorel-code decode yellow violet red gold
       4.7K Ohm   ± 5%
@@ -85,29 +82,15 @@ Examples:
       {"bands":["red","red","orange","gold"],"ohms":22000,"tolerance_percent":5,"tempco_ppm_per_k":null,"text":"22K Ohm   ± 5%"}
 )");
 
-constexpr const char* kEncode = Marked(
-    R"(Usage: vantorel-code encode [--bands N] [--tolerance PERCENT] [--tempco PPM] [--json] VALUE
-       vantorel-code encode --smd [--json] VALUE
-
-Prints the colours that show a value exactly, first band first; 0 is a
+const char* const kEncodePage =
+    Marked(R"(Prints the colours that show a value exactly, first band first; 0 is a
 zero-ohm link, one black band. With --smd, the SMD markings that show it.
 
 Values as people write them: 4700, 4.7k, 4k7, 4R7, R47, 0R22, 1M5, 2G2,
 4,7k, 4.7 kΩ, 2.2 Mohm, 10 OHM, 470 R, 0. A lower-case m would mean milli.
 
 Options:
-  --bands N              3, 4, 5 or 6 (default: the fewest of 4 and 5 that
-                         show the value; 6 with --tempco)
-  --tolerance PERCENT    0.02 (yellow), 0.05 (grey; orange is read as 0.05 too),
-                         0.1, 0.25, 0.5, 1, 2, 5 or 10; 20 means 3 bands
-                         (default: 5 for 4 bands, 1 for 5 and 6)
-  --tempco PPM           1, 5, 10, 15, 20, 25, 50, 100 or 250, 6 bands
-                         (default 100)
-  --smd                  the SMD markings instead: three-digit, four-digit,
-                         EIA-96
-  --json                 print one JSON object
-  -h, --help             this help
-
+{1}
 Examples:
   vantorel-code encode 4k7
       yellow violet red gold
@@ -125,17 +108,14 @@ Examples:
       EIA-96       01C
 )");
 
-constexpr const char* kSeries = Marked(R"(Usage: vantorel-code series [--json] VALUE
-
-Prints one line per E-series (IEC 60063: E3, E6, E12, E24, E48, E96, E192):
+const char* const kSeriesPage =
+    Marked(R"(Prints one line per E-series (IEC 60063: E3, E6, E12, E24, E48, E96, E192):
 that it contains the value, or its nearest member (both when the value lies
 exactly halfway) and how far that lies from the value, in percent of the
 value: to hundredths, or to two significant digits when it is smaller.
 
 Options:
-  --json       print one JSON object
-  -h, --help   this help
-
+{1}
 Examples:
   vantorel-code series 4.75K
       E3    nearest 4.7K (-1.05%)
@@ -149,9 +129,8 @@ Examples:
       {"ohms":1000000,"in":["E3","E6","E12","E24","E48","E96","E192"],"nearest":{}}
 )");
 
-constexpr const char* kSmd = Marked(R"(Usage: vantorel-code smd [--json] MARKING
-
-Prints the value of the marking printed on a surface-mount resistor:
+const char* const kSmdPage =
+    Marked(R"(Prints the value of the marking printed on a surface-mount resistor:
   three-digit   two digits and a power of ten: 472 is 47 x 10^2; R marks the
                 point: 4R7 is 4.7, R47 is 0.47
   four-digit    three digits and a power of ten: 4701 is 470 x 10^1; R marks
@@ -163,9 +142,7 @@ Prints the value of the marking printed on a surface-mount resistor:
 Letters in either case. vantorel-code encode --smd VALUE goes the other way.
 
 Options:
-  --json       print one JSON object
-  -h, --help   this help
-
+{1}
 Examples:
   vantorel-code smd 472
       4.7K Ohm   three-digit: 47 x 10^2
@@ -179,35 +156,117 @@ Examples:
       {"marking":"4701","kind":"four-digit","ohms":4700,"text":"4.7K Ohm"}
 )");
 
-constexpr const char* kHelp = Marked(R"(Usage: vantorel-code help [VERB]
-
-The program's help, or a verb's: vantorel-code help encode prints what
+const char* const kHelpPage =
+    Marked(R"(The program's help, or a verb's: vantorel-code help encode prints what
 vantorel-code encode --help prints.
 
 Options:
-  -h, --help         this help
-)");
+{1})");
+
+namespace {
+
+// Characters, not bytes: what a line's columns count.
+std::size_t Width(std::string_view text) {
+  return static_cast<std::size_t>(std::ranges::count_if(
+      text, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+// A verb's usage lines from its row: "Usage: vantorel-code encode [--bands N]
+// ... VALUE", a second form under the first, a form's next line under its
+// first option.
+std::string UsageLines(const TVerb& verb) {
+  const std::string usage = Tr("Usage:");
+  const std::string command = " vantorel-code " + std::string(verb.Name) + " ";
+  std::string text;
+  for (const std::string_view form : verb.Usage) {
+    text += text.empty() ? usage : "\n" + std::string(Width(usage), ' ');
+    text += command;
+    std::string_view rest = form;
+    while (!rest.empty()) {
+      const std::size_t end = std::min(rest.find_first_of(" \n"), rest.size());
+      const std::string_view token = rest.substr(0, end);
+      const char gap = end < rest.size() ? rest[end] : '\0';
+      rest.remove_prefix(std::min(end + 1, rest.size()));
+      // "[--series=", "--vout)", "@...": an option or the operand between marks.
+      const std::size_t name = token.find("--");
+      if (name != std::string_view::npos) {
+        const std::size_t after = std::min(token.find_first_of(")]=", name), token.size());
+        const TOption* option = FindOption(token.substr(name, after - name));
+        const bool byDefault = after < token.size() && token[after] == '=';
+        text += token.substr(0, after);
+        if (byDefault) text += " " + std::string(option->Default);
+        if (option->Value != nullptr && !byDefault) text += " " + std::string(Tr(option->Value));
+        text += token.substr(after + (byDefault ? 1 : 0));
+      } else if (const std::size_t at = token.find('@'); at != std::string_view::npos) {
+        text +=
+            std::string(token.substr(0, at)) + Tr(verb.Operand) + std::string(token.substr(at + 1));
+      } else {
+        text += token;
+      }
+      if (gap == ' ') text += ' ';
+      if (gap == '\n') text += "\n" + std::string(Width(usage) + Width(command), ' ');
+    }
+  }
+  return text + "\n";
+}
+
+// "--bands N", "-h, --help".
+std::string Written(const TOption& option) {
+  std::string text = option.Short.empty() ? "" : std::string(option.Short) + ", ";
+  text += option.Name;
+  if (option.Value != nullptr) text += " " + std::string(Tr(option.Value));
+  return text;
+}
+
+// An entry of this many characters or fewer has its text beside it; the
+// texts start three columns after the widest of these.
+constexpr std::size_t kMostBeside = 24;
+
+// The lines of a page's options: the options of each line, then its text,
+// its {1}, {2}... filled with their defaults. The texts start in one column,
+// no nearer than `column`.
+std::string OptionLines(std::span<const TOptionHelp> lines, std::size_t column = 0) {
+  std::vector<std::string> names;
+  for (const TOptionHelp& line : lines) {
+    std::string written;
+    for (const TOption* option : OptionsOf(line))
+      written += (written.empty() ? "" : ", ") + Written(*option);
+    names.push_back(written);
+    if (Width(written) <= kMostBeside) column = std::max(column, 2 + Width(written) + 3);
+  }
+  std::string text;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    std::array<std::string_view, 4> defaults{};
+    const std::vector<const TOption*> options = OptionsOf(lines[i]);
+    for (std::size_t j = 0; j < options.size() && j < defaults.size(); ++j)
+      defaults[j] = options[j]->Default;
+    const std::string described =
+        Fill(Tr(lines[i].Text), {defaults[0], defaults[1], defaults[2], defaults[3]});
+    text += "  " + names[i];
+    const std::size_t used = 2 + Width(names[i]);
+    text += used + 3 <= column ? std::string(column - used, ' ') : "\n" + std::string(column, ' ');
+    for (const char c : described)
+      text += c == '\n' ? "\n" + std::string(column, ' ') : std::string(1, c);
+    text += "\n";
+  }
+  return text;
+}
+
+// The program's page: its verbs' lines and its options from the verb table,
+// the options in the column of the verbs' texts.
+std::string ProgramHelp() {
+  constexpr std::size_t kVerbTextColumn = 21;
+  std::string verbs;
+  for (const TVerb& verb : Verbs()) verbs += "  " + std::string(Tr(verb.Summary)) + "\n";
+  verbs.pop_back();
+  return Fill(Tr(kProgram), {verbs, OptionLines(ProgramOptions(), kVerbTextColumn)});
+}
 
 }  // namespace
 
-// The program's page with its list of verbs, from the verb table.
-std::string ProgramHelp() {
-  std::string verbs;
-  for (const TVerb& verb : Verbs()) verbs += "  " + std::string(Tr(verb.Summary.data())) + "\n";
-  std::string page = Tr(kProgram);
-  page.replace(page.find("@VERBS@\n"), 8, verbs);
-  return page;
-}
-
-std::string HelpText(std::string_view verb) {
-  if (verb == "decode") return Tr(kDecode);
-  if (verb == "encode") return Tr(kEncode);
-  if (verb == "series") return Tr(kSeries);
-  if (verb == "smd") return Tr(kSmd);
-  if (verb == "combine") return CombineHelp();
-  if (verb == "divider") return DividerHelp();
-  if (verb == "help") return Tr(kHelp);
-  return ProgramHelp();
+std::string HelpText(const TVerb* verb) {
+  if (verb == nullptr) return ProgramHelp();
+  return UsageLines(*verb) + "\n" + Fill(Tr(verb->Page), {OptionLines(verb->Options)});
 }
 
 }  // namespace vantorel::cli

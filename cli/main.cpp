@@ -1,17 +1,9 @@
-// vantorel-code: the resistor colour code on the command line.
-//
-//   vantorel-code decode COLOUR...     colours to value, tolerance, coefficient
-//   vantorel-code encode VALUE [...]   value to colours (--smd: to SMD markings)
-//   vantorel-code series VALUE         the E-series that hold a value, or their nearest
-//   vantorel-code smd MARKING          an SMD marking to its value
-//   vantorel-code combine TARGET       the best network of 1 to 4 resistors for a value
-//   vantorel-code divider --ratio R    the best voltage divider
-// (the verbs and their options: cli/verb_table.cpp)
-//
-// Exit status 0 on success, 2 on any invalid input or usage, with one line on
-// standard error and nothing on standard output; 1 when the answer could not
-// be written whole (a full disk, a closed output, a closed pipe), with one
-// line on standard error.
+// vantorel-code: the resistor colour code on the command line. main makes
+// the standard files valid, starts the translation, reads the command line
+// and runs its verb (cli/verb_table.cpp), and writes the answer or one line
+// of refusal: status 0 on success, 2 on any invalid input or usage with
+// nothing on standard output, 1 when the answer could not be written whole
+// (a full disk, a closed output, a closed pipe).
 
 #include <unistd.h>
 
@@ -61,9 +53,6 @@ int Fail(const std::string& message, int status) {
   return status;
 }
 
-// The verb table says what runs each verb.
-std::string Run(const TCommandLine& line) { return FindVerb(line.Verb)->Run(line); }
-
 // The answer on standard output, whole, or the reason it is not there.
 int WriteAnswer(const std::string& answer, const TStandardFiles& files) {
   if (files.WasClosed(TStandardFile::Output)) {
@@ -84,7 +73,7 @@ int main(int argc, char** argv) {
   try {
     const TCommandLine line =
         ParseCommandLine(argc, argv, std::string("vantorel-code ") + VANTOREL_VERSION);
-    return WriteAnswer(line.Answer ? *line.Answer : Run(line), files);
+    return WriteAnswer(line.Answer ? *line.Answer : line.Verb->Run(line), files);
   } catch (const TUsageError& e) {
     return Fail(e.what(), kUsageStatus);
   }

@@ -3,17 +3,10 @@
 
 namespace vantorel::cli {
 
-namespace {
+// The pages of combine and divider, as help.h says of every page.
 
-// Each example is the command, then what it prints indented by six spaces;
-// the tests run every one of them and compare. A translated page keeps its
-// examples as they are.
-
-constexpr const char* kCombine =
-    Marked(R"(Usage: vantorel-code combine [--series E24 | --stock FILE] [--range LOW..HIGH]
-                             [--exclude VALUE]... [--max N] [--json] TARGET
-
-Prints the best network of 1, 2, 3 and 4 resistors for the target value, one
+const char* const kCombinePage =
+    Marked(R"(Prints the best network of 1, 2, 3 and 4 resistors for the target value, one
 line per count: the count, the network, its value as the window writes values
 and how far it lies from the target, to hundredths of a percent (two
 significant digits when smaller). A count is shown only when it comes nearer
@@ -26,20 +19,7 @@ part may be used any number of times. Values and deviations are exact; of
 networks equally near, the one whose largest part is smaller wins.
 
 Options:
-  --series NAME        the parts are the values of E3, E6, E12, E24 (default),
-                       E48, E96 or E192 ...
-  --range LOW..HIGH    ... from LOW to HIGH (default 1..10M)
-  --stock FILE         the parts are those listed in FILE, one value per line
-                       as values are written; # starts a comment; - reads
-                       standard input
-  --exclude VALUE      leave this value out (may be given again)
-  --max N              at most N resistors, 1 to 4 (default 4)
-  --json               one JSON object per line: resistors, formula, network
-                       (a tree of series, parallel and ohms), ohms,
-                       target_ohms, deviation_percent (exact, as text) and
-                       deviation (as printed)
-  -h, --help           this help
-
+{1}
 Examples:
   vantorel-code combine 4k7
       1   4.7K   4.7K   0%
@@ -57,13 +37,8 @@ Examples:
       {"resistors":2,"formula":"1K + 1K","network":{"series":[{"ohms":"1000"},{"ohms":"1000"}]},"ohms":"2000","target_ohms":"1600","deviation_percent":"25","deviation":"+25%"}
 )");
 
-constexpr const char* kDivider =
-    Marked(R"(Usage: vantorel-code divider (--ratio R | --vin V --vout V)
-                             [--total VALUE | --impedance VALUE] [--within PERCENT]
-                             [--series E24 | --stock FILE] [--range LOW..HIGH]
-                             [--exclude VALUE]... [--json]
-
-Prints the best voltage divider: R1 on top, R2 at the bottom, each one
+const char* const kDividerPage =
+    Marked(R"(Prints the best voltage divider: R1 on top, R2 at the bottom, each one
 resistor or two in series (+) or in parallel (|), for the ratio
 R2 / (R1 + R2), or for the output voltage Vout = Vin x R2 / (R1 + R2). One
 line per count of resistors, 2 to 4, each shown only when its ratio comes
@@ -72,21 +47,7 @@ to five digits, its deviation, the total R1 + R2 and the output impedance
 R1 | R2. Ratios, deviations and the checks of the load are exact.
 
 Options:
-  --ratio R            the ratio R2 / (R1 + R2), above 0 and below 1
-  --vin V, --vout V    the voltages in and out (a V after them is allowed);
-                       Vout below Vin, both above 0
-  --total VALUE        R1 + R2 near VALUE ...
-  --impedance VALUE    ... or R1 | R2 near VALUE
-  --within PERCENT     how near (default 10%)
-  --series, --range, --stock, --exclude
-                       the parts, as for combine (default E24, 1..10M)
-  --json               one JSON object per line: resistors, top and bottom
-                       (formulas), top_network and bottom_network (trees),
-                       ratio, vout (with --vin), deviation_percent (exact, as
-                       text), deviation (as printed), total_ohms and
-                       impedance_ohms (exact, as text)
-  -h, --help           this help
-
+{1}
 Examples:
   vantorel-code divider --ratio 0.5 --series E3 --range 1K..1K
       2   R1 1K   R2 1K   0.5   0%   total 2K   impedance 500
@@ -101,10 +62,5 @@ Examples:
   vantorel-code divider --json --ratio 0.5 --series E3 --range 1K..1K
       {"resistors":2,"top":"1K","bottom":"1K","top_network":{"ohms":"1000"},"bottom_network":{"ohms":"1000"},"ratio":"0.5","deviation_percent":"0","deviation":"0%","total_ohms":"2000","impedance_ohms":"500"}
 )");
-
-}  // namespace
-
-std::string CombineHelp() { return Tr(kCombine); }
-std::string DividerHelp() { return Tr(kDivider); }
 
 }  // namespace vantorel::cli

@@ -6,6 +6,7 @@
 #include "cli/answer_text.h"
 #include "cli/command_line.h"
 #include "cli/part_options.h"
+#include "cli/verb_table.h"
 #include "cli/verbs.h"
 #include "core/code/code_words.h"
 #include "core/code/resistance_text.h"
@@ -20,7 +21,7 @@ namespace {
 using TJson = nlohmann::ordered_json;
 
 int ReadMax(const TCommandLine& line) {
-  const std::string text = line.Value("--max").value_or("4");
+  const std::string text = *line.Value("--max");
   if (text.size() == 1 && text[0] >= '1' && text[0] <= '4') return text[0] - '0';
   throw TUsageError(Fill(Tr("--max: '{1}' is not 1, 2, 3 or 4"), {ShownWord(text)}));
 }
@@ -36,16 +37,15 @@ std::string Ohms(const mpq_class& value) { return FormatOhms(value.get_d()); }
 
 // A plain positive decimal given to an option: a ratio, a voltage (a V
 // after it is allowed), a percentage (a % after it is allowed).
-mpq_class ReadNumber(std::string_view option, std::string text, std::string_view unit,
-                     std::string_view example) {
+mpq_class ReadNumber(std::string_view option, std::string text, std::string_view unit) {
   const std::string given = text;
   while (!text.empty() && text.back() == ' ') text.pop_back();
   if (!unit.empty() && !text.empty() && (text.back() == unit[0] || text.back() == unit[1]))
     text.pop_back();
   const auto number = ParseDecimal(text);
   if (!number) {
-    throw TUsageError(
-        Fill(Tr("{1}: '{2}' is not a number such as {3}"), {option, ShownWord(given), example}));
+    throw TUsageError(Fill(Tr("{1}: '{2}' is not a number such as {3}"),
+                           {option, ShownWord(given), FindOption(option)->Example}));
   }
   return Rational(*number);
 }
@@ -57,12 +57,12 @@ TDividerRequest ReadDivider(const TCommandLine& line, std::optional<mpq_class>& 
   const auto out = line.Value("--vout");
   if (ratio && (in || out)) throw TUsageError(Tr("give --ratio or --vin and --vout, not both"));
   if (ratio) {
-    request.Ratio = ReadNumber("--ratio", *ratio, "", "0.66");
+    request.Ratio = ReadNumber("--ratio", *ratio, "");
     if (request.Ratio <= 0 || request.Ratio >= 1)
       throw TUsageError(Fill(Tr("--ratio: {1} is not between 0 and 1 (R2 / (R1 + R2))"), {*ratio}));
   } else if (in && out) {
-    vin = ReadNumber("--vin", *in, "Vv", "5");
-    const mpq_class vout = ReadNumber("--vout", *out, "Vv", "3.3");
+    vin = ReadNumber("--vin", *in, "Vv");
+    const mpq_class vout = ReadNumber("--vout", *out, "Vv");
     if (*vin <= 0 || vout <= 0) throw TUsageError(Tr("--vin and --vout must be above 0 V"));
     if (vout >= *vin)
       throw TUsageError(Fill(
@@ -80,12 +80,11 @@ TDividerRequest ReadDivider(const TCommandLine& line, std::optional<mpq_class>& 
     request.Load = total ? TDividerLoad::Total : TDividerLoad::Impedance;
     request.LoadOhms = ReadOhms(total ? "--total" : "--impedance", total ? *total : *impedance);
   }
-  if (const auto within = line.Value("--within")) {
-    request.Within = ReadNumber("--within", *within, "%%", "10%") / 100;
-    if (request.Within >= 1)
-      throw TUsageError(Fill(Tr("--within: {1} is not below 100%"), {*within}));
-    if (!total && !impedance) throw TUsageError(Tr("--within goes with --total or --impedance"));
-  }
+  const std::string within = *line.Value("--within");
+  request.Within = ReadNumber("--within", within, "%%") / 100;
+  if (request.Within >= 1) throw TUsageError(Fill(Tr("--within: {1} is not below 100%"), {within}));
+  if (line.Has("--within") && !total && !impedance)
+    throw TUsageError(Tr("--within goes with --total or --impedance"));
   return request;
 }
 

@@ -3,10 +3,12 @@
 #include <cstdio>
 
 #include "cli/command_line.h"
+#include "cli/verb_table.h"
 #include "cli/verbs.h"
 #include "core/code/code_words.h"
 #include "core/code/e_series.h"
 #include "core/code/typed_value.h"
+#include "core/messages/ascii.h"
 #include "core/messages/translation.h"
 #include "core/networks/part_supply.h"
 
@@ -15,10 +17,8 @@ namespace vantorel::cli {
 namespace {
 
 const TESeries& ReadSeries(const TCommandLine& line) {
-  const std::string name = line.Value("--series").value_or("E24");
-  std::string upper = name;
-  for (char& c : upper) c = c == 'e' ? 'E' : c;
-  if (const TESeries* series = ESeriesByName(upper)) return *series;
+  const std::string name = *line.Value("--series");
+  if (const TESeries* series = ESeriesByName(AsciiUpper(name))) return *series;
   throw TUsageError(
       Fill(Tr("--series: '{1}' is not E3, E6, E12, E24, E48, E96 or E192"), {ShownWord(name)}));
 }
@@ -39,7 +39,6 @@ std::string ReadStockText(const std::string& file) {
 
 }  // namespace
 
-// A resistance given to an option, positive.
 TDecimal ReadOhms(std::string_view option, const std::string& text) {
   const TValueReading reading = ReadValue(text);
   if (!reading.Value) {
@@ -53,34 +52,31 @@ TDecimal ReadOhms(std::string_view option, const std::string& text) {
   return *reading.Value;
 }
 
-// The parts: the stock list, or the series over the range; less the excluded.
 std::vector<TDecimal> ReadParts(const TCommandLine& line) {
   std::vector<TDecimal> parts;
   if (const auto stock = line.Value("--stock")) {
-    if (line.Value("--series") || line.Value("--range"))
+    if (line.Has("--series") || line.Has("--range"))
       throw TUsageError(Tr("--stock gives the parts; it takes no --series or --range"));
     const TStockReading reading = ReadStock(ReadStockText(*stock));
     if (!reading.Error.empty()) throw TUsageError(reading.Error);
     parts = reading.Parts;
   } else {
     const TESeries& series = ReadSeries(line);
-    TDecimal low = kDefaultLowestPart, high = kDefaultHighestPart;
-    if (const auto range = line.Value("--range")) {
-      const auto dots = range->find("..");
-      if (dots == std::string::npos)
-        throw TUsageError(
-            Fill(Tr("--range: '{1}' is no range such as 10..1M"), {ShownWord(*range)}));
-      low = ReadOhms("--range", range->substr(0, dots));
-      high = ReadOhms("--range", range->substr(dots + 2));
-      if (high < low)
-        throw TUsageError(Fill(Tr("--range: {1} is above {2}"), {OhmsText(low), OhmsText(high)}));
+    const std::string range = *line.Value("--range");
+    const auto dots = range.find("..");
+    if (dots == std::string::npos) {
+      throw TUsageError(Fill(Tr("--range: '{1}' is no range such as {2}"),
+                             {ShownWord(range), FindOption("--range")->Example}));
     }
+    const TDecimal low = ReadOhms("--range", range.substr(0, dots));
+    const TDecimal high = ReadOhms("--range", range.substr(dots + 2));
+    if (high < low)
+      throw TUsageError(Fill(Tr("--range: {1} is above {2}"), {OhmsText(low), OhmsText(high)}));
     parts = SeriesParts(series, low, high);
   }
   std::vector<TDecimal> excluded;
-  if (const auto found = line.Values.find("--exclude"); found != line.Values.end()) {
-    for (const std::string& text : found->second) excluded.push_back(ReadOhms("--exclude", text));
-  }
+  for (const std::string& text : line.Values("--exclude"))
+    excluded.push_back(ReadOhms("--exclude", text));
   parts = WithoutValues(std::move(parts), excluded);
   if (parts.empty()) throw TUsageError(Tr("no parts are left to choose from"));
   return parts;

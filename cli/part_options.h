@@ -16,8 +16,8 @@ struct TCommandLine;
 TDecimal ReadOhms(std::string_view option, const std::string& text);
 
 // The parts from the stock list (--stock FILE, - for standard input) or the
-// E-series (--series, default E24) over the range (--range LOW..HIGH, default
-// 1 ohm to 10 megohms), less every --exclude; ascending, never empty.
+// E-series (--series) over the range (--range LOW..HIGH), less every
+// --exclude; ascending, never empty.
 std::vector<TDecimal> ReadParts(const TCommandLine& line);
 
 }  // namespace vantorel::cli

@@ -9,6 +9,7 @@
 #include "cli/verbs.h"
 #include "core/code/code_words.h"
 #include "core/code/typed_value.h"
+#include "core/messages/ascii.h"
 #include "core/messages/shown_text.h"
 #include "core/messages/translation.h"
 
@@ -16,14 +17,97 @@ namespace vantorel::cli {
 
 namespace {
 
-constexpr std::array<std::string_view, 4> kCommon{"--json", "--help", "-h", "--version"};
-constexpr std::array<std::string_view, 0> kNone{};
-constexpr std::array<std::string_view, 4> kEncode{"--bands", "--tolerance", "--tempco", "--smd"};
-constexpr std::array<std::string_view, 5> kCombine{"--series", "--range", "--stock", "--exclude",
-                                                   "--max"};
-constexpr std::array<std::string_view, 10> kDivider{
-    "--series", "--range", "--stock", "--exclude",   "--ratio",
-    "--vin",    "--vout",  "--total", "--impedance", "--within"};
+// TRANSLATORS: the names of values and words in the usage and option lines
+// of the help pages, in capitals: --bands N, --tolerance PERCENT, encode VALUE.
+constexpr const char* kPercent = Marked("PERCENT");
+constexpr const char* kValue = Marked("VALUE");
+
+constexpr std::array<TOption, 18> kOptions{{
+    {.Name = "--json", .Common = true},
+    {.Name = "--help", .Short = "-h", .Common = true},
+    {.Name = "--version", .Common = true},
+    {.Name = "--bands", .Value = Marked("N"), .Example = "5"},
+    {.Name = "--tolerance", .Value = kPercent, .Example = "0.25"},
+    // The encoder's own default for six bands (TEncodeRequest): encode reads
+    // only a --tempco given.
+    {.Name = "--tempco", .Value = Marked("PPM"), .Example = "100", .Default = "100"},
+    {.Name = "--smd"},
+    {.Name = "--series", .Value = Marked("NAME"), .Example = "E96", .Default = "E24"},
+    {.Name = "--range", .Value = Marked("LOW..HIGH"), .Example = "10..1M", .Default = "1..10M"},
+    {.Name = "--stock", .Value = Marked("FILE"), .Example = "drawer.txt"},
+    {.Name = "--exclude", .Value = kValue, .Example = "10K", .Repeatable = true},
+    {.Name = "--max", .Value = Marked("N"), .Example = "3", .Default = "4"},
+    {.Name = "--ratio", .Value = Marked("R"), .Example = "0.66"},
+    {.Name = "--vin", .Value = Marked("V"), .Example = "5"},
+    {.Name = "--vout", .Value = Marked("V"), .Example = "3.3"},
+    {.Name = "--total", .Value = kValue, .Example = "10K"},
+    {.Name = "--impedance", .Value = kValue, .Example = "1K"},
+    {.Name = "--within", .Value = kPercent, .Example = "5%", .Default = "10%"},
+}};
+
+constexpr const char* kJson = Marked("print one JSON object");
+constexpr const char* kThisHelp = Marked("this help");
+
+constexpr std::array<TOptionHelp, 3> kProgramOptions{{
+    {"--json", Marked("print JSON")},
+    {"--help", Marked("this help, or a verb's: vantorel-code encode --help")},
+    {"--version", Marked("print the version")},
+}};
+
+constexpr std::array<TOptionHelp, 2> kJsonOnly{{{"--json", kJson}, {"--help", kThisHelp}}};
+constexpr std::array<TOptionHelp, 1> kHelpOnly{{{"--help", kThisHelp}}};
+constexpr std::array<TOptionHelp, 6> kEncodeOptions{{
+    {"--bands", Marked("3, 4, 5 or 6 (default: the fewest of 4 and 5 that\n"
+                       "show the value; 6 with --tempco)")},
+    {"--tolerance", Marked("0.02 (yellow), 0.05 (grey; orange is read as 0.05 too),\n"
+                           "0.1, 0.25, 0.5, 1, 2, 5 or 10; 20 means 3 bands\n"
+                           "(default: 5 for 4 bands, 1 for 5 and 6)")},
+    {"--tempco", Marked("1, 5, 10, 15, 20, 25, 50, 100 or 250, 6 bands\n(default {1})")},
+    {"--smd", Marked("the SMD markings instead: three-digit, four-digit,\nEIA-96")},
+    {"--json", kJson},
+    {"--help", kThisHelp},
+}};
+constexpr std::array<TOptionHelp, 7> kCombineOptions{{
+    {"--series", Marked("the parts are the values of E3, E6, E12, E24, E48,\n"
+                        "E96 or E192 (default {1}) ...")},
+    {"--range", Marked("... from LOW to HIGH (default {1})")},
+    {"--stock", Marked("the parts are those listed in FILE, one value per line\n"
+                       "as values are written; # starts a comment; - reads\n"
+                       "standard input")},
+    {"--exclude", Marked("leave this value out (may be given again)")},
+    {"--max", Marked("at most N resistors, 1 to 4 (default {1})")},
+    {"--json", Marked("one JSON object per line: resistors, formula, network\n"
+                      "(a tree of series, parallel and ohms), ohms,\n"
+                      "target_ohms, deviation_percent (exact, as text) and\n"
+                      "deviation (as printed)")},
+    {"--help", kThisHelp},
+}};
+constexpr std::array<TOptionHelp, 8> kDividerOptions{{
+    {"--ratio", Marked("the ratio R2 / (R1 + R2), above 0 and below 1")},
+    {"--vin --vout", Marked("the voltages in and out (a V after them is allowed);\n"
+                            "Vout below Vin, both above 0")},
+    {"--total", Marked("R1 + R2 near VALUE ...")},
+    {"--impedance", Marked("... or R1 | R2 near VALUE")},
+    {"--within", Marked("how near (default {1})")},
+    {"--series --range --stock --exclude", Marked("the parts, as for combine (default {1}, {2})")},
+    {"--json", Marked("one JSON object per line: resistors, top and bottom\n"
+                      "(formulas), top_network and bottom_network (trees),\n"
+                      "ratio, vout (with --vin), deviation_percent (exact, as\n"
+                      "text), deviation (as printed), total_ohms and\n"
+                      "impedance_ohms (exact, as text)")},
+    {"--help", kThisHelp},
+}};
+
+constexpr std::array<std::string_view, 1> kDecodeUsage{"[--json] @..."};
+constexpr std::array<std::string_view, 2> kEncodeUsage{
+    "[--bands] [--tolerance] [--tempco] [--json] @", "--smd [--json] @"};
+constexpr std::array<std::string_view, 1> kOneWordUsage{"[--json] @"};
+constexpr std::array<std::string_view, 1> kCombineUsage{
+    "[--series= | --stock] [--range]\n[--exclude]... [--max] [--json] @"};
+constexpr std::array<std::string_view, 1> kDividerUsage{
+    "(--ratio | --vin --vout)\n[--total | --impedance] [--within]\n"
+    "[--series= | --stock] [--range]\n[--exclude]... [--json]"};
+constexpr std::array<std::string_view, 1> kHelpUsage{"[@]"};
 
 // Extra words named by their first few.
 constexpr std::size_t kMostListedWords = 5;
@@ -42,21 +126,24 @@ std::string WordList(const std::vector<std::string>& words, std::size_t from) {
 }
 
 // What a verb's one operand is, in the sentences that ask for it or refuse
-// more of it ({1} the verb, {2} an example command line or the extra words).
+// more of it ({1} the verb, {2} an example command line or the extra words),
+// and whether a second word may be its unit.
 struct TOperand {
   const char* Needs;
   const char* OneTooMany;
   const char* TooMany;
   std::string_view Example;
+  bool TakesUnit = true;
 };
 
-constexpr TOperand kValue{Marked("{1} needs a value, such as: {2}"),
-                          Marked("{1} takes one value; this is one too many: {2}"),
-                          Marked("{1} takes one value; these are too many: {2}"), "4k7"};
-constexpr TOperand kSeriesValue{kValue.Needs, kValue.OneTooMany, kValue.TooMany, "4.75K"};
+constexpr TOperand kValueOperand{Marked("{1} needs a value, such as: {2}"),
+                                 Marked("{1} takes one value; this is one too many: {2}"),
+                                 Marked("{1} takes one value; these are too many: {2}"), "4k7"};
+constexpr TOperand kSeriesValue{kValueOperand.Needs, kValueOperand.OneTooMany,
+                                kValueOperand.TooMany, "4.75K"};
 constexpr TOperand kMarking{Marked("{1} needs a marking, such as: {2}"),
                             Marked("{1} takes one marking; this is one too many: {2}"),
-                            Marked("{1} takes one marking; these are too many: {2}"), "472"};
+                            Marked("{1} takes one marking; these are too many: {2}"), "472", false};
 constexpr TOperand kTarget{Marked("{1} needs a target value, such as: {2}"),
                            Marked("{1} takes one target value; this is one too many: {2}"),
                            Marked("{1} takes one target value; these are too many: {2}"), "3.14K"};
@@ -75,12 +162,14 @@ bool IsUnit(std::string_view words) {
 // are one value, else the extra words are named in order.
 std::string OneOperand(const TCommandLine& line, const TOperand& operand) {
   const std::vector<std::string>& words = line.Operands;
+  const std::string_view verb = line.Verb->Name;
   if (words.empty()) {
-    const std::string example = "vantorel-code " + line.Verb + " " + std::string(operand.Example);
-    throw TUsageError(Fill(Tr(operand.Needs), {line.Verb, example}));
+    const std::string example =
+        "vantorel-code " + std::string(verb) + " " + std::string(operand.Example);
+    throw TUsageError(Fill(Tr(operand.Needs), {verb, example}));
   }
   if (words.size() == 1) return words[0];
-  if (line.Verb != "smd") {
+  if (operand.TakesUnit) {
     std::string joined = words[0];
     for (std::size_t i = 1; i < words.size(); ++i) joined += " " + words[i];
     // A unit after the first word is read with it, so the reader names what
@@ -89,7 +178,7 @@ std::string OneOperand(const TCommandLine& line, const TOperand& operand) {
     if (IsUnit(rest) || ReadValue(joined).Value) return joined;
   }
   throw TUsageError(Fill(Tr(words.size() == 2 ? operand.OneTooMany : operand.TooMany),
-                         {line.Verb, WordList(words, 1)}));
+                         {verb, WordList(words, 1)}));
 }
 
 std::string RunDecode(const TCommandLine& line) {
@@ -103,12 +192,12 @@ std::string RunDecode(const TCommandLine& line) {
 
 std::string RunEncode(const TCommandLine& line) {
   TEncodeArguments arguments;
-  arguments.Value = OneOperand(line, kValue);
-  arguments.Bands = line.Bands;
-  arguments.Tolerance = line.Tolerance;
-  arguments.Tempco = line.Tempco;
+  arguments.Value = OneOperand(line, kValueOperand);
+  arguments.Bands = line.Value("--bands");
+  arguments.Tolerance = line.Value("--tolerance");
+  if (line.Has("--tempco")) arguments.Tempco = line.Value("--tempco");
   arguments.Output = line.Output;
-  arguments.Smd = line.Smd;
+  arguments.Smd = line.Has("--smd");
   return Encode(arguments);
 }
 
@@ -133,7 +222,7 @@ std::string RunDivider(const TCommandLine& line) {
   return Divider(line);
 }
 
-// help [VERB]: the command line has checked that a verb it names is one.
+// help [VERB]: the program's page, or the verb's, named in any case.
 std::string RunHelp(const TCommandLine& line) {
   if (line.Operands.size() > 1) {
     throw TUsageError(
@@ -141,54 +230,73 @@ std::string RunHelp(const TCommandLine& line) {
                                           : Marked("help takes one verb; these are too many: {1}")),
              {WordList(line.Operands, 1)}));
   }
-  return HelpText(line.Operands.empty() ? std::string() : line.Operands[0]);
+  if (line.Operands.empty()) return HelpText(nullptr);
+  const TVerb* verb = FindVerb(line.Operands[0]);
+  if (verb == nullptr) throw TUsageError(UnknownVerb(line.Operands[0]));
+  return HelpText(verb);
 }
 
 const std::array<TVerb, 7> kVerbs{{
     {"decode",
      Marked("decode COLOUR...   the value and tolerance of 3 to 6 colours, first band\n"
             "                     first; one black band is a zero-ohm link"),
-     kNone, RunDecode},
+     Marked("COLOUR"), kDecodeUsage, kJsonOnly, kDecodePage, RunDecode},
     {"encode",
      Marked("encode VALUE       the colours that show a value exactly (--smd: its SMD\n"
             "                     markings)"),
-     kEncode, RunEncode},
+     kValue, kEncodeUsage, kEncodeOptions, kEncodePage, RunEncode},
     {"series",
      Marked("series VALUE       which E-series (E3 to E192) hold a value, and the\n"
             "                     nearest value of the others"),
-     kNone, RunSeries},
+     kValue, kOneWordUsage, kJsonOnly, kSeriesPage, RunSeries},
     {"smd", Marked("smd MARKING        the value of an SMD marking: 472, 4R7, 4701, 10R0, 01C"),
-     kNone, RunSmd},
+     Marked("MARKING"), kOneWordUsage, kJsonOnly, kSmdPage, RunSmd},
     {"combine",
      Marked("combine TARGET     the best network of 1 to 4 resistors for a value, from\n"
             "                     an E-series or a stock list"),
-     kCombine, RunCombine},
+     Marked("TARGET"), kCombineUsage, kCombineOptions, kCombinePage, RunCombine},
     {"divider",
      Marked("divider            the best voltage divider for a ratio or two voltages,\n"
             "                     up to two resistors a side"),
-     kDivider, RunDivider},
-    {"help", Marked("help [VERB]        this help, or a verb's: vantorel-code help encode"), kNone,
-     RunHelp},
+     nullptr, kDividerUsage, kDividerOptions, kDividerPage, RunDivider},
+    {"help", Marked("help [VERB]        this help, or a verb's: vantorel-code help encode"),
+     Marked("VERB"), kHelpUsage, kHelpOnly, kHelpPage, RunHelp},
 }};
 
 }  // namespace
 
+std::span<const TOption> Options() { return kOptions; }
+
+const TOption* FindOption(std::string_view name) {
+  const auto found = std::ranges::find(kOptions, name, &TOption::Name);
+  return found == kOptions.end() ? nullptr : &*found;
+}
+
 std::span<const TVerb> Verbs() { return kVerbs; }
 
 const TVerb* FindVerb(std::string_view name) {
-  for (const TVerb& verb : kVerbs) {
-    if (verb.Name == name) return &verb;
+  const std::string lower = AsciiLower(name);
+  const auto found = std::ranges::find(kVerbs, lower, &TVerb::Name);
+  return found == kVerbs.end() ? nullptr : &*found;
+}
+
+std::vector<const TOption*> OptionsOf(const TOptionHelp& line) {
+  std::vector<const TOption*> options;
+  for (std::string_view names = line.Names; !names.empty();) {
+    const std::size_t end = std::min(names.find(' '), names.size());
+    options.push_back(FindOption(names.substr(0, end)));
+    names.remove_prefix(std::min(end + 1, names.size()));
   }
-  return nullptr;
+  return options;
 }
 
-std::span<const std::string_view> CommonOptions() { return kCommon; }
-
-bool IsFlag(std::string_view option) {
-  return option == "--json" || option == "--smd" || option == "--help" || option == "-h" ||
-         option == "--version";
+bool Takes(const TVerb& verb, const TOption& option) {
+  return option.Common || std::ranges::any_of(verb.Options, [&option](const TOptionHelp& line) {
+           const std::vector<const TOption*> described = OptionsOf(line);
+           return std::ranges::find(described, &option) != described.end();
+         });
 }
 
-bool IsRepeatable(std::string_view option) { return option == "--exclude"; }
+std::span<const TOptionHelp> ProgramOptions() { return kProgramOptions; }
 
 }  // namespace vantorel::cli

@@ -6,12 +6,14 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/answer_text.h"
+#include "cli/verb_table.h"
 #include "core/code/code_words.h"
 #include "core/code/colour_names.h"
 #include "core/code/e_series.h"
 #include "core/code/resistor_code.h"
 #include "core/code/smd_marking.h"
 #include "core/code/typed_value.h"
+#include "core/messages/ascii.h"
 #include "core/messages/translation.h"
 
 namespace vantorel::cli {
@@ -78,8 +80,8 @@ int ReadBands(const std::string& text) {
 int ReadTempco(const std::string& text) {
   const auto ppm = WholeNumber(text);
   if (!ppm)
-    throw TUsageError(
-        Fill(Tr("--tempco: '{1}' is not a whole number of ppm/K such as 100"), {ShownWord(text)}));
+    throw TUsageError(Fill(Tr("--tempco: '{1}' is not a whole number of ppm/K such as {2}"),
+                           {ShownWord(text), FindOption("--tempco")->Example}));
   return *ppm;
 }
 
@@ -215,19 +217,14 @@ std::string Series(const TSeriesArguments& arguments) {
   return text;
 }
 
-}  // namespace vantorel::cli
-
-namespace vantorel::cli {
-
 std::string Smd(const TSmdArguments& arguments) {
   const TSmdReading reading = ReadSmdMarking(arguments.Marking);
   if (!reading.Ohms) {
     throw TUsageError(
         Fill(Tr("cannot read marking '{1}': {2}"), {ShownWord(arguments.Marking), reading.Error}));
   }
-  std::string marking = arguments.Marking;
+  std::string marking = AsciiUpper(arguments.Marking);
   std::erase_if(marking, [](char c) { return c == ' ' || c == '\t'; });
-  for (char& c : marking) c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
   const bool zero = reading.Kind == TSmdKind::ZeroOhm;
   const std::string text = zero ? std::string(kZeroOhmLinkText) : OhmsText(*reading.Ohms) + " Ohm";
   // 47R is EIA-96 (3.01) to the reader, and 47 with R for the point: both are told.

@@ -1,6 +1,6 @@
 #pragma once
-// The four verbs of vantorel-code, each from its parsed arguments to the
-// text it prints. A verb that cannot answer throws TUsageError with the one
+// decode, encode, series and smd, each from its arguments to the text it
+// prints. A verb that cannot answer throws TUsageError with the one
 // line that names the trouble; it prints nothing then.
 
 #include <optional>
