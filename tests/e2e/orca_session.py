@@ -127,12 +127,33 @@ class ScreenReaderSession:
         launch = os.path.join(os.path.dirname(os.path.abspath(__file__)), "orca_launch.py")
         self.orca = self.start("orca", [sys.executable, "-B", launch, "-u", prefs,
                                         f"--debug-file={self.log.path}"])
-        poll("Orca starting its registry", lambda: "ORCA: Starting registry" in self.log.read(), 60)
+        self.poll_orca("Orca starting its registry",
+                       lambda: "ORCA: Starting registry" in self.log.read())
         # The registry starts before Orca listens to key events: wait until
         # it has said its greeting.
-        poll("Orca's greeting", lambda: any("Screen reader on" in u.text
-                                           for u in OrcaLog(self.log.path).speech()), 60)
+        self.poll_orca("Orca's greeting", lambda: any("Screen reader on" in u.text
+                                                     for u in OrcaLog(self.log.path).speech()))
         say("Orca is running")
+
+    def poll_orca(self, what, probe, timeout=60):
+        """poll() while Orca runs: an Orca that ends on its way is told at
+        once, with what it said on its way out (a refusal to start, a
+        missing module), in one line."""
+        def watched():
+            if self.orca.poll() is not None:
+                raise Failure(f"{what}: Orca ended with status {self.orca.returncode}, "
+                              f"saying {self.last_words('orca')!r}")
+            return probe()
+        poll(what, watched, timeout)
+
+    def last_words(self, name, most=400):
+        """The end of a process's output (orca-<name>.out), on one line."""
+        try:
+            with open(os.path.join(self.out, f"orca-{name}.out"), "rb") as f:
+                text = f.read().decode(errors="replace")
+        except OSError:
+            return ""
+        return " ".join(text.split())[-most:]
 
     def check_alive(self):
         for name, process in self.processes:
@@ -143,7 +164,8 @@ class ScreenReaderSession:
             if name == "speechd":
                 continue
             if process.poll() is not None:
-                raise Failure(f"{name} exited with status {process.returncode}")
+                raise Failure(f"{name} exited with status {process.returncode}, "
+                              f"saying {self.last_words(name)!r}")
 
     def close(self):
         # Orca first, then the program, then the services it used.
