@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// Letter case in ASCII only, whatever the locale says: verbs, option and
-// colour names, units and markings are ASCII words, read in any case.
+// Letter case in ASCII only, whatever the locale says: the words read in
+// any case (colour names, units, markings, command words) are ASCII.
 
 #include <string>
 #include <string_view>
