@@ -43,7 +43,7 @@ struct TVerb {
   // FILE]"); @ is the operand.
   std::span<const std::string_view> Usage;
   std::span<const TOptionHelp> Options;  // the options of its help page, in order
-  const char* Page;  // the rest of its help page, marked; {1} is its options (help.cpp)
+  const char* Page;  // the rest of its help page, marked; {1} is its options (help.h)
   std::string (*Run)(const TCommandLine& line);
 };
 
