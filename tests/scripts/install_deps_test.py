@@ -142,15 +142,15 @@ os.execve(program, args, {"PATH": path, "SUDO_USER": user})
 # --- what each group must and must not ask about ---------------------------
 
 # From what each task runs: make run configures the build without the tests
-# and builds vantorel and vantorel-code (CMake finds Qt, CLI11, nlohmann-json,
-# GMP through pkg-config, msgfmt, po4a-translate, python3 with fontTools and
+# and builds vantorel and vantorel-code (CMake finds Qt, nlohmann-json, GMP
+# through pkg-config, msgfmt, po4a-translate, python3 with fontTools and
 # DejaVu Sans Condensed), and run-app without a display needs Xvfb, xauth,
 # xdotool and ImageMagick's import; the tests need GoogleTest, Google
 # Benchmark (the dev build compiles the benchmarks), Orca, weston, lintian,
 # clang-tidy; the benchmarks valgrind; the package dpkg-shlibdeps; the fuzz
 # harnesses clang and its sanitizer runtimes.
 BUILD_AND_RUN = {"g++", "cmake", "ninja-build", "pkg-config", "qt6-base-dev", "qt6-qpa-plugins",
-                 "libcli11-dev", "nlohmann-json3-dev", "libgmp-dev", "gettext", "po4a", "python3",
+                 "nlohmann-json3-dev", "libgmp-dev", "gettext", "po4a", "python3",
                  "python3-fonttools", "fonts-dejavu-extra", "xvfb", "xauth", "xdotool",
                  "imagemagick"}
 TESTS = {"libgtest-dev", "libgmock-dev", "libbenchmark-dev", "orca", "speech-dispatcher",
