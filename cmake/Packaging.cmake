@@ -1,7 +1,7 @@
 # `make package`: a Debian package of the release build, made by CPack.
 #
 #   cmake --preset release && cmake --build --preset release
-#   cd build/release && cpack          # build/release/vantorel_1.0.0_amd64.deb
+#   cd build/release && cpack          # build/release/vantorel_1.0.0-1_amd64.deb
 #
 # It holds what `cmake --install` puts under /usr, stripped, and what Debian's
 # policy asks besides (cmake/debian/prepare_package.cmake): compressed man

@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <algorithm>
 
+#include "core/messages/ascii.h"
+
 namespace vantorel {
 
 std::string WithoutFoundry(std::string_view family) {
@@ -15,10 +17,7 @@ std::string WithoutFoundry(std::string_view family) {
 }
 
 bool SameFontName(std::string_view a, std::string_view b) {
-  const auto lower = [](char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-  };
-  return std::ranges::equal(a, b, [&](char x, char y) { return lower(x) == lower(y); });
+  return std::ranges::equal(a, b, [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
 }
 
 std::vector<std::string> InstalledFontFamilies() {

@@ -6,7 +6,7 @@
 // the C locale, every text stays as written.
 //
 // How a text is marked (and what the catalogue's template is made from, see
-// po/README.md):
+// docs/translating.md):
 //   Tr("text")        the text in the user's language, now;
 //   Marked("text")    a text kept in a table, translated where it is used
 //                     with Tr(its value);
