@@ -15,7 +15,7 @@ import subprocess
 import sys
 import tempfile
 
-from cli_language_test import LOCALES, lang_env
+from cli_language_test import compile_locales, lang_env
 from cli_test import Checker
 
 # (LANG, arguments, standard input, the line on standard error after "vantorel-code: ")
@@ -61,9 +61,7 @@ def main():
     options = parser.parse_args()
     check = Checker()
     with tempfile.TemporaryDirectory() as folder:
-        for name in LOCALES:
-            subprocess.run(["localedef", "-i", name, "-f", "UTF-8", f"{folder}/{name}.UTF-8"],
-                           check=True, capture_output=True)
+        compile_locales(folder)
         for lang, args, stdin, line in CASES:
             result = subprocess.run([options.program, *args.split()], input=stdin,
                                     capture_output=True, timeout=20, env=lang_env(folder, lang))

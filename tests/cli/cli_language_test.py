@@ -129,6 +129,13 @@ HELP_PAGES = [
 ]
 
 
+def compile_locales(folder):
+    """The languages' UTF-8 locales, compiled into `folder` (LOCPATH)."""
+    for name in LOCALES:
+        subprocess.run(["localedef", "-i", name, "-f", "UTF-8", f"{folder}/{name}.UTF-8"],
+                       check=True, capture_output=True)
+
+
 def lang_env(folder, lang):
     return environment(folder, LANG=lang if lang == "C" else f"{lang}.UTF-8")
 
@@ -199,9 +206,7 @@ def main():
     options = parser.parse_args()
     check = Checker()
     with tempfile.TemporaryDirectory() as folder:
-        for name in LOCALES:
-            subprocess.run(["localedef", "-i", name, "-f", "UTF-8", f"{folder}/{name}.UTF-8"],
-                           check=True, capture_output=True)
+        compile_locales(folder)
         check_cases(options.program, folder, check)
         check_help(options.program, folder, check)
         check_choice(options.program, folder, check)
