@@ -99,9 +99,7 @@ void WatchMessages(QtMsgType type, const QMessageLogContext& context, const QStr
     const std::string line = NoDisplayMessage(
         platform, display, wayland, noServer ? std::string() : words, FindWaylandPlugin(words));
     const std::string said = line + "\n";
-    WriteStartLine(said.data(), said.size());
-    // Not exit(): Qt is half made, and its objects must not be destroyed now.
-    _exit(1);
+    EndStart(said.data(), said.size());
   }
   KeepWords(message);
   HeldMessages().push_back(qFormatLogMessage(type, context, message).toLocal8Bit());

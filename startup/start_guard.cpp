@@ -73,11 +73,8 @@ constexpr std::size_t kProbeBytes = 16u << 20;
 // take a while to run it.
 constexpr int kAnswerMillis = 1000;
 
-[[noreturn]] void WriteAndExit(const TLine& line) {
-  // Nothing to do if the write fails: the exit status still tells.
-  WriteStartLine(line.text, line.length);
-  _exit(1);
-}
+// Nothing to do if the write fails: the exit status still tells.
+[[noreturn]] void WriteAndExit(const TLine& line) { EndStart(line.text, line.length); }
 
 // ":7", ":7.0" or "unix:7" -> 7; anything else (a host, Wayland) -> -1.
 int LocalDisplayNumber(std::string_view display) {
@@ -217,9 +214,7 @@ bool StartIsOver() { return g_started; }
 
 void FailStart(const std::string& reason) {
   const std::string line = PrefixedMessage(reason) + "\n";
-  WriteStartLine(line.data(), line.size());
-  // Not exit(): Qt may be half made, and its objects must not be destroyed now.
-  _exit(1);
+  EndStart(line.data(), line.size());
 }
 
 void EnsureThreadsCanStart() {

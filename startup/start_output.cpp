@@ -84,4 +84,16 @@ void ReleaseStartOutput() {
 
 void WriteStartLine(const char* text, std::size_t length) { WriteAll(g_userError, text, length); }
 
+void EndStart(const char* text, std::size_t length) {
+  static std::atomic<bool> ending{false};
+  if (ending.exchange(true)) {
+    // The first is writing and ends the process in a moment; should it have
+    // been stopped in its write (a signal on its own thread), end anyway.
+    sleep(2);
+    _exit(1);
+  }
+  WriteStartLine(text, length);
+  _exit(1);
+}
+
 }  // namespace vantorel

@@ -25,8 +25,13 @@ void HoldStartOutput();
 // Passes on what was held and gives standard error back. The window shows.
 void ReleaseStartOutput();
 
-// Writes to the user's standard error, held or not: the one line of a
-// failed start. Safe in a signal handler.
+// Writes to the user's standard error, held or not. Safe in a signal handler.
 void WriteStartLine(const char* text, std::size_t length);
+
+// Says the one line of a failed start and ends the process with status 1,
+// without destroying anything (Qt may be half made). Two threads may fail
+// at once, both out of memory: the first says its line and ends the
+// process, the other says nothing. Safe in a signal handler.
+[[noreturn]] void EndStart(const char* text, std::size_t length);
 
 }  // namespace vantorel
