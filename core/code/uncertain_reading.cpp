@@ -111,18 +111,15 @@ TDirection ChoicesOf(const std::vector<TBandSet>& bands, bool reversed) {
 
 TReading ReadingOf(const TDirection& direction, const std::vector<std::size_t>& pick,
                    const std::optional<TDecimal>& measured) {
-  const std::size_t count = pick.size();
   std::vector<int> rows;
   TReading reading;
   reading.Reversed = direction.Reversed;
-  reading.SetPlaces.resize(count);
-  for (std::size_t place = 0; place < count; ++place) {
-    const TPlaceChoices& choices = direction.Places[place];
-    rows.push_back(choices.Rows[pick[place]]);
-    // Set places go by the bands as given, whichever end is read first.
-    reading.SetPlaces[direction.Reversed ? count - 1 - place : place] =
-        choices.SetPlaces[pick[place]];
+  for (std::size_t place = 0; place < pick.size(); ++place) {
+    rows.push_back(direction.Places[place].Rows[pick[place]]);
+    reading.SetPlaces.push_back(direction.Places[place].SetPlaces[pick[place]]);
   }
+  // Set places go by the bands as given, whichever end is read first.
+  if (direction.Reversed) std::reverse(reading.SetPlaces.begin(), reading.SetPlaces.end());
   reading.Code = *CodeFromRows(rows);
   reading.Ohms = CodeOhms(reading.Code);
   reading.TolerancePercent = CodeTolerancePercent(reading.Code);
@@ -192,6 +189,31 @@ std::vector<TTellApart> TellApart(const std::vector<TReading>& readings) {
   return ranges;
 }
 
+// With both ends read, why an end cannot be the first band.
+std::vector<std::string> EndNotes(const std::vector<TDirection>& directions) {
+  std::vector<std::string> notes;
+  if (directions.size() < 2) return notes;
+  for (const TDirection& direction : directions) {
+    if (direction.Problem.empty()) continue;
+    const char* end = direction.Reversed ? Marked("read from the other end, {1}")
+                                         : Marked("read from the end given, {1}");
+    notes.push_back(Fill(Tr(end), {direction.Problem}));
+  }
+  return notes;
+}
+
+// Why the bands give no list: no end can be the first band, or they allow
+// too many readings. Empty when they give one.
+std::string Refusal(const std::vector<TDirection>& directions,
+                    const std::vector<std::string>& notes) {
+  std::size_t total = 0;
+  for (const TDirection& direction : directions) total += direction.Count();
+  if (total == 0) return notes.size() == 2 ? notes[0] + "; " + notes[1] : directions[0].Problem;
+  if (total <= kMostReadings) return {};
+  return Fill(Tr("these bands allow {1} readings, more than {2}; name more of their colours"),
+              {std::to_string(total), std::to_string(kMostReadings)});
+}
+
 }  // namespace
 
 bool IsUncertainBand(std::string_view word) {
@@ -238,27 +260,9 @@ TUncertainAnswer ReadUncertain(const TUncertainRequest& request) {
   }
   std::vector<TDirection> directions{ChoicesOf(request.Bands, false)};
   if (request.EitherEnd) directions.push_back(ChoicesOf(request.Bands, true));
-  std::size_t total = 0;
-  for (const TDirection& direction : directions) total += direction.Count();
-  if (request.EitherEnd) {
-    for (const TDirection& direction : directions) {
-      if (direction.Problem.empty()) continue;
-      const char* end = direction.Reversed ? Marked("read from the other end, {1}")
-                                           : Marked("read from the end given, {1}");
-      answer.Notes.push_back(Fill(Tr(end), {direction.Problem}));
-    }
-  }
-  if (total == 0) {
-    answer.Error =
-        request.EitherEnd ? answer.Notes[0] + "; " + answer.Notes[1] : directions[0].Problem;
-    return answer;
-  }
-  if (total > kMostReadings) {
-    answer.Error = Fill(Tr("these bands allow {1} readings, more than {2}; name more of their "
-                           "colours"),
-                        {std::to_string(total), std::to_string(kMostReadings)});
-    return answer;
-  }
+  answer.Notes = EndNotes(directions);
+  answer.Error = Refusal(directions, answer.Notes);
+  if (!answer.Error.empty()) return answer;
   for (const TDirection& direction : directions)
     AddReadings(direction, request.MeasuredOhms, answer.Readings);
   std::stable_sort(answer.Readings.begin(), answer.Readings.end(),
