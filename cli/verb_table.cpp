@@ -62,8 +62,8 @@ constexpr std::array<TOptionHelp, 1> kHelpOnly{{{"--help", kThisHelp}}};
 constexpr std::array<TOptionHelp, 4> kDecodeOptions{{
     {"--either-end", Marked("either end may be the first band: the readings from\n"
                             "both ends")},
-    {"--measured", Marked("a meter reading: the readings whose tolerance holds\n"
-                          "it first, the nearest first")},
+    {"--measured", Marked("a meter reading, above 0: the readings whose\n"
+                          "tolerance range holds it come first")},
     {"--json", Marked("one JSON object; with a set, a ? or the options above:\n"
                       "measured_ohms, candidates (rank, bands, ohms,\n"
                       "tolerance_percent, tempco_ppm_per_k, text, reversed,\n"
