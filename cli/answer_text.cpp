@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 
 namespace vantorel::cli {
 
@@ -61,6 +62,25 @@ std::string RoundedText(const mpq_class& value, int digits) {
   mpz_class rounded = (2 * scaled.get_num() + scaled.get_den()) / (2 * scaled.get_den());
   TDecimal result{static_cast<std::int64_t>(rounded.get_si()), -power};
   return DecimalText(Normalised(result));
+}
+
+// An exact decimal as the shortest JSON number that names it: whole values
+// as integers (4700, 999000000000), others through the nearest double, whose
+// shortest form is the decimal itself for up to 15 significant digits (4.7,
+// 0.22), which is all a typed value may have; and as every value read lies
+// from 10^-6 to 10^15 ohms, no value comes out as 0 or in a long exponent.
+nlohmann::ordered_json JsonNumber(const TDecimal& value) {
+  const TDecimal v = Normalised(value);
+  if (v.Exponent >= 0 && v.Exponent <= 18) {
+    std::int64_t whole = v.Significand;
+    bool fits = true;
+    for (int i = 0; i < v.Exponent && fits; ++i) {
+      fits = whole <= std::numeric_limits<std::int64_t>::max() / 10;
+      whole *= fits ? 10 : 1;
+    }
+    if (fits) return whole;
+  }
+  return ToDouble(v);
 }
 
 std::string Table(const std::vector<std::vector<std::string>>& rows) {

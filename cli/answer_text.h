@@ -5,6 +5,7 @@
 
 #include <gmpxx.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,10 @@ std::string RoundedText(const mpq_class& value, int digits);
 
 // "+0.43%", "-0.0012%", "0%".
 std::string SignedPercentText(const TDecimal& percent);
+
+// An exact decimal as the shortest JSON number that names it (exact for up
+// to 15 significant digits, as every value read and every code's has).
+nlohmann::ordered_json JsonNumber(const TDecimal& value);
 
 // Lines of columns, each column as wide as its widest cell, three spaces apart.
 std::string Table(const std::vector<std::vector<std::string>>& rows);

@@ -65,11 +65,30 @@ gives 0.01%; published tables disagree). German, French and Spanish names
 are read too, with or without accents: braun, marron, marrón, café, gold,
 or, dorado, oro...
 
+A band that cannot be told for sure is the colours it may be, joined by |
+(red|brown), or ? for a band that cannot be read at all. decode then lists
+every reading the bands allow, most plausible first: with --measured, those
+whose tolerance holds the meter reading; then a value of the E-series its
+tolerance is made for (20% E6, 10% E12, 5% E24, 2% E48, 1% E96, finer
+E192); then, with --measured, the nearest; then read from the end given;
+then each set's colours in the order named. A gold or silver band is no
+digit, so never the first. Without --measured, the list ends with the meter
+readings that only one of the first readings holds.
+
 Options:
 {1}
 Examples:
   vantorel-code decode yellow violet red gold
       4.7K Ohm   ± 5%
+  vantorel-code decode --either-end gold red violet yellow
+      1   4.7K Ohm   ± 5%   yellow violet red gold   in E24, the series of ± 5%, read from the other end
+      read from the end given, band 1 (first digit) cannot be gold
+  vantorel-code decode yellow 'violet|blue' red gold
+      1   4.7K Ohm   ± 5%   yellow violet red gold   in E24, the series of ± 5%
+      2   4.6K Ohm   ± 5%   yellow blue red gold     not in E24, the series of ± 5%
+      Meter readings that tell the first ones apart:
+        4.37K to 4.465K: only reading 2
+        4.83K to 4.935K: only reading 1
   vantorel-code decode brown black black red brown brown
       10K Ohm   ± 1%   100 ppm/K
   vantorel-code decode blue green yellow orange

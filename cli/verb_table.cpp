@@ -6,6 +6,7 @@
 #include "cli/command_line.h"
 #include "cli/help.h"
 #include "cli/network_verbs.h"
+#include "cli/uncertain_decode.h"
 #include "cli/verbs.h"
 #include "core/code/code_words.h"
 #include "core/code/typed_value.h"
@@ -22,7 +23,7 @@ namespace {
 constexpr const char* kPercent = Marked("PERCENT");
 constexpr const char* kValue = Marked("VALUE");
 
-constexpr std::array<TOption, 18> kOptions{{
+constexpr std::array<TOption, 20> kOptions{{
     {.Name = "--json", .Common = true},
     {.Name = "--help", .Short = "-h", .Common = true},
     {.Name = "--version", .Common = true},
@@ -43,6 +44,8 @@ constexpr std::array<TOption, 18> kOptions{{
     {.Name = "--total", .Value = kValue, .Example = "10K"},
     {.Name = "--impedance", .Value = kValue, .Example = "1K"},
     {.Name = "--within", .Value = kPercent, .Example = "5%", .Default = "10%"},
+    {.Name = "--either-end"},
+    {.Name = "--measured", .Value = kValue, .Example = "4.69K"},
 }};
 
 constexpr const char* kJson = Marked("print one JSON object");
@@ -56,6 +59,19 @@ constexpr std::array<TOptionHelp, 3> kProgramOptions{{
 
 constexpr std::array<TOptionHelp, 2> kJsonOnly{{{"--json", kJson}, {"--help", kThisHelp}}};
 constexpr std::array<TOptionHelp, 1> kHelpOnly{{{"--help", kThisHelp}}};
+constexpr std::array<TOptionHelp, 4> kDecodeOptions{{
+    {"--either-end", Marked("either end may be the first band: the readings from\n"
+                            "both ends")},
+    {"--measured", Marked("a meter reading, above 0: the readings whose\n"
+                          "tolerance range holds it come first")},
+    {"--json", Marked("one JSON object; with a set, a ? or the options above:\n"
+                      "measured_ohms, candidates (rank, bands, ohms,\n"
+                      "tolerance_percent, tempco_ppm_per_k, text, reversed,\n"
+                      "series, in_series, low_ohms, high_ohms,\n"
+                      "holds_measured), notes and tell_apart (from_ohms,\n"
+                      "to_ohms, rank), every number exact")},
+    {"--help", kThisHelp},
+}};
 constexpr std::array<TOptionHelp, 6> kEncodeOptions{{
     {"--bands", Marked("3, 4, 5 or 6 (default: the fewest of 4 and 5 that\n"
                        "show the value; 6 with --tempco)")},
@@ -98,7 +114,8 @@ constexpr std::array<TOptionHelp, 8> kDividerOptions{{
     {"--help", kThisHelp},
 }};
 
-constexpr std::array<std::string_view, 1> kDecodeUsage{"[--json] @..."};
+constexpr std::array<std::string_view, 2> kDecodeUsage{"[--json] @...",
+                                                       "[--either-end] [--measured] [--json] @..."};
 constexpr std::array<std::string_view, 2> kEncodeUsage{
     "[--bands] [--tolerance] [--tempco] [--json] @", "--smd [--json] @"};
 constexpr std::array<std::string_view, 1> kOneWordUsage{"[--json] @"};
@@ -187,6 +204,7 @@ std::string RunDecode(const TCommandLine& line) {
         Tr("decode needs colours, first band first, such as: vantorel-code decode yellow violet "
            "red gold"));
   }
+  if (IsUncertainDecode(line)) return DecodeUncertain(line);
   return Decode({line.Operands, line.Output});
 }
 
@@ -240,7 +258,7 @@ const std::array<TVerb, 7> kVerbs{{
     {"decode",
      Marked("decode COLOUR...   the value and tolerance of 3 to 6 colours, first band\n"
             "                     first; one black band is a zero-ohm link"),
-     Marked("COLOUR"), kDecodeUsage, kJsonOnly, kDecodePage, RunDecode},
+     Marked("COLOUR"), kDecodeUsage, kDecodeOptions, kDecodePage, RunDecode},
     {"encode",
      Marked("encode VALUE       the colours that show a value exactly (--smd: its SMD\n"
             "                     markings)"),

@@ -1,8 +1,6 @@
 #include "cli/verbs.h"
 
 #include <charconv>
-#include <cstdint>
-#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "cli/answer_text.h"
@@ -22,25 +20,6 @@ namespace {
 
 // Keys stay in the order written, so the output's shape never changes.
 using TJson = nlohmann::ordered_json;
-
-// An exact decimal as the shortest JSON number that names it: whole values
-// as integers (4700, 999000000000), others through the nearest double, whose
-// shortest form is the decimal itself for up to 15 significant digits (4.7,
-// 0.22), which is all a typed value may have; and as every value read lies
-// from 10^-6 to 10^15 ohms, no value comes out as 0 or in a long exponent.
-TJson Number(const TDecimal& value) {
-  const TDecimal v = Normalised(value);
-  if (v.Exponent >= 0 && v.Exponent <= 18) {
-    std::int64_t whole = v.Significand;
-    bool fits = true;
-    for (int i = 0; i < v.Exponent && fits; ++i) {
-      fits = whole <= std::numeric_limits<std::int64_t>::max() / 10;
-      whole *= fits ? 10 : 1;
-    }
-    if (fits) return whole;
-  }
-  return ToDouble(v);
-}
 
 TDecimal ReadValueArgument(const std::string& text) {
   const TValueReading reading = ReadValue(text);
@@ -98,8 +77,8 @@ TJson AnswerJson(const TCodeAnswer& answer) {
   for (const int row : CodeRows(code)) names.push_back(std::string(ColourName(row)));
   const auto tempco = CodeTempco(code);
   return TJson{{"bands", names},
-               {"ohms", Number(CodeOhms(code))},
-               {"tolerance_percent", Number(CodeTolerancePercent(code))},
+               {"ohms", JsonNumber(CodeOhms(code))},
+               {"tolerance_percent", JsonNumber(CodeTolerancePercent(code))},
                {"tempco_ppm_per_k", tempco ? TJson(*tempco) : TJson(nullptr)},
                {"text", CodeText(code)}};
 }
@@ -112,7 +91,7 @@ std::string SmdMarkings(const TDecimal& value, TOutput output) {
     TJson markings = TJson::object();
     for (const TSmdMarkings& kind : found)
       markings[std::string(SmdKindName(kind.Kind))] = kind.Markings;
-    return TJson{{"ohms", Number(value)}, {"markings", markings}}.dump() + "\n";
+    return TJson{{"ohms", JsonNumber(value)}, {"markings", markings}}.dump() + "\n";
   }
   std::string text;
   for (const TSmdMarkings& kind : found) {
@@ -184,12 +163,12 @@ std::string Series(const TSeriesArguments& arguments) {
       }
       TJson members = TJson::array();
       for (const TNearMember& member : answer.nearest) {
-        members.push_back(TJson{{"ohms", Number(member.Ohms)},
-                                {"deviation_percent", Number(member.DeviationPercent)}});
+        members.push_back(TJson{{"ohms", JsonNumber(member.Ohms)},
+                                {"deviation_percent", JsonNumber(member.DeviationPercent)}});
       }
       nearest[std::string(answer.series->Name)] = std::move(members);
     }
-    return TJson{{"ohms", Number(value)}, {"in", in}, {"nearest", nearest}}.dump() + "\n";
+    return TJson{{"ohms", JsonNumber(value)}, {"in", in}, {"nearest", nearest}}.dump() + "\n";
   }
 
   // "E3    nearest 4.7K (-1.05%)", "E96   contains 4.75K".
@@ -233,11 +212,11 @@ std::string Smd(const TSmdArguments& arguments) {
   if (arguments.Output == TOutput::Json) {
     TJson answer{{"marking", marking},
                  {"kind", SmdKindName(reading.Kind)},
-                 {"ohms", Number(*reading.Ohms)},
+                 {"ohms", JsonNumber(*reading.Ohms)},
                  {"text", text}};
     if (other) {
       answer["other"] = TJson{{"kind", SmdKindName(TSmdKind::ThreeDigit)},
-                              {"ohms", Number(*other)},
+                              {"ohms", JsonNumber(*other)},
                               {"text", otherText}};
     }
     return answer.dump() + "\n";

@@ -162,6 +162,10 @@ TCodeAnswer DecodeColourNames(std::span<const std::string> names) {
   return {code, false, {}};
 }
 
+std::string UnknownColourError(const std::string& name, std::size_t band) {
+  return UnknownColour(name, band);
+}
+
 TCodeAnswer EncodeValue(const TEncodeRequest& request) {
   if (request.Value == TDecimal{}) {
     if (request.BandCount && *request.BandCount != 1) {

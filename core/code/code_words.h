@@ -34,6 +34,8 @@ inline constexpr std::string_view kZeroOhmLinkText = "0 Ohm   zero-ohm link";
 // a zero-ohm link. An unknown name is named with the nearest known one when
 // it is a near miss (one or two letters off), else with the list of colours.
 TCodeAnswer DecodeColourNames(std::span<const std::string> names);
+// The refusal of an unknown name in band `band` (1 = first), as above.
+std::string UnknownColourError(const std::string& name, std::size_t band);
 
 struct TEncodeRequest {
   TDecimal Value;

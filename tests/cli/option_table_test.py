@@ -37,6 +37,7 @@ TRY = {
     "--ratio": ["divider"], "--vin": ["divider", "--vout", "3.3"], "--vout": ["divider", "--vin", "5"],
     "--total": ["divider", "--ratio", "0.5"], "--impedance": ["divider", "--ratio", "0.5"],
     "--within": ["divider", "--ratio", "0.5", "--total", "10K"],
+    "--measured": ["decode", "yellow", "violet", "red", "gold"],
 }
 # Where the defaults of a verb's page are tried: without the option and with it.
 DEFAULTS_IN = {"encode": ["4k7", "--bands", "6"], "combine": ["3.14K"],
@@ -95,7 +96,7 @@ def troff_text(lines):
 def named(text):
     """[(option, value or None)] in a synopsis or an option list's tag."""
     return [(name, value.strip() or None)
-            for name, value in re.findall(r"(--[a-z]+|-h\b)((?: [A-Z][A-Z.]*)?)", text)]
+            for name, value in re.findall(r"(--[a-z]+(?:-[a-z]+)*|-h\b)((?: [A-Z][A-Z.]*)?)", text)]
 
 
 def man_page(path):
