@@ -20,8 +20,9 @@
 // So every backslash shown starts an escape whose second character tells its
 // length, and an echo reads back to one text only: a word of at most `most`
 // characters is shown one-to-one. A longer one is cut after `most`
-// characters with "..." and the count left out ("1111... (99968 more)"); its
-// shown characters begin no echo of a shorter word with "..." after them.
+// characters with "..." and the count left out ("1111... (99968 more)"),
+// which no word of `most` characters or fewer shows: read back, the cut
+// text would be longer than that.
 //
 // Worked examples, each echo in '...' (the left column as typed, C escapes
 // naming the raw characters and bytes):
