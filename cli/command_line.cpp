@@ -106,6 +106,13 @@ std::string NeedsValue(const TOption& option) {
   return Fill(Tr("{1} needs a value, such as {1} {2}"), {option.Name, option.Example});
 }
 
+// --json with the help or the version: both are text for people, with no
+// object a script could read, so the mistake is told rather than answered
+// with text a JSON reader fails on after a status of 0.
+TUsageError NoJsonForText() {
+  return TUsageError(Tr("the help and the version are text only: ask without --json"));
+}
+
 }  // namespace
 
 std::string UnknownVerb(std::string_view word) {
@@ -190,12 +197,15 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv, std::string_vie
   plain.insert(plain.end(), words.begin() + std::min<std::ptrdiff_t>(optind, argc), words.end());
 
   const TVerb* verb = plain.empty() ? nullptr : FindVerb(plain.front());
+  const bool json = line.Has("--json");
   if (help) {
+    if (json) throw NoJsonForText();
     line.Answer = HelpText(verb);
     return line;
   }
   if (!misread.empty()) throw TUsageError(misread);
   if (asksVersion) {
+    if (json) throw NoJsonForText();
     line.Answer = std::string(version) + "\n";
     return line;
   }
@@ -211,9 +221,10 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv, std::string_vie
     if (once && std::find(given.begin(), option, *option) != option)
       throw TUsageError(Fill(Tr("{1} is given twice"), {(*option)->Name}));
   }
+  if (json && verb->Name == "help") throw NoJsonForText();
   line.Verb = verb;
   line.Operands.assign(plain.begin() + 1, plain.end());
-  line.Output = line.Has("--json") ? TOutput::Json : TOutput::Text;
+  line.Output = json ? TOutput::Json : TOutput::Text;
   return line;
 }
 

@@ -45,9 +45,10 @@ bool WriteAll(int fd, std::string_view text) {
 }
 
 // One line, whatever the message holds: outside text that slipped into it
-// unescaped is escaped by the rule every echo follows, and it is cut.
+// unescaped has its controls and format characters escaped (its echoes were
+// escaped whole when the message was made), and it is cut.
 int Fail(const std::string& message, int status) {
-  const std::string line = "vantorel-code: " + ShownWord(message, kMostLineCharacters) + "\n";
+  const std::string line = "vantorel-code: " + ShownLine(message, kMostLineCharacters) + "\n";
   // Nothing is left to tell a failed write of the error line to.
   WriteAll(STDERR_FILENO, line);
   return status;

@@ -1,7 +1,11 @@
 #include "core/messages/shown_text.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
+#include <span>
 
+#include "core/messages/escaped_characters.h"
 #include "core/messages/translation.h"
 
 namespace vantorel {
@@ -20,6 +24,8 @@ std::size_t LengthFromLead(unsigned char lead) {
   return 0;  // a continuation byte, C0, C1, F5 to FF
 }
 
+// Of a fixed length for each range, so that no escape runs into the
+// characters after it (\u2066 then "b" is never \U0002066b).
 std::string Escape(std::uint32_t point) {
   switch (point) {
     case '\n': return "\\n";
@@ -27,17 +33,52 @@ std::string Escape(std::uint32_t point) {
     case '\r': return "\\r";
     default: break;
   }
+  const char* form = point < 0x80 ? "\\x%02x" : point <= 0xFFFF ? "\\u%04x" : "\\U%08x";
   char text[12];
-  std::snprintf(text, sizeof text, point < 0x80 ? "\\x%02x" : "\\u%04x",
-                static_cast<unsigned>(point));
+  std::snprintf(text, sizeof text, form, static_cast<unsigned>(point));
   return text;
 }
 
-// A byte that starts no UTF-8 character.
+// A byte that starts no UTF-8 character (always 80 to FF).
 std::string EscapeByte(unsigned char byte) {
   char text[8];
   std::snprintf(text, sizeof text, "\\x%02x", static_cast<unsigned>(byte));
   return text;
+}
+
+std::size_t CharacterCount(std::string_view text) {
+  std::size_t count = 0;
+  for (; !text.empty(); ++count) {
+    const std::size_t n = FirstCharacter(text).Length;
+    text.remove_prefix(n == 0 ? 1 : n);
+  }
+  return count;
+}
+
+// The marks of our own lines escaped besides: the backslash and a quote
+// mark, or neither (a whole line of ours).
+struct TMarks {
+  bool Backslash = true;
+  std::uint32_t Quote = 0;
+};
+
+std::string Shown(std::string_view text, std::size_t most, TMarks marks) {
+  std::string shown;
+  for (std::size_t characters = 0; !text.empty(); ++characters) {
+    if (characters == most)
+      return Fill(Tr("{1}... ({2} more)"), {shown, std::to_string(CharacterCount(text))});
+    const TCharacter c = FirstCharacter(text);
+    if (c.Length == 0) {
+      shown += EscapeByte(static_cast<unsigned char>(text[0]));
+      text.remove_prefix(1);
+      continue;
+    }
+    if ((marks.Backslash && c.Point == '\\') || (marks.Quote != 0 && c.Point == marks.Quote))
+      shown += '\\';
+    shown += MustEscape(c.Point) ? Escape(c.Point) : std::string(text.substr(0, c.Length));
+    text.remove_prefix(c.Length);
+  }
+  return shown;
 }
 
 }  // namespace
@@ -58,41 +99,20 @@ TCharacter FirstCharacter(std::string_view text) {
 }
 
 bool MustEscape(std::uint32_t point) {
-  return point < 0x20 || (point >= 0x7F && point < 0xA0) ||  // C0, DEL, C1
-         point == 0x00AD ||                                  // soft hyphen
-         point == 0x061C ||                                  // Arabic letter mark
-         point == 0x180E ||                                  // Mongolian vowel separator
-         (point >= 0x200B && point <= 0x200F) ||             // zero widths, LRM, RLM
-         (point >= 0x2028 && point <= 0x202E) ||             // separators, embeddings
-         (point >= 0x2060 && point <= 0x206F) ||             // word joiner, isolates
-         point == 0xFEFF ||                                  // byte-order mark
-         (point >= 0xFFF9 && point <= 0xFFFB) ||             // interlinear annotation
-         (point >= 0xE0000 && point <= 0xE007F);             // tags
+  const std::span<const TCodeRange> ranges = EscapedCharacters();
+  const auto after = std::ranges::upper_bound(ranges, point, {}, &TCodeRange::First);
+  return after != ranges.begin() && point <= std::prev(after)->Last;
 }
 
-std::string ShownWord(std::string_view word, std::size_t most) {
-  std::string shown;
-  std::size_t characters = 0;
-  while (!word.empty()) {
-    const TCharacter c = FirstCharacter(word);
-    const std::size_t length = c.Length == 0 ? 1 : c.Length;
-    if (characters == most) {
-      std::size_t left = 0;
-      for (; !word.empty(); ++left) {
-        const std::size_t n = FirstCharacter(word).Length;
-        word.remove_prefix(n == 0 ? 1 : n);
-      }
-      return Fill(Tr("{1}... ({2} more)"), {shown, std::to_string(left)});
-    }
-    if (c.Length == 0) {
-      shown += EscapeByte(static_cast<unsigned char>(word[0]));
-    } else {
-      shown += MustEscape(c.Point) ? Escape(c.Point) : std::string(word.substr(0, length));
-    }
-    word.remove_prefix(length);
-    ++characters;
-  }
-  return shown;
+std::string ShownWord(std::string_view word, std::size_t most, TQuotes quotes) {
+  const std::uint32_t quote = quotes == TQuotes::Apostrophes      ? '\''
+                              : quotes == TQuotes::QuotationMarks ? '"'
+                                                                  : 0;
+  return Shown(word, most, {true, quote});
+}
+
+std::string ShownLine(std::string_view line, std::size_t most) {
+  return Shown(line, most, {false, 0});
 }
 
 }  // namespace vantorel

@@ -96,6 +96,26 @@ ECHOES = [
     ([b"encode", b"4k7\xed\xa0\x80"], "cannot read '4k7\\xed\\xa0\\x80': not a character of a value"),
     ([b"encode", b"4k7\xf4\x90\x80\x80"],
      "cannot read '4k7\\xf4\\x90\\x80\\x80': not a character of a value"),
+    # Format characters of Unicode's data that once went through raw: Arabic
+    # number signs, beyond U+FFFF in eight digits (Kaithi, Egyptian
+    # hieroglyph joiners, shorthand controls, musical beams).
+    ([b"encode", "4k7\u0600".encode()], "cannot read '4k7\\u0600': \"\\u0600\" is not R, K, M or G"),
+    ([b"series", "4k7\u08e2".encode()], "cannot read '4k7\\u08e2': \"\\u08e2\" is not R, K, M or G"),
+    ([b"encode", "4k7\U000110bd".encode()],
+     "cannot read '4k7\\U000110bd': \"\\U000110bd\" is not R, K, M or G"),
+    ([b"encode", "4\U00013430k7".encode()],
+     "cannot read '4\\U00013430k7': \"\\U00013430\" is not R, K, M or G"),
+    ([b"decode", "re\U0001bca0d".encode(), b"red", b"red"],
+     f"unknown colour 're\\U0001bca0d' in band 1; the colours are {COLOURS}"),
+    ([b"smd", "47\U0001d173".encode()],
+     "cannot read marking '47\\U0001d173': a marking holds digits and letters only"),
+    # A typed backslash is no escape: "\x1b" as typed and a real ESC differ.
+    ([b"encode", b"\\x1b"], "cannot read '\\\\x1b': \"\\\\\" is not R, K, M or G"),
+    ([b"encode", b"\x1b"], "cannot read '\\x1b': no control characters in a value"),
+    # The quote an echo stands in is escaped, so it cannot end the echo early.
+    ([b"decode", b"x' in band 9; did you mean 'red", b"red", b"red"],
+     f"unknown colour 'x\\' in band 9; did you mean \\'red' in band 1; the colours are {COLOURS}"),
+    ([b"decode", b're"d', b"red", b"red"], "unknown colour 're\"d' in band 1; did you mean 'red'?"),
     # Words the command line itself names.
     ([b"dec\xe2\x80\xaeode", b"red"],
      "unknown verb 'dec\\u202eode'; the verbs are decode, encode, series, smd, combine and divider "

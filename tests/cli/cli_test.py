@@ -334,6 +334,15 @@ def check_json(program, check):
     answer = json.loads(out)
     check.expect(answer == {"ohms": 10000, "in": ["E3", "E6", "E12", "E24", "E48", "E96", "E192"],
                             "nearest": {}}, f"10K {out!r}")
+    # The help and the version are text for people: asked for as JSON, they
+    # are refused in one line (status 2, nothing on standard output) rather
+    # than given as text a JSON reader fails on after status 0.
+    no_json = "vantorel-code: the help and the version are text only: ask without --json\n"
+    for args in ["--json --help", "--help --json", "--json -h", "--json --version", "--version --json",
+                 "--json help", "--json help encode", "help encode --json", "encode --json --help",
+                 "combine --help --json"]:
+        status, out, err = run(program, args.split())
+        check.expect((status, out, err) == (2, "", no_json), f"{args}: {status} {out!r} {err!r}")
 
 
 def help_examples(page):

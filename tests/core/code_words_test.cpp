@@ -240,8 +240,8 @@ TEST(ShownWord, EscapesWhatWouldBreakTheLineAndCutsLongWords) {
        "a\\u00adb"},  // soft hyphen
       {"a\xD8\x9C"
        "b",
-       "a\\u061cb"},                     // Arabic letter mark
-      {"\xF3\xA0\x80\x81", "\\ue0001"},  // language tag
+       "a\\u061cb"},                        // Arabic letter mark
+      {"\xF3\xA0\x80\x81", "\\U000e0001"},  // language tag, in eight digits
       // Not UTF-8: overlong forms, a surrogate, beyond U+10FFFF.
       {"\xC0\xAF", "\\xc0\\xaf"},
       {"\xE0\x80\xAF", "\\xe0\\x80\\xaf"},
