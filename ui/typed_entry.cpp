@@ -6,9 +6,15 @@
 // show the value exactly. The whole value is one change of state: the
 // refresh after the key draws and announces the new resistor once.
 //
-// Any other key while an entry is shown, but a modifier alone, Insert or a
-// character that is no part of a value, drops the entry first (a focus move
-// draws its own hint in the strip). The copy keys never reach the entry.
+// A key that types a character no value holds (e, -, /, x, a lower-case m)
+// is refused: the entry stays as it was and the strip says why, in the
+// reader's words. An entry longer than 16 characters is kept whole, the
+// strip saying it is too long until Backspace shortens it, and Enter
+// refuses it whole. So a value is never read from other keys than the ones
+// typed, nor from an entry cut short. Any other key while an entry is
+// shown, but a modifier alone or Insert, drops the entry first (a focus
+// move draws its own hint in the strip). The copy keys never reach the
+// entry.
 
 #include <string>
 #include <utility>
@@ -26,8 +32,24 @@ namespace {
 
 constexpr std::size_t kLongestEntry = 16;
 
-bool IsEntryKey(const TKeyEvent& key) {
-  return key.Key == TKey::Character && key.Text.size() == 1 && IsCompactValueCharacter(key.Text[0]);
+// A key that types text: a character key, or another with text of its own
+// (a Greek or accented letter on some layouts).
+bool TypesText(const TKeyEvent& key) {
+  return !key.Text.empty() && (key.Key == TKey::Character || key.Key == TKey::Other);
+}
+
+// Why the entry cannot be read, by its length alone; empty when it can.
+std::string TooLong(const std::string& entry) {
+  if (entry.size() <= kLongestEntry) return {};
+  return Fill(Tr("At most {1} characters."), {std::to_string(kLongestEntry)});
+}
+
+TStripText Message(std::string text) { return {0, std::move(text), TStripKind::Message}; }
+
+// What the strip shows of an entry: the entry, or why it is too long.
+TStripText EntryText(const std::string& entry) {
+  std::string tooLong = TooLong(entry);
+  return tooLong.empty() ? TStripText{0, entry, TStripKind::Entry} : Message(std::move(tooLong));
 }
 
 // The message whole inside `room` pixels of the strip: a long entry is cut
@@ -43,22 +65,22 @@ std::string StripMessage(const TCanvas& strip, int room, std::string typed,
   return typed + suffix;
 }
 
-TStripText Message(std::string text) { return {0, std::move(text), TStripKind::Message}; }
-
 }  // namespace
 
 bool TfmRes::TypeKey(const TKeyEvent& key) {
   std::string& entry = m_state.Entry;
   const bool plain = !Holds(key.Modifiers, TShift::Ctrl) && !Holds(key.Modifiers, TShift::Alt);
-  if (plain && key.Key == TKey::Character && key.Text == "m") {
-    // Lower-case m would mean milli: say so, and keep the entry as it was.
-    m_state.Strip.Show(Message(Tr(kMilliRefusal)));
-    Answer(Tr(kMilliRefusal));
-    return true;
-  }
-  if (plain && IsEntryKey(key)) {
-    if (entry.size() < kLongestEntry) entry += key.Text;
-    m_state.Strip.Show({0, entry, TStripKind::Entry});
+  if (plain && TypesText(key)) {
+    if (std::string problem = RefusedCharacter(entry, key.Text); !problem.empty()) {
+      // The entry stays as it was, behind the message, for the next key.
+      m_state.Strip.Show(Message(problem));
+      Answer(std::move(problem));
+      return true;
+    }
+    // Kept whole past the longest entry too, so that Enter refuses it whole.
+    entry += key.Text;
+    m_state.Strip.Show(EntryText(entry));
+    if (m_state.Strip.Texts().back().Kind == TStripKind::Message) Answer(m_state.Strip.LastText());
     return true;
   }
   if (entry.empty()) return false;
@@ -69,8 +91,9 @@ bool TfmRes::TypeKey(const TKeyEvent& key) {
       if (entry.empty())
         m_state.Strip.Clear();
       else
-        m_state.Strip.Show({0, entry, TStripKind::Entry});
-      Answer(entry.empty() ? std::string(Tr("entry empty")) : entry);  // what is left of it
+        m_state.Strip.Show(EntryText(entry));
+      // What is left of it, or why it is still too long.
+      Answer(entry.empty() ? std::string(Tr("entry empty")) : m_state.Strip.LastText());
       return true;
     case TKey::Escape:
       DropEntry();
@@ -96,7 +119,8 @@ void TfmRes::DropEntry() {
 
 void TfmRes::ApplyEntry() {
   const std::string typed = std::exchange(m_state.Entry, {});
-  const TValueReading reading = ReadValue(typed);
+  const std::string tooLong = TooLong(typed);
+  const TValueReading reading = tooLong.empty() ? ReadValue(typed) : TValueReading{{}, tooLong};
   if (!reading.Value) {
     m_state.Strip.Show(Message(reading.Error));
     Answer(reading.Error);

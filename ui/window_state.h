@@ -20,8 +20,8 @@ struct TKeyFocus {
 };
 
 // What a text of the hint strip is: what a swatch means (centred above its
-// band), the value being typed, or a message (why a value was refused, the
-// milli warning), both at the strip's left. A message is news to a screen
+// band), the value being typed, or a message (why a value or a key was
+// refused), both at the strip's left. A message is news to a screen
 // reader; a hint or an entry is not.
 enum class TStripKind { Hint, Entry, Message };
 
@@ -73,7 +73,8 @@ struct TWindowState {
   // action). A focus that follows the bands (after a band-count switch or
   // a typed value) moves without counting, so it is drawn but not announced.
   int FocusMoves = 0;
-  // The value being typed; shown in the strip until Enter or Escape.
+  // The value being typed, as typed and kept whole, however long; shown in
+  // the strip (or why it is too long) until Enter or Escape.
   std::string Entry;
   // What the window answered the user's last action with, for a screen
   // reader to say (the result, "unchanged, " and the result, why a value

@@ -24,6 +24,7 @@ constexpr std::array<std::string_view, 2> kOhmSigns{"\xCE\xA9", "\xE2\x84\xA6"};
 constexpr const char* kMilli = kMilliRefusal;
 constexpr const char* kOneLetter = Marked("Only one of the letters R, K, M, G.");
 constexpr const char* kNotBoth = Marked("A point or a letter, not both.");
+constexpr const char* kNegative = Marked("A resistance is never negative.");
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -176,7 +177,7 @@ class TReader {
       return LetterSeparator() || m_prefix ? Tr(kOneLetter)
                                            : Tr("Put the letter before the ohm word.");
     }
-    if (c == '-' && m_at == 0) return Tr("A resistance is never negative.");
+    if (c == '-' && m_at == 0) return Tr(kNegative);
     if (OhmWordAt(m_text, m_at)) return Tr("Only one ohm word.");
     return UnknownCharacter(m_text, m_at);
   }
@@ -184,7 +185,7 @@ class TReader {
   TValueReading Value() const {
     const std::size_t first = m_digits.find_first_not_of('0');
     if (first == std::string::npos) return {TDecimal{}, {}};  // zero, -0 too
-    if (m_negative) return Refuse(Tr("A resistance is never negative."));
+    if (m_negative) return Refuse(Tr(kNegative));
     const std::size_t whole = m_digits.size() - m_decimals;
     if (m_separator == ',' && m_decimals == 3 && first < whole) {
       return Refuse(Tr("A thousands separator? Write 4700."));
@@ -230,6 +231,14 @@ TValueReading ReadValue(std::string_view text) {
 
 bool IsCompactValueCharacter(char c) {
   return (c >= '0' && c <= '9') || c == '.' || c == ',' || LetterPower(c).has_value();
+}
+
+std::string RefusedCharacter(std::string_view entry, std::string_view character) {
+  if (character.size() == 1 && IsCompactValueCharacter(character[0])) return {};
+  if (character == "m") return Tr(kMilli);
+  if (character == "-" && entry.empty()) return Tr(kNegative);
+  if (character.empty()) return Tr("Not a character of a value.");
+  return UnknownCharacter(character, 0);
 }
 
 }  // namespace vantorel

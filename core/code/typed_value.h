@@ -54,4 +54,10 @@ TValueReading ReadValue(std::string_view text);
 // K and G in either case, upper-case M). The window's entry takes these keys.
 bool IsCompactValueCharacter(char c);
 
+// Why a key that types `character` (its UTF-8 text) cannot extend `entry`, a
+// value being typed without spaces or ohm words, in the words ReadValue() has
+// for the text the two make (a minus first is "never negative", a lower-case
+// m is milli, any other character is named); empty when it can.
+std::string RefusedCharacter(std::string_view entry, std::string_view character);
+
 }  // namespace vantorel

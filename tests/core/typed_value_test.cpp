@@ -117,5 +117,42 @@ TEST(TypedValue, LongTextsAreReadInOnePassAndNotEchoed) {
   }
 }
 
+// A key the window's entry refuses is refused in the words the reader has for
+// the text typed on from there: the window tells at the key what the command
+// says of the whole text.
+TEST(TypedValue, RefusedCharacterSaysWhatTheReaderSays) {
+  struct TKeyCase {
+    const char* entry;
+    const char* character;
+    const char* rest;  // typed after it
+    const char* message;
+  };
+  const TKeyCase cases[] = {
+      {"1", "e", "3", "\"e\" is not R, K, M or G."},
+      {"4", "-", "7", "\"-\" is not R, K, M or G."},
+      {"4", "/", "7", "\"/\" is not R, K, M or G."},
+      {"1", "x", "5k", "\"x\" is not R, K, M or G."},
+      {"", "-", "47", "A resistance is never negative."},
+      {"4", "m", "7", "m is milli: write M for mega."},
+      {"", "m", "", "m is milli: write M for mega."},
+      {"470", "\xCE\xA9", "", nullptr},  // the command takes an ohm sign; the entry holds none
+      {"4", "+", "7", "\"+\" is not R, K, M or G."},
+  };
+  for (const TKeyCase& c : cases) {
+    const std::string text = std::string(c.entry) + c.character + c.rest;
+    const std::string refusal = RefusedCharacter(c.entry, c.character);
+    if (c.message == nullptr) {
+      EXPECT_EQ(refusal, "\"\xCE\xA9\" is not R, K, M or G.");
+      EXPECT_TRUE(ReadValue(text).Value) << text;
+      continue;
+    }
+    EXPECT_EQ(refusal, c.message) << text;
+    EXPECT_EQ(ReadValue(text).Error, c.message) << text;
+  }
+  for (const char c : std::string("0123456789.,RrKkMGg")) {
+    EXPECT_EQ(RefusedCharacter("4", std::string(1, c)), "") << c;
+  }
+}
+
 }  // namespace
 }  // namespace vantorel

@@ -2,6 +2,7 @@
 
 import subprocess
 
+from e2e_refused_keys import scenario_refused_keys
 from e2e_session import say, start_up
 from e2e_window import (
     BLACK, Failure, RESULT_BOX, START_SLOTS, WHITE, all_colour, differs, every,
@@ -174,4 +175,5 @@ SCENARIOS = {
     "keys": (scenario_keys, []),
     "typed": (scenario_typed, []),
     "typed-keys": (scenario_typed_keys, []),
+    "refused-keys": (scenario_refused_keys, []),
 }

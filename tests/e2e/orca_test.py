@@ -155,6 +155,12 @@ def steps(r):
            ["return", "1234 needs 4 digits (3 at most)"], unwanted=["Ohm"])
     r.once("1234 needs")
     r.soon("1234 needs", "return")
+    # A key no value holds: said why, once, soon after its echo; the entry
+    # kept, so Backspace takes its last character and says the entry is empty.
+    r.hear("typing 4e", lambda: r.type("4e"), ["4", "e", 'is not R, K, M or G'],
+           unwanted=["Ohm"])
+    r.once("is not R, K, M or G")
+    r.hear("Backspace after the refusal", lambda: r.key("BackSpace"), ["entry empty"])
 
     # From band 1, four Tabs cross the other columns, the fifth lands on
     # the 4-band button.
