@@ -83,7 +83,9 @@ std::string UnknownCharacter(std::string_view text, std::size_t at) {
   // C1 controls (U+0080 to U+009F) are no characters of a text either.
   if (c.Length == 0 || (c.Point >= 0x80 && c.Point < 0xA0))
     return Tr("Not a character of a value.");
-  return Fill(Tr("\"{1}\" is not R, K, M or G."), {ShownWord(text.substr(at, c.Length))});
+  return Fill(
+      Tr("\"{1}\" is not R, K, M or G."),
+      {ShownWord(text.substr(at, c.Length), kMostShownCharacters, TQuotes::QuotationMarks)});
 }
 
 TValueReading Refuse(std::string message) { return {std::nullopt, std::move(message)}; }

@@ -137,6 +137,9 @@ TEST(TypedValue, RefusedCharacterSaysWhatTheReaderSays) {
       {"", "m", "", "m is milli: write M for mega."},
       {"470", "\xCE\xA9", "", nullptr},  // the command takes an ohm sign; the entry holds none
       {"4", "+", "7", "\"+\" is not R, K, M or G."},
+      // The echo stands in quotation marks: they are escaped, an apostrophe is not.
+      {"4", "'", "7", "\"'\" is not R, K, M or G."},
+      {"4", "\"", "7", "\"\\\"\" is not R, K, M or G."},
   };
   for (const TKeyCase& c : cases) {
     const std::string text = std::string(c.entry) + c.character + c.rest;
