@@ -9,7 +9,6 @@
 #include "cli/verb_table.h"
 #include "cli/verbs.h"
 #include "core/code/code_words.h"
-#include "core/code/resistance_text.h"
 #include "core/messages/translation.h"
 #include "core/networks/divider_search.h"
 #include "core/networks/network_search.h"
@@ -32,8 +31,6 @@ TJson Tree(const TNetwork& network) {
   for (const TNetwork& child : network.Children) members.push_back(Tree(child));
   return TJson{{network.Join == TJoin::Series ? "series" : "parallel", members}};
 }
-
-std::string Ohms(const mpq_class& value) { return FormatOhms(value.get_d()); }
 
 // A plain positive decimal given to an option: a ratio, a voltage (a V
 // after it is allowed), a percentage (a % after it is allowed).
@@ -109,7 +106,7 @@ std::string Combine(const std::string& targetText, const TCommandLine& line) {
                     {"ohms", ExactText(answer.Ohms)},
                     {"target_ohms", DecimalText(target)},
                     {"deviation_percent", ExactText(answer.ExactDeviationPercent)},
-                    {"deviation", SignedPercentText(answer.DeviationPercent)}}
+                    {"deviation", DeviationText(answer.ExactDeviationPercent)}}
                   .dump() +
               "\n";
     }
@@ -118,8 +115,8 @@ std::string Combine(const std::string& targetText, const TCommandLine& line) {
   std::vector<std::vector<std::string>> rows;
   rows.reserve(answers.size());
   for (const TNetworkAnswer& answer : answers) {
-    rows.push_back({std::to_string(answer.Parts), Formula(answer.Network), Ohms(answer.Ohms),
-                    SignedPercentText(answer.DeviationPercent)});
+    rows.push_back({std::to_string(answer.Parts), Formula(answer.Network), ShownOhms(answer.Ohms),
+                    DeviationText(answer.ExactDeviationPercent)});
   }
   return Table(rows);
 }
@@ -142,7 +139,7 @@ std::string Divider(const TCommandLine& line) {
                  {"ratio", ExactText(answer.Ratio)}};
       if (vin) json["vout"] = ExactText(answer.Ratio * *vin);
       json["deviation_percent"] = ExactText(answer.ExactDeviationPercent);
-      json["deviation"] = SignedPercentText(answer.DeviationPercent);
+      json["deviation"] = DeviationText(answer.ExactDeviationPercent);
       json["total_ohms"] = ExactText(answer.Total);
       json["impedance_ohms"] = ExactText(answer.Impedance);
       text += json.dump() + "\n";
@@ -150,9 +147,10 @@ std::string Divider(const TCommandLine& line) {
     }
     rows.push_back({std::to_string(answer.Parts), "R1 " + Formula(answer.Top),
                     "R2 " + Formula(answer.Bottom),
-                    vin ? RoundedText(answer.Ratio * *vin, 5) + " V" : RoundedText(answer.Ratio, 5),
-                    SignedPercentText(answer.DeviationPercent), "total " + Ohms(answer.Total),
-                    "impedance " + Ohms(answer.Impedance)});
+                    vin ? ShownNumber(answer.Ratio * *vin, kVoltageDigits) + " V"
+                        : ShownNumber(answer.Ratio, kVoltageDigits),
+                    DeviationText(answer.ExactDeviationPercent), "total " + ShownOhms(answer.Total),
+                    "impedance " + ShownOhms(answer.Impedance)});
   }
   return line.Output == TOutput::Json ? text : Table(rows);
 }

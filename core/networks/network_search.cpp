@@ -269,8 +269,8 @@ std::optional<TNetworkAnswer> Decide(const std::vector<TCandidate>& kept,
       if (order > 0 || (order == 0 && std::tie(key, c.Shape) >= std::tie(bestKey, bestShape)))
         continue;
     }
-    best = TNetworkAnswer{Canonical(network), count, ohms, DeviationPercent(ohms, target),
-                          mpq_class((ohms - target) / target * 100)};
+    best =
+        TNetworkAnswer{Canonical(network), count, ohms, mpq_class((ohms - target) / target * 100)};
     bestError = error;
     bestKey = key;
     bestShape = c.Shape;

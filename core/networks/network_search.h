@@ -24,7 +24,6 @@ struct TNetworkAnswer {
   TNetwork Network;  // canonical
   int Parts = 0;
   mpq_class Ohms;
-  TDecimal DeviationPercent;  // rounded by DeviationPercent
   mpq_class ExactDeviationPercent;
 };
 

@@ -9,9 +9,12 @@ verbs and options the help names with what bash completion offers.
 """
 
 import argparse
+import decimal
 import itertools
 import json
+import math
 import os
+import re
 import shlex
 import subprocess
 import sys
@@ -105,6 +108,81 @@ def tree_value(node):
     return 1 / sum(1 / v for v, _ in members), count
 
 
+def order_of(q):
+    """The power of ten of a positive fraction's leading digit."""
+    order = math.floor(math.log10(q)) if q > 0 else 0
+    while Fraction(10) ** order > q:
+        order -= 1
+    while Fraction(10) ** (order + 1) <= q:
+        order += 1
+    return order
+
+
+def rounded(q, step):
+    """q to a whole multiple of step, half away from zero (q positive)."""
+    return math.floor(q / step + Fraction(1, 2)) * step
+
+
+def plain(q):
+    """A fraction with a terminating decimal, in plain notation, no trailing zeros."""
+    with decimal.localcontext() as context:
+        context.prec = 200
+        text = format((decimal.Decimal(q.numerator) / q.denominator).normalize(), "f")
+    return text
+
+
+def shown_number(q, digits):
+    """The rule of the help: rounded once to `digits` significant digits, "~" if not exact."""
+    value = rounded(q, Fraction(10) ** (order_of(q) - digits + 1))
+    return ("" if value == q else "~") + plain(value)
+
+
+def shown_ohms(q):
+    """Four significant digits, then the unit letter of the rounded value."""
+    value = rounded(q, Fraction(10) ** (order_of(q) - 3))
+    power = next(p for p in (9, 6, 3, 0) if order_of(value) >= p or p == 0)
+    letter = {9: "G", 6: "M", 3: "K", 0: ""}[power]
+    return ("" if value == q else "~") + plain(value / 10 ** power) + letter
+
+
+def deviation_text(percent):
+    """Hundredths of a percent, or below 0.01% two significant digits."""
+    if percent == 0:
+        return "0%"
+    magnitude = abs(percent)
+    step = Fraction(1, 100) if magnitude >= Fraction(1, 100) else Fraction(10) ** (order_of(magnitude) - 1)
+    return ("+" if percent > 0 else "-") + plain(rounded(magnitude, step)) + "%"
+
+
+def columns(text):
+    return [re.split(" {3,}", line) for line in text.splitlines()]
+
+
+def check_shown(program, args, check):
+    """The text answers of args against their JSON: every shown value the
+    exact one rounded once by the help's rule."""
+    status, out, _ = run(program, args + ["--json"])
+    answers = [json.loads(line) for line in out.splitlines()]
+    status, text, _ = run(program, args)
+    rows = columns(text)
+    check.expect(len(rows) == len(answers), f"{args}: {len(rows)} lines of text, {len(answers)} of JSON")
+    for row, answer in zip(rows, answers):
+        deviation = deviation_text(exact(answer["deviation_percent"]))
+        check.expect(answer["deviation"] == deviation, f"{args}: JSON deviation {answer['deviation']}, "
+                     f"the rule gives {deviation}")
+        if "ohms" in answer:
+            expected = [str(answer["resistors"]), answer["formula"], shown_ohms(exact(answer["ohms"])),
+                        deviation]
+        else:
+            ratio = exact(answer["ratio"])
+            shown = shown_number(exact(answer["vout"]), 5) + " V" if "vout" in answer \
+                else shown_number(ratio, 5)
+            expected = [str(answer["resistors"]), "R1 " + answer["top"], "R2 " + answer["bottom"], shown,
+                        deviation, "total " + shown_ohms(exact(answer["total_ohms"])),
+                        "impedance " + shown_ohms(exact(answer["impedance_ohms"]))]
+        check.expect(row == expected, f"{args}: printed {row}, the rule gives {expected}")
+
+
 def check_combine_brute(program, check):
     parts = decade_parts(E6, 10, 1000)  # three decades, 19 parts
     found = networks(parts)
@@ -137,6 +215,7 @@ def check_combine_brute(program, check):
             check.expect(tree == value and count == n, f"combine {text}: tree {answer['network']}")
             check.expect(all(Fraction(p) in parts for p in leaf_values(answer["network"])),
                          f"combine {text}: a part outside the series {answer['network']}")
+        check_shown(program, ["combine", "--series", "E6", "--range", "10..1K", text], check)
 
 
 def leaf_values(node):
@@ -187,6 +266,9 @@ def check_divider_brute(program, check):
         for answer, (n, error) in zip(answers, expected):
             got = exact(answer["ratio"])
             check.expect(abs(got - ratio) == error, f"{args} with {n}: {got}, best error {error}")
+        check_shown(program, [a for a in args if a != "--json"], check)
+    for vin, vout in [("5", "3.3"), ("12", "5"), ("3.3", "0.8"), ("230", "1.2")]:
+        check_shown(program, ["divider", "--series", "E12", "--vin", vin, "--vout", vout], check)
 
 
 def check_hand(program, check):
@@ -197,13 +279,13 @@ def check_hand(program, check):
     # 2K and 500; 3K, 333, 1.5K and 667; and of four, 1K + (1K | (1K + 1K))
     # = 1K + 2K/3 = 5K/3 is nearest 1.6K (+1/24 = +4.17%), nearer than 1.5K
     # (-6.25%) of three, 2K (+25%) of two and 1K (-37.5%) of one. 5K/3 is
-    # written 1.6667 to four decimals and 1.667 in five characters.
+    # 1666.67: 1.667K to four significant digits, marked as rounded.
     stock = b"# drawer\n1K\n\n2.2K   # the one to keep\n"
     status, out, err = run(program, ["combine", "1.6K", "--stock", "-", "--exclude", "2k2"], stock)
-    expected = ("1   1K                      1K       -37.5%\n"
-                "2   1K + 1K                 2K       +25%\n"
-                "3   (1K | 1K) + 1K          1.5K     -6.25%\n"
-                "4   ((1K + 1K) | 1K) + 1K   1.667K   +4.17%\n")
+    expected = ("1   1K                      1K        -37.5%\n"
+                "2   1K + 1K                 2K        +25%\n"
+                "3   (1K | 1K) + 1K          1.5K      -6.25%\n"
+                "4   ((1K + 1K) | 1K) + 1K   ~1.667K   +4.17%\n")
     check.expect((status, out, err) == (0, expected, ""), f"combine 1.6K from stock: {out!r} {err!r}")
     # The same from a file, as JSON: the nested network as a tree, exactly.
     with tempfile.NamedTemporaryFile("wb", suffix=".txt", delete=False) as f:
@@ -251,8 +333,41 @@ def check_hand(program, check):
                      abs(exact(last["total_ohms"]) - 10000) <= 1000, f"divider exact: {last}")
     status, out, err = run(program, ["divider", "--vin", "5", "--vout", "3.3", "--total", "10K"])
     first = out.splitlines()[0].split() if out else []
-    check.expect(first[:8] == ["2", "R1", "3.6K", "R2", "6.8K", "3.2692", "V", "-0.93%"],
+    check.expect(first[:8] == ["2", "R1", "3.6K", "R2", "6.8K", "~3.2692", "V", "-0.93%"],
                  f"divider text: {out!r}")
+
+
+# Values at every magnitude, printed from the exact value, each worked by hand.
+MAGNITUDES = [
+    # 10^15 for 10^-6: (10^15 - 10^-6) / 10^-6 x 100 = 10^23 - 100 percent.
+    (["combine", "0.000001", "--max", "1"], b"1000000G\n",
+     [["1", "1000000G", "1000000G", "+99999999999999999999900%"]]),
+    # 4.7 x 10^14 twice is 9.4 x 10^14, every digit shown.
+    (["combine", "940000G"], b"470000G\n",
+     [["1", "470000G", "470000G", "-50%"], ["2", "470000G + 470000G", "940000G", "0%"]]),
+    # Below one ohm: 0.0047 is half of 0.0094, and two make it.
+    (["combine", "0.0094"], b"0.0047\n0.001\n",
+     [["1", "0.0047", "0.0047", "-50%"], ["2", "0.0047 + 0.0047", "0.0094", "0%"]]),
+    # 1K for 999.96 is 0.04/999.96 = +0.0040002%: two digits below 0.01%.
+    # 1K | 25M = 25M/25001 = 999.9600016, four digits 1000.0: ~1K, not 1000;
+    # its deviation is 625M/(625M - 1) - 1 = 1.6000000026 x 10^-7 percent.
+    (["combine", "999.96", "--max", "2"], b"1K\n25M\n",
+     [["1", "1K", "1K", "+0.004%"], ["2", "1K | 25M", "~1K", "+0.00000016%"]]),
+    # 10000.83 for 10K is +0.0083% exactly: two digits, not +0.01%; the
+    # value 10000.83 to four digits is ~10K.
+    (["combine", "10K", "--max", "1"], b"10000.83\n",
+     [["1", "10.00083K", "~10K", "+0.0083%"]]),
+    # A milliohm over a milliohm: a total of 0.002 and 0.0005 between them.
+    (["divider", "--ratio", "0.5"], b"0.001\n",
+     [["2", "R1 0.001", "R2 0.001", "0.5", "0%", "total 0.002", "impedance 0.0005"]]),
+]
+
+
+def check_magnitudes(program, check):
+    for args, stock, expected in MAGNITUDES:
+        status, out, err = run(program, args + ["--stock", "-"], stock)
+        check.expect((status, err) == (0, "") and columns(out) == expected,
+                     f"{args} of {stock!r}: {status} {out!r} {err!r}, expected {expected}")
 
 
 # Refusals: one line on standard error, exit 2, nothing on standard output.
@@ -381,6 +496,7 @@ def main():
         check_divider_brute(options.program, check)
     elif options.group == "hand":
         check_hand(options.program, check)
+        check_magnitudes(options.program, check)
     elif options.group == "docs":
         check_docs(options.program, options.source_dir, check)
     else:
