@@ -2,18 +2,23 @@
 exhaustive search written here on its own (every network of up to four
 parts, in Python's exact fractions), hand-worked cases and the refusals.
 
-    network_test.py --program PATH --group brute|hand|errors|docs [--source-dir DIR]
+    network_test.py --program PATH --group brute|complete|hand|errors|docs [--source-dir DIR]
+
+complete runs combine over part sets where networks of equal parts win
+(A + A + A + A, (A | A | A) + B and the like), against the same search.
 
 docs runs the examples of the man page and the README and compares the
 verbs and options the help names with what bash completion offers.
 """
 
 import argparse
+import bisect
 import decimal
 import itertools
 import json
 import math
 import os
+import random
 import re
 import shlex
 import subprocess
@@ -34,6 +39,7 @@ class Checker:
     def expect(self, ok, what):
         if not ok:
             self.failures.append(what)
+        return ok
 
     def done(self):
         for failure in self.failures:
@@ -43,6 +49,8 @@ class Checker:
 
 E6 = [10, 15, 22, 33, 47, 68]
 E12 = [10, 12, 15, 18, 22, 27, 33, 39, 47, 56, 68, 82]
+E3 = [10, 22, 47]
+E24 = [10, 11, 12, 13, 15, 16, 18, 20, 22, 24, 27, 30, 33, 36, 39, 43, 47, 51, 56, 62, 68, 75, 82, 91]
 
 
 def decade_parts(table, low, high):
@@ -218,6 +226,128 @@ def check_combine_brute(program, check):
         check_shown(program, ["combine", "--series", "E6", "--range", "10..1K", text], check)
 
 
+class Nearest:
+    """Every value of 1 to 4 parts, per count, sorted, for the nearest to a target."""
+
+    def __init__(self, parts):
+        self.parts = set(parts)
+        self.found = {n: sorted(v, key=float) for n, v in networks(parts).items()}
+        self.floats = {n: [float(v) for v in values] for n, values in self.found.items()}
+
+    def error(self, n, target):
+        """The smallest |value - target| of n parts: the float order finds the
+        place, exact arithmetic decides among the values around it."""
+        values, floats = self.found[n], self.floats[n]
+        i = bisect.bisect_left(floats, float(target))
+        low, high = max(0, i - 2), min(len(values), i + 2)
+        while low > 0 and floats[low - 1] >= floats[low] * (1 - 1e-9):
+            low -= 1
+        while high < len(values) and floats[high] <= floats[high - 1] * (1 + 1e-9):
+            high += 1
+        return min(abs(v - target) for v in values[low:high])
+
+    def expected(self, target, most=4):
+        """(count, error) of each count nearer than every smaller count."""
+        best = []
+        for n in range(1, most + 1):
+            error = self.error(n, target)
+            if not best or error < best[-1][1]:
+                best.append((n, error))
+            if error == 0:
+                break
+        return best
+
+
+def check_combine_case(program, check, nearest, target, args, stdin=None):
+    """One run of combine against the exhaustive search: the counts shown,
+    each count's error, the network's value and its parts."""
+    status, out, err = run(program, ["combine", "--json", *args, plain(target)], stdin)
+    what = f"combine {plain(target)} {' '.join(args)}"
+    if not check.expect(status == 0 and err == "", f"{what}: exit {status} {err!r}"):
+        return
+    answers = [json.loads(line) for line in out.splitlines()]
+    expected = nearest.expected(target)
+    got = [(a["resistors"], abs(exact(a["ohms"]) - target)) for a in answers]
+    check.expect(got == expected, f"{what}: (count, error) {got}, the exhaustive search {expected}")
+    for answer in answers:
+        value, count = tree_value(answer["network"])
+        check.expect(value == exact(answer["ohms"]) and count == answer["resistors"] and
+                     all(Fraction(p) in nearest.parts for p in leaf_values(answer["network"])),
+                     f"{what}: network {answer['network']} is not its value of its parts")
+
+
+def as_target(q):
+    """A positive fraction to ten significant digits, as a target can be written."""
+    step = Fraction(10) ** (order_of(q) - 9)
+    return rounded(q, step)
+
+
+def beside(values, count=None):
+    """Targets just beside each value (a millionth off), and halfway to the
+    next one, each to ten significant digits."""
+    values = sorted(set(values))
+    if count is not None and len(values) > count:
+        values = [values[i * (len(values) - 1) // (count - 1)] for i in range(count)]
+    targets = []
+    for v, w in zip(values, values[1:] + [values[-1] * 2]):
+        targets += [v * Fraction(999999, 1000000), v * Fraction(1000001, 1000000), (v + w) / 2]
+    return [as_target(t) for t in targets]
+
+
+def equal_part_values(a, b):
+    """The networks of equal parts and their kin: A + A + A + A, A | A | A | A,
+    (A + A + A) | B, (A | A | A) + B, (A + A) | A | B and so on."""
+    three_s, three_p, two_s, two_p = 3 * a, a / 3, 2 * a, a / 2
+    return [4 * a, a / 4, parallel(three_s, b), three_p + b, parallel(two_s, parallel(a, b)),
+            two_p + a + b, parallel(two_s, b) + a, parallel(two_p + a, b), 3 * a, a / 3,
+            parallel(two_s, a), two_p + a, two_s + b, parallel(two_p, b)]
+
+
+def small_sets():
+    """Part sets of one value and of two, over several decades."""
+    return [[Fraction(1000)], [Fraction(47, 10)], [Fraction(22, 100)], [Fraction(330000)],
+            [Fraction(1000), Fraction(2200)], [Fraction(100), Fraction(4700)],
+            [Fraction(10), Fraction(1000000)], [Fraction(33, 10), Fraction(39, 10)],
+            [Fraction(150), Fraction(680)]]
+
+
+def stock_text(parts):
+    return "".join(plain(p) + "\n" for p in parts).encode()
+
+
+def check_combine_complete(program, check):
+    """Part sets where networks of equal parts win: one and two values,
+    random stock lists and series over several decades, targets beside
+    every network of equal parts and beside the extremes."""
+    for parts in small_sets():
+        nearest = Nearest(parts)
+        targets = beside(nearest.found[4]) + beside(nearest.found[3])
+        for a, b in itertools.product(parts, repeat=2):
+            targets += beside(equal_part_values(a, b))
+        for target in sorted(set(targets)):
+            check_combine_case(program, check, nearest, target, ["--stock", "-"], stock_text(parts))
+    draw = random.Random(29)
+    for _ in range(12):
+        parts = sorted({Fraction(draw.choice(E24) * 10 ** draw.randint(0, 5), 10)
+                        for _ in range(draw.randint(3, 9))})
+        nearest = Nearest(parts)
+        targets = beside(nearest.found[4], 30)
+        for a, b in itertools.product(parts[:2] + parts[-2:], repeat=2):
+            targets += beside(equal_part_values(a, b))
+        for target in sorted(set(targets)):
+            check_combine_case(program, check, nearest, target, ["--stock", "-"], stock_text(parts))
+    for name, table, low, high in [("E3", E3, 1, 100000), ("E12", E12, 10, 100),
+                                   ("E24", E24, 10, 100), ("E6", E6, 10, 1000)]:
+        parts = decade_parts(table, low, high)
+        nearest = Nearest(parts)
+        targets = beside(nearest.found[4], 40) + [Fraction(1, 100), Fraction(10 ** 9)]
+        for a, b in itertools.product([parts[0], parts[1], parts[-2], parts[-1]], repeat=2):
+            targets += beside(equal_part_values(a, b))
+        for target in sorted(set(targets)):
+            check_combine_case(program, check, nearest, target,
+                               ["--series", name, "--range", f"{plain(Fraction(low))}..{plain(Fraction(high))}"])
+
+
 def leaf_values(node):
     if "ohms" in node:
         return [node["ohms"]]
@@ -363,8 +493,24 @@ MAGNITUDES = [
 ]
 
 
+# Networks of equal parts, from a drawer of 1K alone. Its networks: 1K; 2K
+# and 500; 3K, 1.5K, 667 and 333; of four 4K, 2.5K, 1.667K, 1.333K, 1K, 750,
+# 600, 400 and 250. For 3.6K, 4K is 400 off and 3K 600 (-16.67%): four in
+# series, +11.11%. For 260, 250 is 10 off (-3.85%) and 333.3 73.3 (+28.21%):
+# four in parallel. Both were missed while the search bounded the pairs by
+# the target alone.
+EQUAL_PARTS = [
+    (["combine", "3.6K"], b"1K\n",
+     [["1", "1K", "1K", "-72.22%"], ["2", "1K + 1K", "2K", "-44.44%"],
+      ["3", "1K + 1K + 1K", "3K", "-16.67%"], ["4", "1K + 1K + 1K + 1K", "4K", "+11.11%"]]),
+    (["combine", "260"], b"1K\n",
+     [["1", "1K", "1K", "+284.62%"], ["2", "1K | 1K", "500", "+92.31%"],
+      ["3", "1K | 1K | 1K", "~333.3", "+28.21%"], ["4", "1K | 1K | 1K | 1K", "250", "-3.85%"]]),
+]
+
+
 def check_magnitudes(program, check):
-    for args, stock, expected in MAGNITUDES:
+    for args, stock, expected in MAGNITUDES + EQUAL_PARTS:
         status, out, err = run(program, args + ["--stock", "-"], stock)
         check.expect((status, err) == (0, "") and columns(out) == expected,
                      f"{args} of {stock!r}: {status} {out!r} {err!r}, expected {expected}")
@@ -487,13 +633,15 @@ def check_docs(program, source, check):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--program", required=True)
-    parser.add_argument("--group", required=True, choices=["brute", "hand", "errors", "docs"])
+    parser.add_argument("--group", required=True, choices=["brute", "complete", "hand", "errors", "docs"])
     parser.add_argument("--source-dir")
     options = parser.parse_args()
     check = Checker()
     if options.group == "brute":
         check_combine_brute(options.program, check)
         check_divider_brute(options.program, check)
+    elif options.group == "complete":
+        check_combine_complete(options.program, check)
     elif options.group == "hand":
         check_hand(options.program, check)
         check_magnitudes(options.program, check)
