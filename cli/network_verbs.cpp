@@ -1,5 +1,9 @@
 #include "cli/network_verbs.h"
 
+#include <unistd.h>
+
+#include <cstdlib>
+#include <new>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -91,9 +95,22 @@ std::string LoadText(const TDividerRequest& request) {
               {ExactText(request.Within * 100), OhmsText(request.LoadOhms)});
 }
 
-}  // namespace
+// Running out of memory is no refusal of the input (status 2) but a failed
+// run: one line and status 1, as a failed write of the answer is. The line
+// is made before the work, while there is memory for it; nothing is on
+// standard output yet, so the process may end at once.
+template <class TWork>
+std::string OrOutOfMemory(TWork work) {
+  const std::string line = std::string("vantorel-code: ") + Tr("out of memory") + "\n";
+  try {
+    return work();
+  } catch (const std::bad_alloc&) {
+    [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, line.data(), line.size());
+    std::_Exit(1);
+  }
+}
 
-std::string Combine(const std::string& targetText, const TCommandLine& line) {
+std::string CombineText(const std::string& targetText, const TCommandLine& line) {
   const TDecimal target = ReadOhms("combine", targetText);
   const int most = ReadMax(line);
   const std::vector<TNetworkAnswer> answers = BestNetworks(ReadParts(line), target, most);
@@ -121,7 +138,7 @@ std::string Combine(const std::string& targetText, const TCommandLine& line) {
   return Table(rows);
 }
 
-std::string Divider(const TCommandLine& line) {
+std::string DividerText(const TCommandLine& line) {
   std::optional<mpq_class> vin;
   const TDividerRequest request = ReadDivider(line, vin);
   const std::vector<TDividerAnswer> answers = BestDividers(ReadParts(line), request);
@@ -153,6 +170,16 @@ std::string Divider(const TCommandLine& line) {
                     "impedance " + ShownOhms(answer.Impedance)});
   }
   return line.Output == TOutput::Json ? text : Table(rows);
+}
+
+}  // namespace
+
+std::string Combine(const std::string& targetText, const TCommandLine& line) {
+  return OrOutOfMemory([&] { return CombineText(targetText, line); });
+}
+
+std::string Divider(const TCommandLine& line) {
+  return OrOutOfMemory([&] { return DividerText(line); });
 }
 
 }  // namespace vantorel::cli

@@ -2,8 +2,10 @@
 exhaustive search written here on its own (every network of up to four
 parts, in Python's exact fractions), hand-worked cases and the refusals.
 
-    network_test.py --program PATH --group brute|complete|hand|errors|docs [--source-dir DIR]
+    network_test.py --program PATH --group brute|complete|hand|errors|docs|limits
+                    [--source-dir DIR]
 
+limits runs searches and endless stock lists in 40 MB of address space.
 complete runs combine over part sets where networks of equal parts win
 (A + A + A + A, (A | A | A) + B and the like), against the same search.
 
@@ -542,6 +544,14 @@ ERRORS = [
     (["divider", "--ratio", "0.5", "--total", "10K", "--stock", "-"], b"1M\n",
      "no divider of these parts has a total within 10% of 10K"),
     (["encode", "4k7", "--series", "E12"], None, "--series is an option of combine and divider"),
+    # The limits of a stock list: 200 characters a line (the 200 of line 2
+    # are kept, the 201 of line 3 are not), 100,000 lines, 5,000 values.
+    (["combine", "1K", "--stock", "-"], b"1K\n" + b"2K" + b" " * 198 + b"\n" + b"3" * 201 + b"\n",
+     "stock line 3 is longer than 200 characters"),
+    (["combine", "1K", "--stock", "/dev/zero"], None, "stock line 1 is longer than 200 characters"),
+    (["combine", "1K", "--stock", "-"], b"1K\n" * 100001, "the stock list is longer than 100000 lines"),
+    (["combine", "1K", "--stock", "-"], "".join(f"{n}\n" for n in range(1, 5002)).encode(),
+     "the stock list holds 5001 different values; at most 5000 are searched"),
 ]
 
 
@@ -552,6 +562,39 @@ def check_errors(program, check):
         check.expect(out == "", f"{args}: stdout {out!r}")
         check.expect(err.startswith("vantorel-code: ") and err.count("\n") == 1 and
                      err.endswith("\n") and part in err, f"{args}: stderr {err!r}, expected {part!r}")
+
+
+def limited(command, kib=40000):
+    """A shell command run with its address space limited to kib KiB."""
+    result = subprocess.run(["bash", "-c", f"ulimit -v {kib}; {command}"], capture_output=True,
+                            timeout=120)
+    return result.returncode, result.stdout.decode("utf-8"), result.stderr.decode("utf-8")
+
+
+def check_limits(program, check):
+    """Bounded in memory: what does not fit is one line and status 1, what
+    needs no table of pairs fits, and an endless stock list ends at a limit."""
+    quoted = shlex.quote(program)
+    for args in ["combine 3141.5927 --series E192", "divider --ratio 0.5 --series E192"]:
+        got = limited(f"{quoted} {args}")
+        check.expect(got == (1, "", "vantorel-code: out of memory\n"), f"{args} in 40 MB: {got}")
+    # One part: the E192 values beside 3141.5927 are 3.12K (21.59 off) and
+    # 3.16K (18.41 off, +0.586%).
+    got = limited(f"{quoted} combine 3141.5927 --series E192 --max 1")
+    check.expect(got == (0, "1   3.16K   3.16K   +0.59%\n", ""), f"--max 1 in 40 MB: {got}")
+    # Two parts need no table either: the same answer as without the limit.
+    args = ["combine", "3141.5927", "--series", "E192", "--max", "2"]
+    free = run(program, args)
+    got = limited(" ".join([quoted] + args))
+    check.expect(got == free and free[0] == 0 and free[1].count("\n") == 2,
+                 f"--max 2 in 40 MB: {got}, without the limit {free}")
+    # A line of a gigabyte, endless lines, endless zeros: a refusal, in 40 MB.
+    for feed, line in [("head -c 1000000000 /dev/zero | tr '\\0' 7", "stock line 1 is longer than"),
+                       ("yes 1K", "the stock list is longer than 100000 lines"),
+                       ("cat /dev/zero", "stock line 1 is longer than 200 characters")]:
+        got = limited(f"{feed} | {quoted} combine 1K --stock -")
+        check.expect(got[0] == 2 and got[1] == "" and got[2].count("\n") == 1 and line in got[2],
+                     f"{feed} as the stock in 40 MB: {got}")
 
 
 def man_examples(path):
@@ -633,13 +676,15 @@ def check_docs(program, source, check):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--program", required=True)
-    parser.add_argument("--group", required=True, choices=["brute", "complete", "hand", "errors", "docs"])
+    parser.add_argument("--group", required=True, choices=["brute", "complete", "hand", "errors", "docs", "limits"])
     parser.add_argument("--source-dir")
     options = parser.parse_args()
     check = Checker()
     if options.group == "brute":
         check_combine_brute(options.program, check)
         check_divider_brute(options.program, check)
+    elif options.group == "limits":
+        check_limits(options.program, check)
     elif options.group == "complete":
         check_combine_complete(options.program, check)
     elif options.group == "hand":
