@@ -36,13 +36,13 @@ Examples:
   vantorel-code smd 47R
       3.01 Ohm   EIA-96: 47 is 301, R is x 0.01; with R for the point, 47R is 47 Ohm
   vantorel-code combine 3.14K --series E12 --max 3
-      1   3.3K               3.3K     +5.1%
-      2   3.3K | 68K         3.147K   +0.23%
-      3   1.5K + 820 + 820   3.14K    0%
+      1   3.3K               3.3K      +5.1%
+      2   3.3K | 68K         ~3.147K   +0.23%
+      3   1.5K + 820 + 820   3.14K     0%
   vantorel-code divider --vin 5 --vout 3.3 --total 10K
-      2   R1 3.6K          R2 6.8K          3.2692 V   -0.93%      total 10.4K    impedance 2.354K
-      3   R1 3.6K | 130K   R2 6.8K          3.3 V      +0.00035%   total 10.30K   impedance 2.312K
-      4   R1 1.8K + 1.6K   R2 3.3K + 3.3K   3.3 V      0%          total 10K      impedance 2.244K
+      2   R1 3.6K          R2 6.8K          ~3.2692 V   -0.93%      total 10.4K    impedance ~2.354K
+      3   R1 3.6K | 130K   R2 6.8K          ~3.3 V      +0.00035%   total ~10.3K   impedance ~2.312K
+      4   R1 1.8K + 1.6K   R2 3.3K + 3.3K   3.3 V       0%          total 10K      impedance 2.244K
 
 Exit status: 0 on success, 2 on invalid input or usage, with one line on
 standard error.

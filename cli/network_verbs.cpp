@@ -1,5 +1,9 @@
 #include "cli/network_verbs.h"
 
+#include <unistd.h>
+
+#include <cstdlib>
+#include <new>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -9,7 +13,6 @@
 #include "cli/verb_table.h"
 #include "cli/verbs.h"
 #include "core/code/code_words.h"
-#include "core/code/resistance_text.h"
 #include "core/messages/translation.h"
 #include "core/networks/divider_search.h"
 #include "core/networks/network_search.h"
@@ -32,8 +35,6 @@ TJson Tree(const TNetwork& network) {
   for (const TNetwork& child : network.Children) members.push_back(Tree(child));
   return TJson{{network.Join == TJoin::Series ? "series" : "parallel", members}};
 }
-
-std::string Ohms(const mpq_class& value) { return FormatOhms(value.get_d()); }
 
 // A plain positive decimal given to an option: a ratio, a voltage (a V
 // after it is allowed), a percentage (a % after it is allowed).
@@ -94,9 +95,22 @@ std::string LoadText(const TDividerRequest& request) {
               {ExactText(request.Within * 100), OhmsText(request.LoadOhms)});
 }
 
-}  // namespace
+// Running out of memory is no refusal of the input (status 2) but a failed
+// run: one line and status 1, as a failed write of the answer is. The line
+// is made before the work, while there is memory for it; nothing is on
+// standard output yet, so the process may end at once.
+template <class TWork>
+std::string OrOutOfMemory(TWork work) {
+  const std::string line = std::string("vantorel-code: ") + Tr("out of memory") + "\n";
+  try {
+    return work();
+  } catch (const std::bad_alloc&) {
+    [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, line.data(), line.size());
+    std::_Exit(1);
+  }
+}
 
-std::string Combine(const std::string& targetText, const TCommandLine& line) {
+std::string CombineText(const std::string& targetText, const TCommandLine& line) {
   const TDecimal target = ReadOhms("combine", targetText);
   const int most = ReadMax(line);
   const std::vector<TNetworkAnswer> answers = BestNetworks(ReadParts(line), target, most);
@@ -109,7 +123,7 @@ std::string Combine(const std::string& targetText, const TCommandLine& line) {
                     {"ohms", ExactText(answer.Ohms)},
                     {"target_ohms", DecimalText(target)},
                     {"deviation_percent", ExactText(answer.ExactDeviationPercent)},
-                    {"deviation", SignedPercentText(answer.DeviationPercent)}}
+                    {"deviation", DeviationText(answer.ExactDeviationPercent)}}
                   .dump() +
               "\n";
     }
@@ -118,13 +132,13 @@ std::string Combine(const std::string& targetText, const TCommandLine& line) {
   std::vector<std::vector<std::string>> rows;
   rows.reserve(answers.size());
   for (const TNetworkAnswer& answer : answers) {
-    rows.push_back({std::to_string(answer.Parts), Formula(answer.Network), Ohms(answer.Ohms),
-                    SignedPercentText(answer.DeviationPercent)});
+    rows.push_back({std::to_string(answer.Parts), Formula(answer.Network), ShownOhms(answer.Ohms),
+                    DeviationText(answer.ExactDeviationPercent)});
   }
   return Table(rows);
 }
 
-std::string Divider(const TCommandLine& line) {
+std::string DividerText(const TCommandLine& line) {
   std::optional<mpq_class> vin;
   const TDividerRequest request = ReadDivider(line, vin);
   const std::vector<TDividerAnswer> answers = BestDividers(ReadParts(line), request);
@@ -142,7 +156,7 @@ std::string Divider(const TCommandLine& line) {
                  {"ratio", ExactText(answer.Ratio)}};
       if (vin) json["vout"] = ExactText(answer.Ratio * *vin);
       json["deviation_percent"] = ExactText(answer.ExactDeviationPercent);
-      json["deviation"] = SignedPercentText(answer.DeviationPercent);
+      json["deviation"] = DeviationText(answer.ExactDeviationPercent);
       json["total_ohms"] = ExactText(answer.Total);
       json["impedance_ohms"] = ExactText(answer.Impedance);
       text += json.dump() + "\n";
@@ -150,11 +164,22 @@ std::string Divider(const TCommandLine& line) {
     }
     rows.push_back({std::to_string(answer.Parts), "R1 " + Formula(answer.Top),
                     "R2 " + Formula(answer.Bottom),
-                    vin ? RoundedText(answer.Ratio * *vin, 5) + " V" : RoundedText(answer.Ratio, 5),
-                    SignedPercentText(answer.DeviationPercent), "total " + Ohms(answer.Total),
-                    "impedance " + Ohms(answer.Impedance)});
+                    vin ? ShownNumber(answer.Ratio * *vin, kVoltageDigits) + " V"
+                        : ShownNumber(answer.Ratio, kVoltageDigits),
+                    DeviationText(answer.ExactDeviationPercent), "total " + ShownOhms(answer.Total),
+                    "impedance " + ShownOhms(answer.Impedance)});
   }
   return line.Output == TOutput::Json ? text : Table(rows);
+}
+
+}  // namespace
+
+std::string Combine(const std::string& targetText, const TCommandLine& line) {
+  return OrOutOfMemory([&] { return CombineText(targetText, line); });
+}
+
+std::string Divider(const TCommandLine& line) {
+  return OrOutOfMemory([&] { return DividerText(line); });
 }
 
 }  // namespace vantorel::cli

@@ -1,6 +1,8 @@
 #include "cli/part_options.h"
 
 #include <cstdio>
+#include <string>
+#include <string_view>
 
 #include "cli/command_line.h"
 #include "cli/verb_table.h"
@@ -23,14 +25,47 @@ const TESeries& ReadSeries(const TCommandLine& line) {
       Fill(Tr("--series: '{1}' is not E3, E6, E12, E24, E48, E96 or E192"), {ShownWord(name)}));
 }
 
-// The whole of a file, or of standard input for "-".
+// Counts the lines of a stock list as it comes and refuses one that breaks
+// the limits of core/networks/part_supply.h, before it is held: an endless
+// input (/dev/zero, a line of a gigabyte, `yes 1K`) ends at a limit.
+class TStockLimits {
+ public:
+  void Check(std::string_view chunk) {
+    for (const char c : chunk) {
+      if (m_line > kMostStockLines)
+        throw TUsageError(
+            Fill(Tr("the stock list is longer than {1} lines"), {std::to_string(kMostStockLines)}));
+      if (c == '\n') {
+        ++m_line;
+        m_length = 0;
+      } else if (++m_length > kMostStockLineCharacters) {
+        throw TUsageError(Fill(Tr("stock line {1} is longer than {2} characters"),
+                               {std::to_string(m_line), std::to_string(kMostStockLineCharacters)}));
+      }
+    }
+  }
+
+ private:
+  std::size_t m_line = 1, m_length = 0;
+};
+
+// The whole of a file, or of standard input for "-", within the limits.
 std::string ReadStockText(const std::string& file) {
   std::FILE* in = file == "-" ? stdin : std::fopen(file.c_str(), "rb");
   if (in == nullptr) throw TUsageError(Fill(Tr("--stock: cannot open '{1}'"), {ShownWord(file)}));
   std::string text;
   char buffer[65536];
   std::size_t got = 0;
-  while ((got = std::fread(buffer, 1, sizeof buffer, in)) > 0) text.append(buffer, got);
+  TStockLimits limits;
+  try {
+    while ((got = std::fread(buffer, 1, sizeof buffer, in)) > 0) {
+      limits.Check({buffer, got});
+      text.append(buffer, got);
+    }
+  } catch (const TUsageError&) {
+    if (in != stdin) std::fclose(in);
+    throw;
+  }
   const bool failed = std::ferror(in) != 0;
   if (in != stdin) std::fclose(in);
   if (failed) throw TUsageError(Fill(Tr("--stock: cannot read '{1}'"), {ShownWord(file)}));
@@ -59,6 +94,11 @@ std::vector<TDecimal> ReadParts(const TCommandLine& line) {
       throw TUsageError(Tr("--stock gives the parts; it takes no --series or --range"));
     const TStockReading reading = ReadStock(ReadStockText(*stock));
     if (!reading.Error.empty()) throw TUsageError(reading.Error);
+    if (reading.Parts.size() > kMostStockParts) {
+      throw TUsageError(
+          Fill(Tr("the stock list holds {1} different values; at most {2} are searched"),
+               {std::to_string(reading.Parts.size()), std::to_string(kMostStockParts)}));
+    }
     parts = reading.Parts;
   } else {
     const TESeries& series = ReadSeries(line);

@@ -89,7 +89,8 @@ constexpr std::array<TOptionHelp, 7> kCombineOptions{{
     {"--range", Marked("... from LOW to HIGH (default {1})")},
     {"--stock", Marked("the parts are those listed in FILE, one value per line\n"
                        "as values are written; # starts a comment; - reads\n"
-                       "standard input")},
+                       "standard input (at most 5000 values, 100000 lines of\n"
+                       "200 characters)")},
     {"--exclude", Marked("leave this value out (may be given again)")},
     {"--max", Marked("at most N resistors, 1 to 4 (default {1})")},
     {"--json", Marked("one JSON object per line: resistors, formula, network\n"

@@ -190,14 +190,9 @@ std::optional<TDividerAnswer> Decide(const std::vector<TCandidate>& kept,
       const int compared = cmp(error, bestError);
       if (compared > 0 || (compared == 0 && key >= bestKey)) continue;
     }
-    best = TDividerAnswer{top,
-                          bottom,
-                          SideParts(c.Kinds[0]) + SideParts(c.Kinds[1]),
-                          ratio,
-                          total,
-                          impedance,
-                          DeviationPercent(ratio, request.Ratio),
-                          mpq_class((ratio - request.Ratio) / request.Ratio * 100)};
+    best = TDividerAnswer{
+        top,   bottom,    SideParts(c.Kinds[0]) + SideParts(c.Kinds[1]),           ratio,
+        total, impedance, mpq_class((ratio - request.Ratio) / request.Ratio * 100)};
     bestError = error;
     bestKey = key;
     if (winner != nullptr) *winner = static_cast<std::size_t>(&c - kept.data());

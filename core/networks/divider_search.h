@@ -31,8 +31,7 @@ struct TDividerAnswer {
   TNetwork Top, Bottom;  // canonical
   int Parts = 0;
   mpq_class Ratio, Total, Impedance;
-  TDecimal DeviationPercent;  // of the ratio, rounded by DeviationPercent
-  mpq_class ExactDeviationPercent;
+  mpq_class ExactDeviationPercent;  // of the ratio
 };
 
 // One answer per part count from 2 to 4, fewest first, each only when its

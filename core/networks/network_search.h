@@ -5,9 +5,11 @@
 // four of three and the ten of four, nested ones such as A + (B | (C + D))
 // among them. Each shape is solved for its missing piece, which is looked up
 // in a sorted table of parts or of two-part values, so the work grows with
-// the square of the number of parts, not their fourth power. Floating point
-// finds the candidates; exact rational arithmetic picks the winner: the
-// smallest deviation, then the smaller largest part. Parts may repeat.
+// the square of the number of parts, not their fourth power; the search is
+// complete for every shape and every repetition of a part
+// (core/networks/network_shapes.h). Floating point finds the candidates;
+// exact rational arithmetic picks the winner: the smallest deviation, then
+// the smaller largest part. Parts may repeat.
 
 #include <gmpxx.h>
 
@@ -24,7 +26,6 @@ struct TNetworkAnswer {
   TNetwork Network;  // canonical
   int Parts = 0;
   mpq_class Ohms;
-  TDecimal DeviationPercent;  // rounded by DeviationPercent
   mpq_class ExactDeviationPercent;
 };
 

@@ -68,6 +68,11 @@ class TCandidatePool {
   TCandidatePool(double scale, TNarrow narrow)
       : m_slack(scale * kHair * 16), m_narrow(std::move(narrow)) {}
   double Best() const { return m_best; }
+  // The largest error a candidate may have and still be kept.
+  double Reach() const { return m_best + m_slack; }
+  // Wants only candidates within the slack of `error`, as if one with that
+  // error had been offered (one elsewhere comes that near already).
+  void Bound(double error) { m_best = std::min(m_best, error); }
   void Offer(const TCandidate& candidate) {
     if (candidate.Error > m_best + m_slack) return;
     m_best = std::min(m_best, candidate.Error);

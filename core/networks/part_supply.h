@@ -3,6 +3,7 @@
 // of decades, or a stock list ("what is in my drawer"), less the values left
 // out. Each part may be used any number of times.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +13,13 @@
 #include "core/code/e_series.h"
 
 namespace vantorel {
+
+// What a stock list may hold, so that reading and searching it stay bounded
+// in time and memory: lines of at most this many characters, at most this
+// many lines, and at most this many different values.
+inline constexpr std::size_t kMostStockLineCharacters = 200;
+inline constexpr std::size_t kMostStockLines = 100000;
+inline constexpr std::size_t kMostStockParts = 5000;
 
 // The default range: 1 ohm to 10 megohms.
 inline constexpr TDecimal kDefaultLowestPart{1, 0};

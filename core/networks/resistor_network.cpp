@@ -100,19 +100,4 @@ std::string Formula(const TNetwork& network) {
   return text;
 }
 
-TDecimal DeviationPercent(const mpq_class& value, const mpq_class& reference) {
-  const mpq_class ratio = (value - reference) / reference * 100;
-  if (ratio == 0) return {};
-  const mpq_class magnitude = abs(ratio);
-  // Hundredths, or where they would round to 0, two significant digits.
-  int places = 2;
-  if (magnitude * 200 < 1) {
-    while (magnitude * Power10(static_cast<unsigned>(places)) < 10) ++places;
-  }
-  const mpq_class scaled = magnitude * Power10(static_cast<unsigned>(places));
-  const mpz_class rounded = (2 * scaled.get_num() + scaled.get_den()) / (2 * scaled.get_den());
-  const auto whole = static_cast<std::int64_t>(rounded.get_si());
-  return Normalised({ratio < 0 ? -whole : whole, -places});
-}
-
 }  // namespace vantorel

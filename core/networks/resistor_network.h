@@ -46,11 +46,4 @@ std::string Formula(const TNetwork& network);
 // A decimal as an exact rational.
 mpq_class Rational(const TDecimal& value);
 
-// (value - reference) / reference x 100, rounded to hundredths of a
-// percent, half away from zero, or where that would be 0 for a value that is
-// not the reference, to two significant digits, so only an exact hit is 0:
-// the rounding of the E-series' deviations (core/code/e_series.h). The
-// reference is not 0.
-TDecimal DeviationPercent(const mpq_class& value, const mpq_class& reference);
-
 }  // namespace vantorel

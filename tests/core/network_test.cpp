@@ -22,26 +22,6 @@ TNetwork P(std::int64_t significand, int exponent = 0) {
 TNetwork S(std::vector<TNetwork> members) { return Joined(TJoin::Series, std::move(members)); }
 TNetwork Par(std::vector<TNetwork> members) { return Joined(TJoin::Parallel, std::move(members)); }
 
-// Hundredths of a percent, half away from zero, or two significant digits
-// where hundredths would be 0.
-TEST(ResistorNetwork, DeviationRoundsToHundredthsOrTwoDigits) {
-  const struct {
-    mpq_class value, reference;
-    TDecimal percent;
-  } cases[] = {
-      {mpq_class(47, 10), mpq_class(19, 4), {-105, -2}},          // -1.0526%
-      {mpq_class(5000, 3), mpq_class(1600), {417, -2}},           // +4.1666%
-      {mpq_class(1), mpq_class(3), {-6667, -2}},                  // -66.666%
-      {mpq_class(1000001), mpq_class(1000000), {1, -4}},          // 0.0001% exactly
-      {mpq_class(100000037, 100), mpq_class(1000000), {37, -6}},  // 0.000037%
-      {mpq_class(999999, 1000000), mpq_class(1), {-10, -5}},      // -0.0001%: two digits, 0.00010
-      {mpq_class(4700), mpq_class(4700), {0, 0}},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(DeviationPercent(c.value, c.reference), c.percent) << c.value.get_str();
-  }
-}
-
 TEST(ResistorNetwork, FormulaWritesTheNetworkOneWay) {
   const struct {
     TNetwork network;
