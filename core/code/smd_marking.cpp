@@ -8,6 +8,7 @@
 
 #include "core/code/e_series.h"
 #include "core/messages/ascii.h"
+#include "core/messages/shown_text.h"
 #include "core/messages/translation.h"
 
 namespace vantorel {
@@ -166,9 +167,10 @@ TSmdReading ReadSmdMarking(std::string_view marking) {
       std::find_if(m.begin(), m.end(), [](char c) { return !IsDigit(c) && (c < 'A' || c > 'Z'); });
   if (bad != m.end()) {
     const auto byte = static_cast<unsigned char>(*bad);
-    return Refuse(byte > ' ' && byte < 0x7F
-                      ? Fill(Tr("'{1}' is not part of a marking"), {std::string(1, *bad)})
-                      : std::string(Tr("a marking holds digits and letters only")));
+    return Refuse(
+        byte > ' ' && byte < 0x7F
+            ? Fill(Tr("'{1}' is not part of a marking"), {ShownWord(std::string(1, *bad))})
+            : std::string(Tr("a marking holds digits and letters only")));
   }
   if (m.size() != 3 && m.size() != 4) {
     return Refuse(Fill(Tr("a marking has 3 or 4 characters (472, 4R7, 01C, 4701, 10R0), not {1}"),

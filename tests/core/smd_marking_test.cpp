@@ -113,6 +113,9 @@ TEST(SmdMarking, RefusesNamingTheTrouble) {
        "'K' is out of place; only R marks the point, and an EIA-96 letter ends a code of "
        "two digits"},
       {"4.7", "'.' is not part of a marking"},
+      // Echoed by the one rule: a backslash and the echo's own quote escaped.
+      {"47\\2", "'\\\\' is not part of a marking"},
+      {"47'2", "'\\'' is not part of a marking"},
       {"4\n7", "a marking holds digits and letters only"},
   };
   for (const auto& c : cases) {
