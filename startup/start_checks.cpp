@@ -66,8 +66,8 @@ std::optional<std::string> ScaleFactorProblem(const char* value) {
 void UseDrawableScaleFactor() {
   const std::optional<std::string> problem = ScaleFactorProblem(std::getenv("QT_SCALE_FACTOR"));
   if (!problem) return;
-  const std::string line = PrefixedMessage(*problem) + "\n";
-  WriteStartLine(line.data(), line.size());
+  // Said once the window shows: a start that fails says its own line alone.
+  SayOnceShown(PrefixedMessage(*problem) + "\n");
   setenv("QT_SCALE_FACTOR", "1", 1);
 }
 

@@ -27,7 +27,8 @@ inline constexpr double kLargestScaleFactor = 16.0;
 // value or none (null, empty).
 std::optional<std::string> ScaleFactorProblem(const char* value);
 
-// Before Qt starts: a bad $QT_SCALE_FACTOR is said in one line and replaced by 1.
+// Before Qt starts: a bad $QT_SCALE_FACTOR is replaced by 1, and said in one
+// line once the window shows (SayOnceShown).
 void UseDrawableScaleFactor();
 
 // Before Qt starts: a platform that cannot show a widget's window ends the

@@ -23,6 +23,8 @@ namespace {
 std::atomic<int> g_userError{STDERR_FILENO};
 // Where standard error goes while it is held.
 int g_held = -1;
+// Our own lines for a start that goes on, said once the window shows.
+std::string g_onceShown;
 
 bool IsSet(const char* name) {
   const char* value = std::getenv(name);
@@ -73,6 +75,8 @@ void ReleaseStartOutput() {
   dup2(user, STDERR_FILENO);
   g_userError = STDERR_FILENO;
   ReportTo(STDERR_FILENO);
+  WriteAll(STDERR_FILENO, g_onceShown.data(), g_onceShown.size());
+  g_onceShown.clear();
   char buffer[4096];
   off_t at = 0;
   for (ssize_t n; (n = pread(g_held, buffer, sizeof buffer, at)) > 0; at += n)
@@ -80,6 +84,14 @@ void ReleaseStartOutput() {
   close(g_held);
   close(user);
   g_held = -1;
+}
+
+void SayOnceShown(const std::string& line) {
+  if (g_held < 0) {
+    WriteAll(STDERR_FILENO, line.data(), line.size());
+    return;
+  }
+  g_onceShown += line;
 }
 
 void WriteStartLine(const char* text, std::size_t length) { WriteAll(g_userError, text, length); }

@@ -30,7 +30,7 @@ SCALE_LINE = 'vantorel: QT_SCALE_FACTOR "{}" is no scale from 0.5 to 16; the win
 
 WINDOW, LINE, EITHER = "window", "line", "window or the memory line"
 
-# (what, environment changes, ulimit -v in KiB or None, expected outcome,
+# (what, environment changes (None unsets), ulimit -v in KiB or None, expected outcome,
 #  the line on standard error: exact text, a compiled pattern, or None for none).
 CASES = [
     ("linuxfb", {"QT_QPA_PLATFORM": "linuxfb"}, None, LINE,
@@ -44,6 +44,12 @@ CASES = [
      'vantorel: cannot open the graphical display ":168\\nsecond line"' + NEEDED),
     *[(f"QT_SCALE_FACTOR={value}", {"QT_SCALE_FACTOR": value}, None, WINDOW, SCALE_LINE.format(value))
       for value in ["0", "nan", "inf", "1e308", "0.0001", "-2"]],
+    # A start that fails says its one line alone, not the scale's before it.
+    *[(f"QT_SCALE_FACTOR={value} and no display (start {attempt})",
+       {"QT_SCALE_FACTOR": value, "DISPLAY": None, "WAYLAND_DISPLAY": None}, None, LINE,
+       "vantorel: cannot open a graphical display: DISPLAY is not set"
+       + NEEDED)
+      for value in ["nan", "0"] for attempt in (1, 2, 3)],
     *[(f"ulimit -v {limit} (start {attempt})", {}, limit, EITHER, OUT_OF_MEMORY)
       for limit in (125000, 130000) for attempt in (1, 2, 3)],
 ]
@@ -141,10 +147,15 @@ def start_deep_x_server(depth):
 def scenario_hostile(args):
     """A table of hostile starts: a drawn window or one line and status 1."""
     base = dict(os.environ, QT_QPA_PLATFORM="xcb")
+    # Qt complains of a runtime folder that is missing or not private: the
+    # driver runs no session that would have made it.
+    os.makedirs(base["XDG_RUNTIME_DIR"], exist_ok=True)
+    os.chmod(base["XDG_RUNTIME_DIR"], 0o700)
     for what, changes, limit, expected_outcome, expected_line in CASES:
         if limit is not None and os.environ.get("HOSTILE_STARTS_WITHOUT_LIMITS"):
             continue  # a sanitizer's shadow memory alone is above any limit
-        outcome, stderr, cores = start(args, dict(base, **changes), limit)
+        env = {name: value for name, value in dict(base, **changes).items() if value is not None}
+        outcome, stderr, cores = start(args, env, limit)
         say(f"{what}: {judge(what, outcome, stderr, cores, expected_outcome, expected_line)}")
 
     # Control characters in the name of a display that exists: Qt's own

@@ -36,6 +36,7 @@ TEnded EndTogether(int threads) {
     close(pipeEnds[1]);
     std::atomic<bool> go{false};
     std::vector<std::thread> failing;
+    failing.reserve(static_cast<std::size_t>(threads));
     for (int i = 0; i < threads; ++i) {
       failing.emplace_back([&go] {
         while (!go) {
