@@ -192,6 +192,10 @@ void InstallStartGuard() {
   // A write to a display that went away then fails with EPIPE, which the X
   // client notices, instead of killing the program without a word.
   signal(SIGPIPE, SIG_IGN);
+  // Under a file size limit (ulimit -f) a write past it fails with EFBIG
+  // instead of killing the program: the held messages' file in memory counts
+  // as a file, and so does a standard error sent to one.
+  signal(SIGXFSZ, SIG_IGN);
   GuardXlibConnection();
   std::atexit(OnExitDuringStart);
   signal(SIGALRM, OnStartTimeout);

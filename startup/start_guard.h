@@ -24,7 +24,7 @@
 namespace vantorel {
 
 // Installs the guard for the whole process: the allocation failure handler,
-// the handler of uncaught exceptions, SIGPIPE ignored, Xlib's handler of a
+// the handler of uncaught exceptions, SIGPIPE and SIGXFSZ ignored, Xlib's handler of a
 // lost connection, the explanation of an exit() during the start, the
 // handlers of SIGSEGV, SIGBUS and SIGABRT, and the start's deadline
 // (SIGALRM); standard error is held from now on. Called once, before any

@@ -30,7 +30,11 @@ SCALE_LINE = 'vantorel: QT_SCALE_FACTOR "{}" is no scale from 0.5 to 16; the win
 
 WINDOW, LINE, EITHER = "window", "line", "window or the memory line"
 
-# (what, environment changes (None unsets), ulimit -v in KiB or None, expected outcome,
+# ulimit's letters: the resource and the unit it counts in.
+ULIMITS = {"v": (resource.RLIMIT_AS, 1024), "f": (resource.RLIMIT_FSIZE, 1024),
+           "s": (resource.RLIMIT_STACK, 1024), "n": (resource.RLIMIT_NOFILE, 1)}
+
+# (what, environment changes (None unsets), ulimits ({"v": KiB}) or None, expected outcome,
 #  the line on standard error: exact text, a compiled pattern, or None for none).
 CASES = [
     ("linuxfb", {"QT_QPA_PLATFORM": "linuxfb"}, None, LINE,
@@ -50,7 +54,19 @@ CASES = [
        "vantorel: cannot open a graphical display: DISPLAY is not set"
        + NEEDED)
       for value in ["nan", "0"] for attempt in (1, 2, 3)],
-    *[(f"ulimit -v {limit} (start {attempt})", {}, limit, EITHER, OUT_OF_MEMORY)
+    # No file may grow (the held messages' file in memory neither): a write
+    # beyond the limit fails and is dropped, but ends nothing.
+    *[(f"ulimit -f 0 (start {attempt})", {}, {"f": 0}, WINDOW, None) for attempt in (1, 2, 3)],
+    # Qt's word about the missing runtime folder is held, which the limit
+    # leaves no room for: it is dropped.
+    *[(f"ulimit -f 0 and Qt has its say (start {attempt})", {"XDG_RUNTIME_DIR": None}, {"f": 0},
+       WINDOW, None) for attempt in (1, 2, 3)],
+    ("ulimit -f 0 and QT_SCALE_FACTOR=0", {"QT_SCALE_FACTOR": "0"}, {"f": 0}, WINDOW,
+     SCALE_LINE.format("0")),
+    *[(f"ulimit -f 0 and a display that is not there (start {attempt})", {"DISPLAY": ":167"},
+       {"f": 0}, LINE, 'vantorel: cannot open the graphical display ":167"' + NEEDED)
+      for attempt in (1, 2, 3)],
+    *[(f"ulimit -v {limit} (start {attempt})", {}, {"v": limit}, EITHER, OUT_OF_MEMORY)
       for limit in (125000, 130000) for attempt in (1, 2, 3)],
 ]
 
@@ -76,13 +92,14 @@ def drawn_window(args, env):
     raise Failure(f"the window shows but is not drawn at 1x: {problem}")
 
 
-def start(args, env, limit_kib=None, close_stderr=False):
+def start(args, env, limits=None, close_stderr=False):
     """Starts the program; returns (outcome, standard error, core files), the
     outcome being "window", an exit status, or None for a hang."""
     def prepare():
         resource.setrlimit(resource.RLIMIT_CORE, (resource.RLIM_INFINITY, resource.RLIM_INFINITY))
-        if limit_kib is not None:
-            resource.setrlimit(resource.RLIMIT_AS, (limit_kib * 1024, limit_kib * 1024))
+        for letter, value in (limits or {}).items():
+            which, unit = ULIMITS[letter]
+            resource.setrlimit(which, (value * unit, value * unit))
         if close_stderr:
             os.close(2)
 
@@ -152,7 +169,7 @@ def scenario_hostile(args):
     os.makedirs(base["XDG_RUNTIME_DIR"], exist_ok=True)
     os.chmod(base["XDG_RUNTIME_DIR"], 0o700)
     for what, changes, limit, expected_outcome, expected_line in CASES:
-        if limit is not None and os.environ.get("HOSTILE_STARTS_WITHOUT_LIMITS"):
+        if limit and "v" in limit and os.environ.get("HOSTILE_STARTS_WITHOUT_LIMITS"):
             continue  # a sanitizer's shadow memory alone is above any limit
         env = {name: value for name, value in dict(base, **changes).items() if value is not None}
         outcome, stderr, cores = start(args, env, limit)
