@@ -16,6 +16,7 @@
 #include "startup/display_failure.h"
 #include "startup/start_checks.h"
 #include "startup/start_guard.h"
+#include "startup/start_stack.h"
 
 namespace vantorel {
 
@@ -50,6 +51,8 @@ TApplication::TApplication(int argc, char** argv, TProgramIdentity identity,
   // Not before the guard: opened first, a start at the edge of its address
   // space was seen to hang after its out-of-memory line.
   StartTranslation();
+  // Before any thread is made: they take their stacks' size from here.
+  PrepareStacks();
   PrepareStartLines();
   UseDrawableScaleFactor();
   CheckPlatform();
@@ -85,6 +88,7 @@ TApplication::TApplication(int argc, char** argv, TProgramIdentity identity,
 }
 
 void TApplication::WarmUpFonts(std::future<bool> qtStarted) {
+  UseAlternateSignalStack();
   FcInit();
   m_fontconfigDone.set_value();
   // Qt's font database needs the application object; its functions are thread-safe.

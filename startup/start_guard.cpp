@@ -3,6 +3,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -22,6 +23,7 @@
 #include "platform/identity.h"
 #include "startup/display_failure.h"
 #include "startup/start_output.h"
+#include "startup/start_stack.h"
 
 // Last: Xlib's headers define macros (Status, None, Bool) that others use as names.
 #include <X11/Xlib.h>
@@ -47,6 +49,7 @@ TLine g_noMemoryToStart;
 TLine g_noMemory;
 TLine g_displayLost;
 TLine g_noWindow;
+TLine g_stackRanOut;
 std::atomic<bool> g_started{false};
 
 // A start that has not shown its window by then will not: a platform that
@@ -121,7 +124,10 @@ bool Answers(const sockaddr_un& address, socklen_t length) {
   return answered;
 }
 
-void OnFatalSignal(int signal) {
+// Runs on the thread's alternate stack (startup/start_stack.h), so a stack
+// that overflowed can still be told.
+void OnFatalSignal(int signal, siginfo_t* info, void*) {
+  if (signal == SIGSEGV && IsStackOverflow(info->si_addr)) WriteAndExit(g_stackRanOut);
   if (MemoryIsShort()) ExitOutOfMemory();
   if (DisplayIsGone()) ExitDisplayLost();
   // Not a cause the guard can name: end as the signal would have.
@@ -166,9 +172,9 @@ void OnUncaughtException() {
 
 [[maybe_unused]] void Handle(int signal) {
   struct sigaction action {};
-  action.sa_handler = OnFatalSignal;
+  action.sa_sigaction = OnFatalSignal;
   sigemptyset(&action.sa_mask);
-  action.sa_flags = static_cast<int>(SA_RESETHAND);
+  action.sa_flags = static_cast<int>(SA_RESETHAND | SA_SIGINFO | SA_ONSTACK);
   sigaction(signal, &action, nullptr);
 }
 
@@ -181,6 +187,11 @@ void PrepareStartLines() {
   g_noMemoryToStart.Set(PrefixedMessage(Tr("not enough memory to start")));
   g_noMemory.Set(PrefixedMessage(Tr("out of memory")));
   g_displayLost.Set(LostDisplayMessage(std::getenv("DISPLAY")));
+  rlimit stack{};
+  const bool limited = getrlimit(RLIMIT_STACK, &stack) == 0 && stack.rlim_cur != RLIM_INFINITY;
+  g_stackRanOut.Set(PrefixedMessage(limited ? Fill(Tr("the stack ran out (ulimit -s is {1} KiB)"),
+                                                   {std::to_string(stack.rlim_cur / 1024)})
+                                            : Tr("the stack ran out")));
 }
 
 void InstallStartGuard() {

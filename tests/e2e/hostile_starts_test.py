@@ -28,13 +28,16 @@ START_LIMIT = 35
 NEEDED = "; a graphical display is needed"
 SCALE_LINE = 'vantorel: QT_SCALE_FACTOR "{}" is no scale from 0.5 to 16; the window is drawn at 1'
 
+STACK_LINE = "vantorel: the stack limit (ulimit -s) of {} KiB is below the 256 KiB the start needs"
+
 WINDOW, LINE, EITHER = "window", "line", "window or the memory line"
 
 # ulimit's letters: the resource and the unit it counts in.
 ULIMITS = {"v": (resource.RLIMIT_AS, 1024), "f": (resource.RLIMIT_FSIZE, 1024),
            "s": (resource.RLIMIT_STACK, 1024), "n": (resource.RLIMIT_NOFILE, 1)}
 
-# (what, environment changes (None unsets), ulimits ({"v": KiB}) or None, expected outcome,
+# (what, environment changes (None unsets), ulimits ({"v": KiB}, or {"s": (soft, hard)}) or
+#  None, expected outcome,
 #  the line on standard error: exact text, a compiled pattern, or None for none).
 CASES = [
     ("linuxfb", {"QT_QPA_PLATFORM": "linuxfb"}, None, LINE,
@@ -66,6 +69,12 @@ CASES = [
     *[(f"ulimit -f 0 and a display that is not there (start {attempt})", {"DISPLAY": ":167"},
        {"f": 0}, LINE, 'vantorel: cannot open the graphical display ":167"' + NEEDED)
       for attempt in (1, 2, 3)],
+    # A main thread's stack too small for the start is said at once; other
+    # threads' stacks are the program's own, whatever the limit.
+    *[(f"ulimit -s {kib} (start {attempt})", {}, {"s": kib}, LINE, STACK_LINE.format(kib))
+      for kib in (32, 64, 80, 255) for attempt in (1, 2, 3)],
+    *[(f"ulimit -s 256 (start {attempt})", {}, {"s": 256}, WINDOW, None) for attempt in (1, 2, 3)],
+    ("ulimit -S -s 64 (the hard limit higher)", {}, {"s": (64, 8192)}, WINDOW, None),
     *[(f"ulimit -v {limit} (start {attempt})", {}, {"v": limit}, EITHER, OUT_OF_MEMORY)
       for limit in (125000, 130000) for attempt in (1, 2, 3)],
 ]
@@ -99,7 +108,8 @@ def start(args, env, limits=None, close_stderr=False):
         resource.setrlimit(resource.RLIMIT_CORE, (resource.RLIM_INFINITY, resource.RLIM_INFINITY))
         for letter, value in (limits or {}).items():
             which, unit = ULIMITS[letter]
-            resource.setrlimit(which, (value * unit, value * unit))
+            soft, hard = value if isinstance(value, tuple) else (value, value)
+            resource.setrlimit(which, (soft * unit, hard * unit))
         if close_stderr:
             os.close(2)
 
@@ -169,8 +179,8 @@ def scenario_hostile(args):
     os.makedirs(base["XDG_RUNTIME_DIR"], exist_ok=True)
     os.chmod(base["XDG_RUNTIME_DIR"], 0o700)
     for what, changes, limit, expected_outcome, expected_line in CASES:
-        if limit and "v" in limit and os.environ.get("HOSTILE_STARTS_WITHOUT_LIMITS"):
-            continue  # a sanitizer's shadow memory alone is above any limit
+        if limit and ("v" in limit or "s" in limit) and os.environ.get("HOSTILE_STARTS_WITHOUT_LIMITS"):
+            continue  # a sanitizer's shadow memory alone is above any limit, its frames larger
         env = {name: value for name, value in dict(base, **changes).items() if value is not None}
         outcome, stderr, cores = start(args, env, limit)
         say(f"{what}: {judge(what, outcome, stderr, cores, expected_outcome, expected_line)}")
