@@ -55,6 +55,7 @@ TApplication::TApplication(int argc, char** argv, TProgramIdentity identity,
   PrepareStacks();
   PrepareStartLines();
   UseDrawableScaleFactor();
+  CheckDescriptors();
   CheckPlatform();
   UseWindowFace(windowFace);
   // Every argument only counts: Qt's own options (-title, -geometry,

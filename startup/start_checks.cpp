@@ -1,5 +1,8 @@
 #include "startup/start_checks.h"
 
+#include <fcntl.h>
+#include <sys/resource.h>
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
@@ -69,6 +72,36 @@ void UseDrawableScaleFactor() {
   // Said once the window shows: a start that fails says its own line alone.
   SayOnceShown(PrefixedMessage(*problem) + "\n");
   setenv("QT_SCALE_FACTOR", "1", 1);
+}
+
+std::optional<std::string> DescriptorProblem(long free, long limit) {
+  if (free >= kDescriptorsNeeded) return std::nullopt;
+  return Fill(Tr("only {1} file descriptors are free under ulimit -n {2}; the start needs {3}"),
+              {std::to_string(free), std::to_string(limit), std::to_string(kDescriptorsNeeded)});
+}
+
+void CheckDescriptors() {
+  rlimit files{};
+  if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY) return;
+  // Descriptors inherited open take numbers a new one cannot have: count
+  // the free numbers below the limit, as far as the start needs.
+  const auto countFree = [](rlim_t limit) {
+    long free = 0;
+    for (rlim_t fd = 0; fd < limit && free < kDescriptorsNeeded; ++fd)
+      free += fcntl(static_cast<int>(fd), F_GETFD) < 0 && errno == EBADF ? 1 : 0;
+    return free;
+  };
+  long free = countFree(files.rlim_cur);
+  if (free < kDescriptorsNeeded && files.rlim_max > files.rlim_cur) {
+    const auto missing = static_cast<rlim_t>(kDescriptorsNeeded - free);
+    files.rlim_cur = files.rlim_max == RLIM_INFINITY || files.rlim_max - files.rlim_cur > missing
+                         ? files.rlim_cur + missing
+                         : files.rlim_max;
+    if (setrlimit(RLIMIT_NOFILE, &files) == 0) free = countFree(files.rlim_cur);
+  }
+  if (const std::optional<std::string> problem =
+          DescriptorProblem(free, static_cast<long>(files.rlim_cur)))
+    FailStart(*problem);
 }
 
 void CheckPlatform() {

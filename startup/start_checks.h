@@ -31,6 +31,23 @@ std::optional<std::string> ScaleFactorProblem(const char* value);
 // line once the window shows (SayOnceShown).
 void UseDrawableScaleFactor();
 
+// The file descriptors a start needs free once the guard holds standard
+// error: it was seen to start with 5 free and to hang (GLib waiting for a
+// wakeup pipe it could not make) or abort with fewer; three times that, for
+// the screen reader's bus and the clipboard.
+inline constexpr long kDescriptorsNeeded = 15;
+
+// Why `free` descriptors under a limit of `limit` (ulimit -n) are too few
+// for the start, as the line to say after the program's prefix; none when enough.
+//   DescriptorProblem(4, 9) -> "only 4 file descriptors are free under ulimit -n 9;
+//                               the start needs 15"
+std::optional<std::string> DescriptorProblem(long free, long limit);
+
+// Before Qt starts: too few free descriptors end the start (FailStart),
+// after the soft limit was raised as far as the start needs where the hard
+// one allows.
+void CheckDescriptors();
+
 // Before Qt starts: a platform that cannot show a widget's window ends the
 // start (FailStart).
 void CheckPlatform();

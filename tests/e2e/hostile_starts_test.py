@@ -25,10 +25,15 @@ from start_edges_test import EMPTY_FONTCONFIG, OUT_OF_MEMORY, describe_status, w
 # The program gives up on a window that has not shown after 12 seconds; a
 # start is given that and a margin before it counts as a hang.
 START_LIMIT = 35
+# A start that cannot go on says so at once, not at the program's own deadline.
+SOON = 6
 NEEDED = "; a graphical display is needed"
 SCALE_LINE = 'vantorel: QT_SCALE_FACTOR "{}" is no scale from 0.5 to 16; the window is drawn at 1'
 
 STACK_LINE = "vantorel: the stack limit (ulimit -s) of {} KiB is below the 256 KiB the start needs"
+
+# The program's 0, 1, 2, the held standard error and the user's take 5 below the limit.
+FILES_LINE = "vantorel: only {} file descriptors are free under ulimit -n {}; the start needs 15"
 
 WINDOW, LINE, EITHER = "window", "line", "window or the memory line"
 
@@ -75,6 +80,11 @@ CASES = [
       for kib in (32, 64, 80, 255) for attempt in (1, 2, 3)],
     *[(f"ulimit -s 256 (start {attempt})", {}, {"s": 256}, WINDOW, None) for attempt in (1, 2, 3)],
     ("ulimit -S -s 64 (the hard limit higher)", {}, {"s": (64, 8192)}, WINDOW, None),
+    # Too few descriptors for the start (GLib aborted or waited for a pipe it
+    # could not make) are said at once.
+    *[(f"ulimit -n {files} (start {attempt})", {}, {"n": files}, LINE, FILES_LINE.format(files - 5, files))
+      for files in (7, 8, 9, 19) for attempt in (1, 2, 3)],
+    ("ulimit -S -n 9 (the hard limit higher)", {}, {"n": (9, 1024)}, WINDOW, None),
     *[(f"ulimit -v {limit} (start {attempt})", {}, {"v": limit}, EITHER, OUT_OF_MEMORY)
       for limit in (125000, 130000) for attempt in (1, 2, 3)],
 ]
@@ -182,7 +192,11 @@ def scenario_hostile(args):
         if limit and ("v" in limit or "s" in limit) and os.environ.get("HOSTILE_STARTS_WITHOUT_LIMITS"):
             continue  # a sanitizer's shadow memory alone is above any limit, its frames larger
         env = {name: value for name, value in dict(base, **changes).items() if value is not None}
+        began = time.monotonic()
         outcome, stderr, cores = start(args, env, limit)
+        took = time.monotonic() - began
+        if expected_outcome == LINE and outcome == 1 and took > SOON:
+            raise Failure(f"{what}: its line came after {took:.1f} s: {stderr!r}")
         say(f"{what}: {judge(what, outcome, stderr, cores, expected_outcome, expected_line)}")
 
     # Control characters in the name of a display that exists: Qt's own

@@ -1,6 +1,7 @@
 // The words of a start that cannot go on, worked out by hand: which
 // QT_SCALE_FACTOR values are no scale to draw the window at, and the
-// display line with what Qt said and with names from the environment escaped.
+// display line with what Qt said and with names from the environment
+// escaped, too few free file descriptors.
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,15 @@ TEST(StartMessages, ScaleFactorsThatAreNoScaleAreNamed) {
   // A value with a control character in it is echoed escaped.
   EXPECT_EQ(ScaleFactorProblem("0\n2"),
             "QT_SCALE_FACTOR \"0\\n2\" is no scale from 0.5 to 16; the window is drawn at 1");
+}
+
+TEST(StartMessages, TooFewFreeDescriptorsAreNamed) {
+  EXPECT_EQ(DescriptorProblem(15, 20), std::nullopt);
+  EXPECT_EQ(DescriptorProblem(1000, 1024), std::nullopt);
+  EXPECT_EQ(DescriptorProblem(14, 19),
+            "only 14 file descriptors are free under ulimit -n 19; the start needs 15");
+  EXPECT_EQ(DescriptorProblem(0, 3),
+            "only 0 file descriptors are free under ulimit -n 3; the start needs 15");
 }
 
 TEST(StartMessages, DisplayLineNamesTheCauseAndEscapesTheEnvironment) {
