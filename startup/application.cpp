@@ -84,6 +84,7 @@ TApplication::TApplication(int argc, char** argv, TProgramIdentity identity,
   GuardXlibConnection();
   watch.Release();
   CheckScreens();
+  CheckScreenScales();
   m_qtStarted.set_value(true);
   m_qtStartSignalled = true;
 }

@@ -49,31 +49,6 @@ std::string Because() {
 
 }  // namespace
 
-std::optional<std::string> ScaleFactorProblem(const char* value) {
-  if (value == nullptr || *value == '\0') return std::nullopt;
-  char* end = nullptr;
-  errno = 0;
-  const double scale = std::strtod(value, &end);
-  const std::string_view after = end != nullptr ? end : value;
-  // Spaces around the number are no part of it, as Qt reads it.
-  const bool number = after.data() != value && errno == 0 &&
-                      after.find_first_not_of(" \t\n\r\v\f") == std::string_view::npos;
-  if (number && std::isfinite(scale) && scale >= kSmallestScaleFactor &&
-      scale <= kLargestScaleFactor) {
-    return std::nullopt;
-  }
-  return Fill(Tr("QT_SCALE_FACTOR {1} is no scale from 0.5 to 16; the window is drawn at 1"),
-              {"\"" + ShownWord(value) + "\""});
-}
-
-void UseDrawableScaleFactor() {
-  const std::optional<std::string> problem = ScaleFactorProblem(std::getenv("QT_SCALE_FACTOR"));
-  if (!problem) return;
-  // Said once the window shows: a start that fails says its own line alone.
-  SayOnceShown(PrefixedMessage(*problem) + "\n");
-  setenv("QT_SCALE_FACTOR", "1", 1);
-}
-
 std::optional<std::string> DescriptorProblem(long free, long limit) {
   if (free >= kDescriptorsNeeded) return std::nullopt;
   return Fill(Tr("only {1} file descriptors are free under ulimit -n {2}; the start needs {3}"),

@@ -4,6 +4,7 @@
 // than with an invisible window idling or a crash:
 //
 //   vantorel: QT_SCALE_FACTOR "0" is no scale from 0.5 to 16; the window is drawn at 1
+//             (startup/scale_settings.h)
 //   vantorel: the display platform "linuxfb" has no screen (Qt: linuxfb: Failed to ...)
 //   vantorel: the screen has 8 bits per pixel; the window needs at least 16
 //   vantorel: the display platform "vkkhrdisplay" shows Vulkan surfaces only, and
@@ -12,24 +13,11 @@
 #include <optional>
 #include <string>
 
+#include "startup/scale_settings.h"
+
 namespace vantorel {
 
 class TWindowHost;
-
-// The scales the window is drawn at: below half its size the text cannot
-// be read, and above 16 times no screen holds it.
-inline constexpr double kSmallestScaleFactor = 0.5;
-inline constexpr double kLargestScaleFactor = 16.0;
-
-// Why $QT_SCALE_FACTOR's value is no scale to draw the window at (zero,
-// negative, not a number, infinite, outside the range above, not a number
-// at all), as the line to say after the program's prefix; none for a good
-// value or none (null, empty).
-std::optional<std::string> ScaleFactorProblem(const char* value);
-
-// Before Qt starts: a bad $QT_SCALE_FACTOR is replaced by 1, and said in one
-// line once the window shows (SayOnceShown).
-void UseDrawableScaleFactor();
 
 // The file descriptors a start needs free once the guard holds standard
 // error: it was seen to start with 5 free and to hang (GLib waiting for a

@@ -30,6 +30,8 @@ SOON = 6
 NEEDED = "; a graphical display is needed"
 SCALE_LINE = 'vantorel: QT_SCALE_FACTOR "{}" is no scale from 0.5 to 16; the window is drawn at 1'
 
+DPI_LINE = 'vantorel: QT_FONT_DPI "{}" is no DPI from 48 to 1536; it is left out'
+SCREENS_LINE = 'vantorel: QT_SCREEN_SCALE_FACTORS "{}" holds no scale from 0.5 to 16; it is left out'
 STACK_LINE = "vantorel: the stack limit (ulimit -s) of {} KiB is below the 256 KiB the start needs"
 
 # The program's 0, 1, 2, the held standard error and the user's take 5 below the limit.
@@ -56,6 +58,16 @@ CASES = [
      'vantorel: cannot open the graphical display ":168\\nsecond line"' + NEEDED),
     *[(f"QT_SCALE_FACTOR={value}", {"QT_SCALE_FACTOR": value}, None, WINDOW, SCALE_LINE.format(value))
       for value in ["0", "nan", "inf", "1e308", "0.0001", "-2"]],
+    # Every setting that scales the window is checked as QT_SCALE_FACTOR is
+    # (QT_FONT_DPI=100000 made a window of 32767 x 32767 pixels).
+    *[(f"QT_FONT_DPI={value}", {"QT_FONT_DPI": value}, None, WINDOW, DPI_LINE.format(value))
+      for value in ["100000", "1537", "47", "-96", "96.5", "abc"]],
+    *[(f"QT_SCREEN_SCALE_FACTORS={value}", {"QT_SCREEN_SCALE_FACTORS": value}, None, WINDOW,
+       SCREENS_LINE.format(value)) for value in ["60", "0", "1;nan", "screen=17"]],
+    ("QT_SCALE_FACTOR=16 and QT_SCREEN_SCALE_FACTORS=16",
+     {"QT_SCALE_FACTOR": "16", "QT_SCREEN_SCALE_FACTORS": "16"}, None, LINE,
+     "vantorel: the window would be drawn at 256 times its size, beyond 16 (QT_SCALE_FACTOR, "
+     "QT_SCREEN_SCALE_FACTORS, QT_FONT_DPI and Xft.dpi taken together)"),
     # A start that fails says its one line alone, not the scale's before it.
     *[(f"QT_SCALE_FACTOR={value} and no display (start {attempt})",
        {"QT_SCALE_FACTOR": value, "DISPLAY": None, "WAYLAND_DISPLAY": None}, None, LINE,

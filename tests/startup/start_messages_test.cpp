@@ -33,6 +33,32 @@ TEST(StartMessages, ScaleFactorsThatAreNoScaleAreNamed) {
             "QT_SCALE_FACTOR \"0\\n2\" is no scale from 0.5 to 16; the window is drawn at 1");
 }
 
+TEST(StartMessages, FontDpisThatAreNoScaleAreNamed) {
+  // Qt draws at DPI / 96 and reads a whole number, decimal, hex or octal.
+  for (const char* good : {"48", "96", "144", "1536", "0x60", " 96 "})
+    EXPECT_EQ(FontDpiProblem(good), std::nullopt) << good;
+  EXPECT_EQ(FontDpiProblem(nullptr), std::nullopt);
+  EXPECT_EQ(FontDpiProblem(""), std::nullopt);
+  for (const char* bad :
+       {"47", "1537", "100000", "0", "-96", "96.5", "abc", "99999999999999999999"}) {
+    EXPECT_EQ(FontDpiProblem(bad),
+              "QT_FONT_DPI \"" + std::string(bad) + "\" is no DPI from 48 to 1536; it is left out")
+        << bad;
+  }
+}
+
+TEST(StartMessages, ScreenScaleFactorListsWithNoScaleAreNamed) {
+  for (const char* good : {"2", "1;2", "0.5;16", "DP-1=2;HDMI-1=1.5", "2;", " 1.5 "})
+    EXPECT_EQ(ScreenScaleFactorsProblem(good), std::nullopt) << good;
+  EXPECT_EQ(ScreenScaleFactorsProblem(nullptr), std::nullopt);
+  for (const char* bad : {"60", "0", "1;nan", "DP-1=17", "DP-1=", "2;x", "inf"}) {
+    EXPECT_EQ(ScreenScaleFactorsProblem(bad),
+              "QT_SCREEN_SCALE_FACTORS \"" + std::string(bad) +
+                  "\" holds no scale from 0.5 to 16; it is left out")
+        << bad;
+  }
+}
+
 TEST(StartMessages, TooFewFreeDescriptorsAreNamed) {
   EXPECT_EQ(DescriptorProblem(15, 20), std::nullopt);
   EXPECT_EQ(DescriptorProblem(1000, 1024), std::nullopt);
