@@ -14,6 +14,7 @@
 #include "platform/window_font.h"
 #include "platform/window_host.h"
 #include "startup/display_failure.h"
+#include "startup/display_probe.h"
 #include "startup/start_checks.h"
 #include "startup/start_guard.h"
 #include "startup/start_stack.h"
@@ -57,6 +58,7 @@ TApplication::TApplication(int argc, char** argv, TProgramIdentity identity,
   UseDrawableScaleFactor();
   CheckDescriptors();
   CheckPlatform();
+  CheckDisplayAnswers();
   UseWindowFace(windowFace);
   // Every argument only counts: Qt's own options (-title, -geometry,
   // -platform, ...) hide the banner like any other word and are not acted on,

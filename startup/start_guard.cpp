@@ -22,6 +22,7 @@
 #include "core/messages/translation.h"
 #include "platform/identity.h"
 #include "startup/display_failure.h"
+#include "startup/display_probe.h"
 #include "startup/start_output.h"
 #include "startup/start_stack.h"
 
@@ -78,20 +79,6 @@ constexpr int kAnswerMillis = 1000;
 
 // Nothing to do if the write fails: the exit status still tells.
 [[noreturn]] void WriteAndExit(const TLine& line) { EndStart(line.text, line.length); }
-
-// ":7", ":7.0" or "unix:7" -> 7; anything else (a host, Wayland) -> -1.
-int LocalDisplayNumber(std::string_view display) {
-  if (display.starts_with("unix:")) display.remove_prefix(4);
-  if (!display.starts_with(':')) return -1;
-  display.remove_prefix(1);
-  int number = 0;
-  std::size_t digits = 0;
-  for (; digits < display.size() && display[digits] >= '0' && display[digits] <= '9'; ++digits) {
-    number = number * 10 + (display[digits] - '0');
-    if (number > 65535) return -1;
-  }
-  return digits == 0 ? -1 : number;
-}
 
 void PrepareDisplaySocket() {
   // Only the X platform talks to $DISPLAY; another one failing says nothing of it.

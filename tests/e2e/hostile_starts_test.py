@@ -13,9 +13,11 @@ and one line on standard error; never a signal, a core file or a hang.
 import os
 import re
 import resource
+import socket
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 from e2e_session import run_own_scenario, say, scenario_arguments
@@ -123,9 +125,10 @@ def drawn_window(args, env):
     raise Failure(f"the window shows but is not drawn at 1x: {problem}")
 
 
-def start(args, env, limits=None, close_stderr=False):
+def start(args, env, limits=None, close_stderr=False, watch=None):
     """Starts the program; returns (outcome, standard error, core files), the
-    outcome being "window", an exit status, or None for a hang."""
+    outcome being "window", an exit status, or None for a hang. The window is
+    looked for on the display of `watch` (an environment), else of `env`."""
     def prepare():
         resource.setrlimit(resource.RLIMIT_CORE, (resource.RLIM_INFINITY, resource.RLIM_INFINITY))
         for letter, value in (limits or {}).items():
@@ -143,9 +146,9 @@ def start(args, env, limits=None, close_stderr=False):
         while outcome is None and time.monotonic() < deadline:
             if process.poll() is not None:
                 outcome = process.returncode
-            elif window_shows(args.xdotool, env):
+            elif window_shows(args.xdotool, watch or env):
                 outcome = WINDOW
-                drawn_window(args, env)
+                drawn_window(args, watch or env)
             else:
                 time.sleep(0.1)
         if process.poll() is None:
@@ -193,6 +196,74 @@ def start_deep_x_server(depth):
     return server, f":{number}"
 
 
+# X servers that take the connection and then (what each sends, whether it
+# closes the connection after): the start's line, within SOON.
+SILENT = "(it did not answer within 3 seconds)"
+NOT_X = "(it did not answer as an X server)"
+FAKE_SERVERS = [
+    ("stays silent", b"", False, SILENT),
+    ("sends part of a reply, then nothing", b"\x01\x00\x0b", False, SILENT),
+    ("sends an HTTP line", b"HTTP/1.1 400 Bad Request\r\n\r\n", False, NOT_X),
+    ("replies with protocol 12", b"\x01\x00\x0c\x00\x00\x00\x00\x00", False, NOT_X),
+    ("sends garbage and closes", b"\xff" * 64, True, NOT_X),
+]
+
+
+def fake_x_server(sends, closes):
+    """A socket in /tmp/.X11-unix that takes every connection and answers
+    with `sends`; returns (display, stop)."""
+    number = next(n for n in range(170, 300) if not os.path.exists(f"/tmp/.X11-unix/X{n}"))
+    path = f"/tmp/.X11-unix/X{number}"
+    server = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+    server.bind(path)
+    server.listen(8)
+    server.settimeout(0.1)
+    held, running = [], [True]
+
+    def serve():
+        while running[0]:
+            try:
+                connection, _ = server.accept()
+            except OSError:
+                continue
+            if sends:
+                connection.sendall(sends)
+            if closes:
+                connection.close()
+            else:
+                held.append(connection)
+
+    thread = threading.Thread(target=serve, daemon=True)
+    thread.start()
+
+    def stop():
+        running[0] = False
+        thread.join(5)
+        for connection in held:
+            connection.close()
+        server.close()
+        os.unlink(path)
+    return f":{number}", stop
+
+
+def scenario_fake_servers(args, base):
+    for what, sends, closes, why in FAKE_SERVERS:
+        for attempt in (1, 2, 3):
+            display, stop = fake_x_server(sends, closes)
+            try:
+                began = time.monotonic()
+                outcome, stderr, cores = start(args, dict(base, DISPLAY=display), watch=base)
+                took = time.monotonic() - began
+            finally:
+                stop()
+            label = f"an X server that {what} (start {attempt})"
+            expected = f'vantorel: cannot open the graphical display "{display}" {why}' + NEEDED
+            said = judge(label, outcome, stderr, cores, LINE, expected)
+            if took > SOON:
+                raise Failure(f"{label}: its line came after {took:.1f} s")
+            say(f"{label}: {said} ({took:.1f} s)")
+
+
 def scenario_hostile(args):
     """A table of hostile starts: a drawn window or one line and status 1."""
     base = dict(os.environ, QT_QPA_PLATFORM="xcb")
@@ -228,6 +299,8 @@ def scenario_hostile(args):
             f.write(EMPTY_FONTCONFIG.format(cache=os.path.join(folder, "cache")))
         outcome, stderr, cores = start(args, dict(base, FONTCONFIG_FILE=config), close_stderr=True)
         say(f"no fonts, stderr closed: {judge('no fonts, 2>&-', outcome, stderr, cores, WINDOW, None)}")
+
+    scenario_fake_servers(args, base)
 
     server, deep_display = start_deep_x_server(8)
     try:
