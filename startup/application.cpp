@@ -125,6 +125,12 @@ int TApplication::Run() {
   // Showing the window starts Qt's accessibility bridge, whose D-Bus
   // connection waits forever for a thread that could not be made.
   EnsureThreadsCanStart();
+  // The window's pixels at its scale, 4 bytes each, as the X server's shared
+  // segment that shows them takes them at the first paint. (Asked for twice
+  // as much, starts that draw were refused.)
+  const double scale = m_host->devicePixelRatioF();
+  EnsureRoomForWindow(4 * static_cast<std::size_t>(m_mainForm->ClientSize.Width * scale + 1) *
+                      static_cast<std::size_t>(m_mainForm->ClientSize.Height * scale + 1));
   m_host->installEventFilter(new TFirstPaint(m_host.get()));
   m_host->ShowForm();
   CheckWindowMade(*m_host);

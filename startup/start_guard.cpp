@@ -1,5 +1,6 @@
 #include "startup/start_guard.h"
 
+#include <malloc.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/mman.h>
@@ -182,6 +183,11 @@ void PrepareStartLines() {
 }
 
 void InstallStartGuard() {
+  // One malloc arena for every thread: a thread's own arena reserves 64 MiB
+  // of address space, made or not as the threads happen to meet in malloc,
+  // so under a memory limit (ulimit -v) the same start succeeded on one run
+  // and failed on the next.
+  mallopt(M_ARENA_MAX, 1);
   HoldStartOutput();
   PrepareStartLines();
   PrepareDisplaySocket();
@@ -228,6 +234,14 @@ void EnsureThreadsCanStart() {
   }
   // Room for a thread's stack now, and for what the start makes before it.
   if (MemoryIsShort()) ExitOutOfMemory();
+}
+
+void EnsureRoomForWindow(std::size_t bytes) {
+  const std::size_t wanted = bytes + kProbeBytes;
+  void* room = mmap(nullptr, wanted, PROT_READ | PROT_WRITE,
+                    MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  if (room == MAP_FAILED) ExitOutOfMemory();
+  munmap(room, wanted);
 }
 
 bool MemoryIsShort() {

@@ -99,6 +99,10 @@ CASES = [
     *[(f"ulimit -n {files} (start {attempt})", {}, {"n": files}, LINE, FILES_LINE.format(files - 5, files))
       for files in (7, 8, 9, 19) for attempt in (1, 2, 3)],
     ("ulimit -S -n 9 (the hard limit higher)", {}, {"n": (9, 1024)}, WINDOW, None),
+    # No room for the window's pixels at its scale: the memory line, not a
+    # window shown black and never drawn.
+    *[(f"ulimit -v {limit}, QT_SCALE_FACTOR=8 (start {attempt})", {"QT_SCALE_FACTOR": "8"},
+       {"v": limit}, LINE, OUT_OF_MEMORY) for limit in (150000, 160000) for attempt in (1, 2, 3)],
     *[(f"ulimit -v {limit} (start {attempt})", {}, {"v": limit}, EITHER, OUT_OF_MEMORY)
       for limit in (125000, 130000) for attempt in (1, 2, 3)],
 ]
