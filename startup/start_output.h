@@ -23,7 +23,8 @@ namespace vantorel {
 // starts, after the standard files are valid.
 void HoldStartOutput();
 
-// Passes on what was held and gives standard error back. The window shows.
+// Passes on what was held, each line escaped as outside text
+// (core/messages/shown_text.h), and gives standard error back. The window shows.
 void ReleaseStartOutput();
 
 // A line of ours about a start that goes on (a scale that is no scale): said

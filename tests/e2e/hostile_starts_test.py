@@ -70,6 +70,11 @@ CASES = [
      {"QT_SCALE_FACTOR": "16", "QT_SCREEN_SCALE_FACTORS": "16"}, None, LINE,
      "vantorel: the window would be drawn at 256 times its size, beyond 16 (QT_SCALE_FACTOR, "
      "QT_SCREEN_SCALE_FACTORS, QT_FONT_DPI and Xft.dpi taken together)"),
+    # What was held during the start is passed on escaped: fontconfig echoes
+    # the locale's name.
+    *[(f"a locale named with ESC and U+202E (start {attempt})", {"LC_ALL": "\x1b[31mX\u202e"},
+       None, WINDOW, "Fontconfig warning: ignoring \\x1b[31mX\\u202e: not a valid language tag")
+      for attempt in (1, 2, 3)],
     # A start that fails says its one line alone, not the scale's before it.
     *[(f"QT_SCALE_FACTOR={value} and no display (start {attempt})",
        {"QT_SCALE_FACTOR": value, "DISPLAY": None, "WAYLAND_DISPLAY": None}, None, LINE,
