@@ -14,8 +14,10 @@
 #include "platform/window_font.h"
 #include "platform/window_host.h"
 #include "startup/display_failure.h"
+#include "startup/display_probe.h"
 #include "startup/start_checks.h"
 #include "startup/start_guard.h"
+#include "startup/start_stack.h"
 
 namespace vantorel {
 
@@ -50,9 +52,13 @@ TApplication::TApplication(int argc, char** argv, TProgramIdentity identity,
   // Not before the guard: opened first, a start at the edge of its address
   // space was seen to hang after its out-of-memory line.
   StartTranslation();
+  // Before any thread is made: they take their stacks' size from here.
+  PrepareStacks();
   PrepareStartLines();
   UseDrawableScaleFactor();
+  CheckDescriptors();
   CheckPlatform();
+  CheckDisplayAnswers();
   UseWindowFace(windowFace);
   // Every argument only counts: Qt's own options (-title, -geometry,
   // -platform, ...) hide the banner like any other word and are not acted on,
@@ -80,11 +86,13 @@ TApplication::TApplication(int argc, char** argv, TProgramIdentity identity,
   GuardXlibConnection();
   watch.Release();
   CheckScreens();
+  CheckScreenScales();
   m_qtStarted.set_value(true);
   m_qtStartSignalled = true;
 }
 
 void TApplication::WarmUpFonts(std::future<bool> qtStarted) {
+  UseAlternateSignalStack();
   FcInit();
   m_fontconfigDone.set_value();
   // Qt's font database needs the application object; its functions are thread-safe.
@@ -117,6 +125,12 @@ int TApplication::Run() {
   // Showing the window starts Qt's accessibility bridge, whose D-Bus
   // connection waits forever for a thread that could not be made.
   EnsureThreadsCanStart();
+  // The window's pixels at its scale, 4 bytes each, as the X server's shared
+  // segment that shows them takes them at the first paint. (Asked for twice
+  // as much, starts that draw were refused.)
+  const double scale = m_host->devicePixelRatioF();
+  EnsureRoomForWindow(4 * static_cast<std::size_t>(m_mainForm->ClientSize.Width * scale + 1) *
+                      static_cast<std::size_t>(m_mainForm->ClientSize.Height * scale + 1));
   m_host->installEventFilter(new TFirstPaint(m_host.get()));
   m_host->ShowForm();
   CheckWindowMade(*m_host);

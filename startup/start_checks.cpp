@@ -1,5 +1,8 @@
 #include "startup/start_checks.h"
 
+#include <fcntl.h>
+#include <sys/resource.h>
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
@@ -46,29 +49,34 @@ std::string Because() {
 
 }  // namespace
 
-std::optional<std::string> ScaleFactorProblem(const char* value) {
-  if (value == nullptr || *value == '\0') return std::nullopt;
-  char* end = nullptr;
-  errno = 0;
-  const double scale = std::strtod(value, &end);
-  const std::string_view after = end != nullptr ? end : value;
-  // Spaces around the number are no part of it, as Qt reads it.
-  const bool number = after.data() != value && errno == 0 &&
-                      after.find_first_not_of(" \t\n\r\v\f") == std::string_view::npos;
-  if (number && std::isfinite(scale) && scale >= kSmallestScaleFactor &&
-      scale <= kLargestScaleFactor) {
-    return std::nullopt;
-  }
-  return Fill(Tr("QT_SCALE_FACTOR {1} is no scale from 0.5 to 16; the window is drawn at 1"),
-              {"\"" + ShownWord(value) + "\""});
+std::optional<std::string> DescriptorProblem(long free, long limit) {
+  if (free >= kDescriptorsNeeded) return std::nullopt;
+  return Fill(Tr("only {1} file descriptors are free under ulimit -n {2}; the start needs {3}"),
+              {std::to_string(free), std::to_string(limit), std::to_string(kDescriptorsNeeded)});
 }
 
-void UseDrawableScaleFactor() {
-  const std::optional<std::string> problem = ScaleFactorProblem(std::getenv("QT_SCALE_FACTOR"));
-  if (!problem) return;
-  const std::string line = PrefixedMessage(*problem) + "\n";
-  WriteStartLine(line.data(), line.size());
-  setenv("QT_SCALE_FACTOR", "1", 1);
+void CheckDescriptors() {
+  rlimit files{};
+  if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY) return;
+  // Descriptors inherited open take numbers a new one cannot have: count
+  // the free numbers below the limit, as far as the start needs.
+  const auto countFree = [](rlim_t limit) {
+    long free = 0;
+    for (rlim_t fd = 0; fd < limit && free < kDescriptorsNeeded; ++fd)
+      free += fcntl(static_cast<int>(fd), F_GETFD) < 0 && errno == EBADF ? 1 : 0;
+    return free;
+  };
+  long free = countFree(files.rlim_cur);
+  if (free < kDescriptorsNeeded && files.rlim_max > files.rlim_cur) {
+    const auto missing = static_cast<rlim_t>(kDescriptorsNeeded - free);
+    files.rlim_cur = files.rlim_max == RLIM_INFINITY || files.rlim_max - files.rlim_cur > missing
+                         ? files.rlim_cur + missing
+                         : files.rlim_max;
+    if (setrlimit(RLIMIT_NOFILE, &files) == 0) free = countFree(files.rlim_cur);
+  }
+  if (const std::optional<std::string> problem =
+          DescriptorProblem(free, static_cast<long>(files.rlim_cur)))
+    FailStart(*problem);
 }
 
 void CheckPlatform() {

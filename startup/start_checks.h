@@ -4,6 +4,7 @@
 // than with an invisible window idling or a crash:
 //
 //   vantorel: QT_SCALE_FACTOR "0" is no scale from 0.5 to 16; the window is drawn at 1
+//             (startup/scale_settings.h)
 //   vantorel: the display platform "linuxfb" has no screen (Qt: linuxfb: Failed to ...)
 //   vantorel: the screen has 8 bits per pixel; the window needs at least 16
 //   vantorel: the display platform "vkkhrdisplay" shows Vulkan surfaces only, and
@@ -12,23 +13,28 @@
 #include <optional>
 #include <string>
 
+#include "startup/scale_settings.h"
+
 namespace vantorel {
 
 class TWindowHost;
 
-// The scales the window is drawn at: below half its size the text cannot
-// be read, and above 16 times no screen holds it.
-inline constexpr double kSmallestScaleFactor = 0.5;
-inline constexpr double kLargestScaleFactor = 16.0;
+// The file descriptors a start needs free once the guard holds standard
+// error: it was seen to start with 5 free and to hang (GLib waiting for a
+// wakeup pipe it could not make) or abort with fewer; three times that, for
+// the screen reader's bus and the clipboard.
+inline constexpr long kDescriptorsNeeded = 15;
 
-// Why $QT_SCALE_FACTOR's value is no scale to draw the window at (zero,
-// negative, not a number, infinite, outside the range above, not a number
-// at all), as the line to say after the program's prefix; none for a good
-// value or none (null, empty).
-std::optional<std::string> ScaleFactorProblem(const char* value);
+// Why `free` descriptors under a limit of `limit` (ulimit -n) are too few
+// for the start, as the line to say after the program's prefix; none when enough.
+//   DescriptorProblem(4, 9) -> "only 4 file descriptors are free under ulimit -n 9;
+//                               the start needs 15"
+std::optional<std::string> DescriptorProblem(long free, long limit);
 
-// Before Qt starts: a bad $QT_SCALE_FACTOR is said in one line and replaced by 1.
-void UseDrawableScaleFactor();
+// Before Qt starts: too few free descriptors end the start (FailStart),
+// after the soft limit was raised as far as the start needs where the hard
+// one allows.
+void CheckDescriptors();
 
 // Before Qt starts: a platform that cannot show a widget's window ends the
 // start (FailStart).

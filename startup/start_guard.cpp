@@ -1,8 +1,10 @@
 #include "startup/start_guard.h"
 
+#include <malloc.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -21,7 +23,9 @@
 #include "core/messages/translation.h"
 #include "platform/identity.h"
 #include "startup/display_failure.h"
+#include "startup/display_probe.h"
 #include "startup/start_output.h"
+#include "startup/start_stack.h"
 
 // Last: Xlib's headers define macros (Status, None, Bool) that others use as names.
 #include <X11/Xlib.h>
@@ -47,6 +51,7 @@ TLine g_noMemoryToStart;
 TLine g_noMemory;
 TLine g_displayLost;
 TLine g_noWindow;
+TLine g_stackRanOut;
 std::atomic<bool> g_started{false};
 
 // A start that has not shown its window by then will not: a platform that
@@ -75,20 +80,6 @@ constexpr int kAnswerMillis = 1000;
 
 // Nothing to do if the write fails: the exit status still tells.
 [[noreturn]] void WriteAndExit(const TLine& line) { EndStart(line.text, line.length); }
-
-// ":7", ":7.0" or "unix:7" -> 7; anything else (a host, Wayland) -> -1.
-int LocalDisplayNumber(std::string_view display) {
-  if (display.starts_with("unix:")) display.remove_prefix(4);
-  if (!display.starts_with(':')) return -1;
-  display.remove_prefix(1);
-  int number = 0;
-  std::size_t digits = 0;
-  for (; digits < display.size() && display[digits] >= '0' && display[digits] <= '9'; ++digits) {
-    number = number * 10 + (display[digits] - '0');
-    if (number > 65535) return -1;
-  }
-  return digits == 0 ? -1 : number;
-}
 
 void PrepareDisplaySocket() {
   // Only the X platform talks to $DISPLAY; another one failing says nothing of it.
@@ -121,7 +112,10 @@ bool Answers(const sockaddr_un& address, socklen_t length) {
   return answered;
 }
 
-void OnFatalSignal(int signal) {
+// Runs on the thread's alternate stack (startup/start_stack.h), so a stack
+// that overflowed can still be told.
+void OnFatalSignal(int signal, siginfo_t* info, void*) {
+  if (signal == SIGSEGV && IsStackOverflow(info->si_addr)) WriteAndExit(g_stackRanOut);
   if (MemoryIsShort()) ExitOutOfMemory();
   if (DisplayIsGone()) ExitDisplayLost();
   // Not a cause the guard can name: end as the signal would have.
@@ -166,9 +160,9 @@ void OnUncaughtException() {
 
 [[maybe_unused]] void Handle(int signal) {
   struct sigaction action {};
-  action.sa_handler = OnFatalSignal;
+  action.sa_sigaction = OnFatalSignal;
   sigemptyset(&action.sa_mask);
-  action.sa_flags = static_cast<int>(SA_RESETHAND);
+  action.sa_flags = static_cast<int>(SA_RESETHAND | SA_SIGINFO | SA_ONSTACK);
   sigaction(signal, &action, nullptr);
 }
 
@@ -181,9 +175,19 @@ void PrepareStartLines() {
   g_noMemoryToStart.Set(PrefixedMessage(Tr("not enough memory to start")));
   g_noMemory.Set(PrefixedMessage(Tr("out of memory")));
   g_displayLost.Set(LostDisplayMessage(std::getenv("DISPLAY")));
+  rlimit stack{};
+  const bool limited = getrlimit(RLIMIT_STACK, &stack) == 0 && stack.rlim_cur != RLIM_INFINITY;
+  g_stackRanOut.Set(PrefixedMessage(limited ? Fill(Tr("the stack ran out (ulimit -s is {1} KiB)"),
+                                                   {std::to_string(stack.rlim_cur / 1024)})
+                                            : Tr("the stack ran out")));
 }
 
 void InstallStartGuard() {
+  // One malloc arena for every thread: a thread's own arena reserves 64 MiB
+  // of address space, made or not as the threads happen to meet in malloc,
+  // so under a memory limit (ulimit -v) the same start succeeded on one run
+  // and failed on the next.
+  mallopt(M_ARENA_MAX, 1);
   HoldStartOutput();
   PrepareStartLines();
   PrepareDisplaySocket();
@@ -192,6 +196,10 @@ void InstallStartGuard() {
   // A write to a display that went away then fails with EPIPE, which the X
   // client notices, instead of killing the program without a word.
   signal(SIGPIPE, SIG_IGN);
+  // Under a file size limit (ulimit -f) a write past it fails with EFBIG
+  // instead of killing the program: the held messages' file in memory counts
+  // as a file, and so does a standard error sent to one.
+  signal(SIGXFSZ, SIG_IGN);
   GuardXlibConnection();
   std::atexit(OnExitDuringStart);
   signal(SIGALRM, OnStartTimeout);
@@ -226,6 +234,14 @@ void EnsureThreadsCanStart() {
   }
   // Room for a thread's stack now, and for what the start makes before it.
   if (MemoryIsShort()) ExitOutOfMemory();
+}
+
+void EnsureRoomForWindow(std::size_t bytes) {
+  const std::size_t wanted = bytes + kProbeBytes;
+  void* room = mmap(nullptr, wanted, PROT_READ | PROT_WRITE,
+                    MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  if (room == MAP_FAILED) ExitOutOfMemory();
+  munmap(room, wanted);
 }
 
 bool MemoryIsShort() {

@@ -19,12 +19,13 @@
 // moment: the address space is nearly exhausted, or the X server no longer
 // answers on its socket. Any other crash ends the program as before.
 
+#include <cstddef>
 #include <string>
 
 namespace vantorel {
 
 // Installs the guard for the whole process: the allocation failure handler,
-// the handler of uncaught exceptions, SIGPIPE ignored, Xlib's handler of a
+// the handler of uncaught exceptions, SIGPIPE and SIGXFSZ ignored, Xlib's handler of a
 // lost connection, the explanation of an exit() during the start, the
 // handlers of SIGSEGV, SIGBUS and SIGABRT, and the start's deadline
 // (SIGALRM); standard error is held from now on. Called once, before any
@@ -56,6 +57,12 @@ bool StartIsOver();
 // room to spare. Qt starts threads it waits for (the accessibility bridge's
 // D-Bus connection) and waits forever when one could not be made.
 void EnsureThreadsCanStart();
+
+// Ends the start, as not enough memory, unless `bytes` (the window's pixels,
+// as the X server's shared segment holds them) and room to spare can be had
+// now. Without, a window at a large scale
+// (QT_SCALE_FACTOR=8 under ulimit -v 150000) was shown black, never drawn.
+void EnsureRoomForWindow(std::size_t bytes);
 
 // Whether the address space the process may use is nearly all taken, so an
 // allocation may well have failed. Safe in a signal handler.

@@ -4,12 +4,16 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <string_view>
+
+#include "core/messages/shown_text.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/common_interface_defs.h>
@@ -23,6 +27,8 @@ namespace {
 std::atomic<int> g_userError{STDERR_FILENO};
 // Where standard error goes while it is held.
 int g_held = -1;
+// Our own lines for a start that goes on, said once the window shows.
+std::string g_onceShown;
 
 bool IsSet(const char* name) {
   const char* value = std::getenv(name);
@@ -73,13 +79,33 @@ void ReleaseStartOutput() {
   dup2(user, STDERR_FILENO);
   g_userError = STDERR_FILENO;
   ReportTo(STDERR_FILENO);
+  WriteAll(STDERR_FILENO, g_onceShown.data(), g_onceShown.size());
+  g_onceShown.clear();
+  // Qt's and fontconfig's lines echo outside text (a locale's name, a
+  // folder from the environment): each is passed on escaped, line by line.
+  std::string held;
   char buffer[4096];
   off_t at = 0;
   for (ssize_t n; (n = pread(g_held, buffer, sizeof buffer, at)) > 0; at += n)
-    WriteAll(STDERR_FILENO, buffer, static_cast<std::size_t>(n));
+    held.append(buffer, static_cast<std::size_t>(n));
+  for (std::size_t start = 0; start < held.size();) {
+    const std::size_t end = std::min(held.find('\n', start), held.size());
+    const std::string line =
+        ShownWord(std::string_view(held).substr(start, end - start), held.size()) + "\n";
+    WriteAll(STDERR_FILENO, line.data(), line.size());
+    start = end + 1;
+  }
   close(g_held);
   close(user);
   g_held = -1;
+}
+
+void SayOnceShown(const std::string& line) {
+  if (g_held < 0) {
+    WriteAll(STDERR_FILENO, line.data(), line.size());
+    return;
+  }
+  g_onceShown += line;
 }
 
 void WriteStartLine(const char* text, std::size_t length) { WriteAll(g_userError, text, length); }

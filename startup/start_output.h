@@ -15,6 +15,7 @@
 // or QT_DEBUG_PLUGINS; nothing is held then.
 
 #include <cstddef>
+#include <string>
 
 namespace vantorel {
 
@@ -22,8 +23,15 @@ namespace vantorel {
 // starts, after the standard files are valid.
 void HoldStartOutput();
 
-// Passes on what was held and gives standard error back. The window shows.
+// Passes on what was held, each line escaped as outside text
+// (core/messages/shown_text.h), and gives standard error back. The window shows.
 void ReleaseStartOutput();
+
+// A line of ours about a start that goes on (a scale that is no scale): said
+// when the window shows, before what was held, and never if the start fails,
+// whose one line is then all it says. Said at once when nothing is held.
+// Called on the main thread before the window shows.
+void SayOnceShown(const std::string& line);
 
 // Writes to the user's standard error, held or not. Safe in a signal handler.
 void WriteStartLine(const char* text, std::size_t length);

@@ -13,9 +13,11 @@ and one line on standard error; never a signal, a core file or a hang.
 import os
 import re
 import resource
+import socket
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 from e2e_session import run_own_scenario, say, scenario_arguments
@@ -25,12 +27,26 @@ from start_edges_test import EMPTY_FONTCONFIG, OUT_OF_MEMORY, describe_status, w
 # The program gives up on a window that has not shown after 12 seconds; a
 # start is given that and a margin before it counts as a hang.
 START_LIMIT = 35
+# A start that cannot go on says so at once, not at the program's own deadline.
+SOON = 6
 NEEDED = "; a graphical display is needed"
 SCALE_LINE = 'vantorel: QT_SCALE_FACTOR "{}" is no scale from 0.5 to 16; the window is drawn at 1'
 
+DPI_LINE = 'vantorel: QT_FONT_DPI "{}" is no DPI from 48 to 1536; it is left out'
+SCREENS_LINE = 'vantorel: QT_SCREEN_SCALE_FACTORS "{}" holds no scale from 0.5 to 16; it is left out'
+STACK_LINE = "vantorel: the stack limit (ulimit -s) of {} KiB is below the 256 KiB the start needs"
+
+# The program's 0, 1, 2, the held standard error and the user's take 5 below the limit.
+FILES_LINE = "vantorel: only {} file descriptors are free under ulimit -n {}; the start needs 15"
+
 WINDOW, LINE, EITHER = "window", "line", "window or the memory line"
 
-# (what, environment changes, ulimit -v in KiB or None, expected outcome,
+# ulimit's letters: the resource and the unit it counts in.
+ULIMITS = {"v": (resource.RLIMIT_AS, 1024), "f": (resource.RLIMIT_FSIZE, 1024),
+           "s": (resource.RLIMIT_STACK, 1024), "n": (resource.RLIMIT_NOFILE, 1)}
+
+# (what, environment changes (None unsets), ulimits ({"v": KiB}, or {"s": (soft, hard)}) or
+#  None, expected outcome,
 #  the line on standard error: exact text, a compiled pattern, or None for none).
 CASES = [
     ("linuxfb", {"QT_QPA_PLATFORM": "linuxfb"}, None, LINE,
@@ -44,7 +60,55 @@ CASES = [
      'vantorel: cannot open the graphical display ":168\\nsecond line"' + NEEDED),
     *[(f"QT_SCALE_FACTOR={value}", {"QT_SCALE_FACTOR": value}, None, WINDOW, SCALE_LINE.format(value))
       for value in ["0", "nan", "inf", "1e308", "0.0001", "-2"]],
-    *[(f"ulimit -v {limit} (start {attempt})", {}, limit, EITHER, OUT_OF_MEMORY)
+    # Every setting that scales the window is checked as QT_SCALE_FACTOR is
+    # (QT_FONT_DPI=100000 made a window of 32767 x 32767 pixels).
+    *[(f"QT_FONT_DPI={value}", {"QT_FONT_DPI": value}, None, WINDOW, DPI_LINE.format(value))
+      for value in ["100000", "1537", "47", "-96", "96.5", "abc"]],
+    *[(f"QT_SCREEN_SCALE_FACTORS={value}", {"QT_SCREEN_SCALE_FACTORS": value}, None, WINDOW,
+       SCREENS_LINE.format(value)) for value in ["60", "0", "1;nan", "screen=17"]],
+    ("QT_SCALE_FACTOR=16 and QT_SCREEN_SCALE_FACTORS=16",
+     {"QT_SCALE_FACTOR": "16", "QT_SCREEN_SCALE_FACTORS": "16"}, None, LINE,
+     "vantorel: the window would be drawn at 256 times its size, beyond 16 (QT_SCALE_FACTOR, "
+     "QT_SCREEN_SCALE_FACTORS, QT_FONT_DPI and Xft.dpi taken together)"),
+    # What was held during the start is passed on escaped: fontconfig echoes
+    # the locale's name.
+    *[(f"a locale named with ESC and U+202E (start {attempt})", {"LC_ALL": "\x1b[31mX\u202e"},
+       None, WINDOW, "Fontconfig warning: ignoring \\x1b[31mX\\u202e: not a valid language tag")
+      for attempt in (1, 2, 3)],
+    # A start that fails says its one line alone, not the scale's before it.
+    *[(f"QT_SCALE_FACTOR={value} and no display (start {attempt})",
+       {"QT_SCALE_FACTOR": value, "DISPLAY": None, "WAYLAND_DISPLAY": None}, None, LINE,
+       "vantorel: cannot open a graphical display: DISPLAY is not set"
+       + NEEDED)
+      for value in ["nan", "0"] for attempt in (1, 2, 3)],
+    # No file may grow (the held messages' file in memory neither): a write
+    # beyond the limit fails and is dropped, but ends nothing.
+    *[(f"ulimit -f 0 (start {attempt})", {}, {"f": 0}, WINDOW, None) for attempt in (1, 2, 3)],
+    # Qt's word about the missing runtime folder is held, which the limit
+    # leaves no room for: it is dropped.
+    *[(f"ulimit -f 0 and Qt has its say (start {attempt})", {"XDG_RUNTIME_DIR": None}, {"f": 0},
+       WINDOW, None) for attempt in (1, 2, 3)],
+    ("ulimit -f 0 and QT_SCALE_FACTOR=0", {"QT_SCALE_FACTOR": "0"}, {"f": 0}, WINDOW,
+     SCALE_LINE.format("0")),
+    *[(f"ulimit -f 0 and a display that is not there (start {attempt})", {"DISPLAY": ":167"},
+       {"f": 0}, LINE, 'vantorel: cannot open the graphical display ":167"' + NEEDED)
+      for attempt in (1, 2, 3)],
+    # A main thread's stack too small for the start is said at once; other
+    # threads' stacks are the program's own, whatever the limit.
+    *[(f"ulimit -s {kib} (start {attempt})", {}, {"s": kib}, LINE, STACK_LINE.format(kib))
+      for kib in (32, 64, 80, 255) for attempt in (1, 2, 3)],
+    *[(f"ulimit -s 256 (start {attempt})", {}, {"s": 256}, WINDOW, None) for attempt in (1, 2, 3)],
+    ("ulimit -S -s 64 (the hard limit higher)", {}, {"s": (64, 8192)}, WINDOW, None),
+    # Too few descriptors for the start (GLib aborted or waited for a pipe it
+    # could not make) are said at once.
+    *[(f"ulimit -n {files} (start {attempt})", {}, {"n": files}, LINE, FILES_LINE.format(files - 5, files))
+      for files in (7, 8, 9, 19) for attempt in (1, 2, 3)],
+    ("ulimit -S -n 9 (the hard limit higher)", {}, {"n": (9, 1024)}, WINDOW, None),
+    # No room for the window's pixels at its scale: the memory line, not a
+    # window shown black and never drawn.
+    *[(f"ulimit -v {limit}, QT_SCALE_FACTOR=8 (start {attempt})", {"QT_SCALE_FACTOR": "8"},
+       {"v": limit}, LINE, OUT_OF_MEMORY) for limit in (150000, 160000) for attempt in (1, 2, 3)],
+    *[(f"ulimit -v {limit} (start {attempt})", {}, {"v": limit}, EITHER, OUT_OF_MEMORY)
       for limit in (125000, 130000) for attempt in (1, 2, 3)],
 ]
 
@@ -70,13 +134,16 @@ def drawn_window(args, env):
     raise Failure(f"the window shows but is not drawn at 1x: {problem}")
 
 
-def start(args, env, limit_kib=None, close_stderr=False):
+def start(args, env, limits=None, close_stderr=False, watch=None):
     """Starts the program; returns (outcome, standard error, core files), the
-    outcome being "window", an exit status, or None for a hang."""
+    outcome being "window", an exit status, or None for a hang. The window is
+    looked for on the display of `watch` (an environment), else of `env`."""
     def prepare():
         resource.setrlimit(resource.RLIMIT_CORE, (resource.RLIM_INFINITY, resource.RLIM_INFINITY))
-        if limit_kib is not None:
-            resource.setrlimit(resource.RLIMIT_AS, (limit_kib * 1024, limit_kib * 1024))
+        for letter, value in (limits or {}).items():
+            which, unit = ULIMITS[letter]
+            soft, hard = value if isinstance(value, tuple) else (value, value)
+            resource.setrlimit(which, (soft * unit, hard * unit))
         if close_stderr:
             os.close(2)
 
@@ -88,9 +155,9 @@ def start(args, env, limit_kib=None, close_stderr=False):
         while outcome is None and time.monotonic() < deadline:
             if process.poll() is not None:
                 outcome = process.returncode
-            elif window_shows(args.xdotool, env):
+            elif window_shows(args.xdotool, watch or env):
                 outcome = WINDOW
-                drawn_window(args, env)
+                drawn_window(args, watch or env)
             else:
                 time.sleep(0.1)
         if process.poll() is None:
@@ -138,13 +205,90 @@ def start_deep_x_server(depth):
     return server, f":{number}"
 
 
+# X servers that take the connection and then (what each sends, whether it
+# closes the connection after): the start's line, within SOON.
+SILENT = "(it did not answer within 3 seconds)"
+NOT_X = "(it did not answer as an X server)"
+FAKE_SERVERS = [
+    ("stays silent", b"", False, SILENT),
+    ("sends part of a reply, then nothing", b"\x01\x00\x0b", False, SILENT),
+    ("sends an HTTP line", b"HTTP/1.1 400 Bad Request\r\n\r\n", False, NOT_X),
+    ("replies with protocol 12", b"\x01\x00\x0c\x00\x00\x00\x00\x00", False, NOT_X),
+    ("sends garbage and closes", b"\xff" * 64, True, NOT_X),
+]
+
+
+def fake_x_server(sends, closes):
+    """A socket in /tmp/.X11-unix that takes every connection and answers
+    with `sends`; returns (display, stop)."""
+    number = next(n for n in range(170, 300) if not os.path.exists(f"/tmp/.X11-unix/X{n}"))
+    path = f"/tmp/.X11-unix/X{number}"
+    server = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+    server.bind(path)
+    server.listen(8)
+    server.settimeout(0.1)
+    held, running = [], [True]
+
+    def serve():
+        while running[0]:
+            try:
+                connection, _ = server.accept()
+            except OSError:
+                continue
+            if sends:
+                connection.sendall(sends)
+            if closes:
+                connection.close()
+            else:
+                held.append(connection)
+
+    thread = threading.Thread(target=serve, daemon=True)
+    thread.start()
+
+    def stop():
+        running[0] = False
+        thread.join(5)
+        for connection in held:
+            connection.close()
+        server.close()
+        os.unlink(path)
+    return f":{number}", stop
+
+
+def scenario_fake_servers(args, base):
+    for what, sends, closes, why in FAKE_SERVERS:
+        for attempt in (1, 2, 3):
+            display, stop = fake_x_server(sends, closes)
+            try:
+                began = time.monotonic()
+                outcome, stderr, cores = start(args, dict(base, DISPLAY=display), watch=base)
+                took = time.monotonic() - began
+            finally:
+                stop()
+            label = f"an X server that {what} (start {attempt})"
+            expected = f'vantorel: cannot open the graphical display "{display}" {why}' + NEEDED
+            said = judge(label, outcome, stderr, cores, LINE, expected)
+            if took > SOON:
+                raise Failure(f"{label}: its line came after {took:.1f} s")
+            say(f"{label}: {said} ({took:.1f} s)")
+
+
 def scenario_hostile(args):
     """A table of hostile starts: a drawn window or one line and status 1."""
     base = dict(os.environ, QT_QPA_PLATFORM="xcb")
+    # Qt complains of a runtime folder that is missing or not private: the
+    # driver runs no session that would have made it.
+    os.makedirs(base["XDG_RUNTIME_DIR"], exist_ok=True)
+    os.chmod(base["XDG_RUNTIME_DIR"], 0o700)
     for what, changes, limit, expected_outcome, expected_line in CASES:
-        if limit is not None and os.environ.get("HOSTILE_STARTS_WITHOUT_LIMITS"):
-            continue  # a sanitizer's shadow memory alone is above any limit
-        outcome, stderr, cores = start(args, dict(base, **changes), limit)
+        if limit and ("v" in limit or "s" in limit) and os.environ.get("HOSTILE_STARTS_WITHOUT_LIMITS"):
+            continue  # a sanitizer's shadow memory alone is above any limit, its frames larger
+        env = {name: value for name, value in dict(base, **changes).items() if value is not None}
+        began = time.monotonic()
+        outcome, stderr, cores = start(args, env, limit)
+        took = time.monotonic() - began
+        if expected_outcome == LINE and outcome == 1 and took > SOON:
+            raise Failure(f"{what}: its line came after {took:.1f} s: {stderr!r}")
         say(f"{what}: {judge(what, outcome, stderr, cores, expected_outcome, expected_line)}")
 
     # Control characters in the name of a display that exists: Qt's own
@@ -164,6 +308,8 @@ def scenario_hostile(args):
             f.write(EMPTY_FONTCONFIG.format(cache=os.path.join(folder, "cache")))
         outcome, stderr, cores = start(args, dict(base, FONTCONFIG_FILE=config), close_stderr=True)
         say(f"no fonts, stderr closed: {judge('no fonts, 2>&-', outcome, stderr, cores, WINDOW, None)}")
+
+    scenario_fake_servers(args, base)
 
     server, deep_display = start_deep_x_server(8)
     try:

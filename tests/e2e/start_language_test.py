@@ -17,14 +17,16 @@ import tempfile
 
 LOCALES = ["de_DE", "fr_FR", "es_ES"]
 UNSET = ("LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG", "DISPLAY", "WAYLAND_DISPLAY",
-         "QT_QPA_PLATFORM", "QT_SCALE_FACTOR")
+         "QT_QPA_PLATFORM", "QT_SCALE_FACTOR", "VANTOREL_START_MESSAGES")
 
 # (LANG, environment, standard error)
 CASES = [
     ("de_DE", {},
      "vantorel: keine grafische Anzeige zu \u00f6ffnen: weder DISPLAY noch WAYLAND_DISPLAY ist "
      "gesetzt; eine grafische Anzeige wird gebraucht\n"),
-    ("fr_FR", {"QT_SCALE_FACTOR": "x"},
+    # A failed start says its one line alone; with nothing held the scale's
+    # line comes at once, before it.
+    ("fr_FR", {"QT_SCALE_FACTOR": "x", "VANTOREL_START_MESSAGES": "1"},
      "vantorel: QT_SCALE_FACTOR \"x\" n'est pas une \u00e9chelle de 0.5 \u00e0 16 ; la fen\u00eatre "
      "est dessin\u00e9e \u00e0 1\n"
      "vantorel: impossible d'ouvrir un affichage graphique : ni DISPLAY ni WAYLAND_DISPLAY n'est "

@@ -1,6 +1,7 @@
 // The words of a start that cannot go on, worked out by hand: which
 // QT_SCALE_FACTOR values are no scale to draw the window at, and the
-// display line with what Qt said and with names from the environment escaped.
+// display line with what Qt said and with names from the environment
+// escaped, too few free file descriptors.
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,41 @@ TEST(StartMessages, ScaleFactorsThatAreNoScaleAreNamed) {
   // A value with a control character in it is echoed escaped.
   EXPECT_EQ(ScaleFactorProblem("0\n2"),
             "QT_SCALE_FACTOR \"0\\n2\" is no scale from 0.5 to 16; the window is drawn at 1");
+}
+
+TEST(StartMessages, FontDpisThatAreNoScaleAreNamed) {
+  // Qt draws at DPI / 96 and reads a whole number, decimal, hex or octal.
+  for (const char* good : {"48", "96", "144", "1536", "0x60", " 96 "})
+    EXPECT_EQ(FontDpiProblem(good), std::nullopt) << good;
+  EXPECT_EQ(FontDpiProblem(nullptr), std::nullopt);
+  EXPECT_EQ(FontDpiProblem(""), std::nullopt);
+  for (const char* bad :
+       {"47", "1537", "100000", "0", "-96", "96.5", "abc", "99999999999999999999"}) {
+    EXPECT_EQ(FontDpiProblem(bad),
+              "QT_FONT_DPI \"" + std::string(bad) + "\" is no DPI from 48 to 1536; it is left out")
+        << bad;
+  }
+}
+
+TEST(StartMessages, ScreenScaleFactorListsWithNoScaleAreNamed) {
+  for (const char* good : {"2", "1;2", "0.5;16", "DP-1=2;HDMI-1=1.5", "2;", " 1.5 "})
+    EXPECT_EQ(ScreenScaleFactorsProblem(good), std::nullopt) << good;
+  EXPECT_EQ(ScreenScaleFactorsProblem(nullptr), std::nullopt);
+  for (const char* bad : {"60", "0", "1;nan", "DP-1=17", "DP-1=", "2;x", "inf"}) {
+    EXPECT_EQ(ScreenScaleFactorsProblem(bad),
+              "QT_SCREEN_SCALE_FACTORS \"" + std::string(bad) +
+                  "\" holds no scale from 0.5 to 16; it is left out")
+        << bad;
+  }
+}
+
+TEST(StartMessages, TooFewFreeDescriptorsAreNamed) {
+  EXPECT_EQ(DescriptorProblem(15, 20), std::nullopt);
+  EXPECT_EQ(DescriptorProblem(1000, 1024), std::nullopt);
+  EXPECT_EQ(DescriptorProblem(14, 19),
+            "only 14 file descriptors are free under ulimit -n 19; the start needs 15");
+  EXPECT_EQ(DescriptorProblem(0, 3),
+            "only 0 file descriptors are free under ulimit -n 3; the start needs 15");
 }
 
 TEST(StartMessages, DisplayLineNamesTheCauseAndEscapesTheEnvironment) {

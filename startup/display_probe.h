@@ -1,0 +1,42 @@
+#pragma once
+// Whether the local X server of $DISPLAY answers, asked before Qt starts.
+//
+// Qt's X client waits without end for the server's first reply: a server
+// that takes the connection and then says nothing, or something that is no
+// X reply, kept the start waiting for its 12-second deadline. So the start
+// asks first, as the X client would (the opening request without
+// authorisation, to which a live server replies at once, a refusal
+// included), and ends in one line when no reply comes within a few seconds
+// or the reply is no X server's:
+//
+//   vantorel: cannot open the graphical display ":7" (it did not answer within 3 seconds);
+//             a graphical display is needed
+
+#include <string_view>
+
+namespace vantorel {
+
+// ":7", ":7.0" or "unix:7" -> 7; anything else (a host, Wayland) -> -1.
+int LocalDisplayNumber(std::string_view display);
+
+enum class TXAnswer {
+  Unreachable,  // no server there to connect to: Qt says so itself
+  Closed,       // it took the connection and closed it, going away
+  Silent,       // no reply in time
+  NotX,         // a reply, but not an X server's
+  Answered,     // an X server's reply (success, refusal or authentication)
+};
+
+// What the first bytes a server sent say: `received` what came (up to the 8
+// of the reply's fixed start), `ended` whether the server closed the
+// connection after them. Less than 8 and not ended: no reply in time.
+TXAnswer ClassifySetupReply(std::string_view received, bool ended);
+
+// The seconds a server has for its first reply.
+inline constexpr int kAnswerSeconds = 3;
+
+// Before Qt starts, with the X platform: a local X server that does not
+// answer, or not as one, ends the start (FailStart).
+void CheckDisplayAnswers();
+
+}  // namespace vantorel
