@@ -33,9 +33,6 @@ bool WaylandChosen(const char* platform, const char* display, const char* waylan
   return !IsSet(display) && IsSet(wayland);
 }
 
-// Outside text, escaped as every echo is.
-std::string Quoted(std::string_view text) { return "\"" + ShownWord(text) + "\""; }
-
 // What Qt said first, kept while the program starts. Qt's messages come
 // from either thread (the second one looks up the fonts).
 std::mutex g_wordsMutex;
@@ -75,8 +72,9 @@ void PassMessages(QtMsgType type, const QMessageLogContext& context, const QStri
   if (type == QtFatalMsg && !StartIsOver()) {
     if (MemoryIsShort()) ExitOutOfMemory();
     KeepWords(message);
-    FailStart(Fill(Tr("cannot show the window on the display platform {1} (Qt: {2})"),
-                   {Quoted(DisplayPlatformName(std::getenv("QT_QPA_PLATFORM"))), QtFirstWords()}));
+    FailStart(
+        Fill(Tr("cannot show the window on the display platform {1} (Qt: {2})"),
+             {QuotedWord(DisplayPlatformName(std::getenv("QT_QPA_PLATFORM"))), QtFirstWords()}));
   }
   KeepWords(message);
   if (g_qtHandler != nullptr) g_qtHandler(type, context, message);
@@ -116,7 +114,7 @@ std::string_view DisplayPlatformName(const char* platform) {
 
 std::string QtFirstWords() {
   const std::lock_guard lock(g_wordsMutex);
-  return ShownWord(FirstWords(), kMostCauseCharacters);
+  return ShownWord(FirstWords(), kMostCauseCharacters, TQuotes::None);
 }
 
 TWaylandPlugin FindWaylandPlugin(std::string_view qtWords) {
@@ -153,7 +151,7 @@ std::string NoDisplayMessage(const char* platform, const char* display, const ch
     const std::string_view socket = IsSet(waylandDisplay) ? waylandDisplay : "wayland-0";
     return PrefixedMessage(
         Fill(Tr("cannot open the Wayland display {1}{2}; a graphical display is needed"),
-             {Quoted(socket), why}));
+             {QuotedWord(socket), why}));
   }
   if (!chosen || name == "xcb") {
     if (!IsSet(display)) {
@@ -164,16 +162,16 @@ std::string NoDisplayMessage(const char* platform, const char* display, const ch
     }
     return PrefixedMessage(
         Fill(Tr("cannot open the graphical display {1}{2}; a graphical display is needed"),
-             {Quoted(display), why}));
+             {QuotedWord(display), why}));
   }
   return PrefixedMessage(
       Fill(Tr("cannot start the display platform {1}{2}; a graphical display is needed"),
-           {Quoted(name), why}));
+           {QuotedWord(name), why}));
 }
 
 std::string LostDisplayMessage(const char* display) {
   return PrefixedMessage(Fill(Tr("lost the graphical display {1}; a graphical display is needed"),
-                              {Quoted(IsSet(display) ? display : "")}));
+                              {QuotedWord(IsSet(display) ? display : "")}));
 }
 
 TDisplayWatch::TDisplayWatch() {

@@ -108,7 +108,7 @@ void CheckDisplayAnswers() {
     default: return;  // an answer, or a server going away: Qt tells
   }
   FailStart(Fill(Tr("cannot open the graphical display {1}{2}; a graphical display is needed"),
-                 {"\"" + ShownWord(display) + "\"", " (" + why + ")"}));
+                 {QuotedWord(display), " (" + why + ")"}));
 }
 
 }  // namespace vantorel

@@ -35,8 +35,6 @@ bool IsDrawableScale(const std::string& text) {
          std::isfinite(scale) && scale >= kSmallestScaleFactor && scale <= kLargestScaleFactor;
 }
 
-std::string Quoted(const char* value) { return "\"" + ShownWord(value) + "\""; }
-
 // Says the problem once the window shows and gives the variable `replacement`
 // (null: unsets it).
 void Replace(const char* name, const std::optional<std::string>& problem, const char* replacement) {
@@ -55,7 +53,7 @@ void Replace(const char* name, const std::optional<std::string>& problem, const 
 std::optional<std::string> ScaleFactorProblem(const char* value) {
   if (value == nullptr || *value == '\0' || IsDrawableScale(value)) return std::nullopt;
   return Fill(Tr("QT_SCALE_FACTOR {1} is no scale from 0.5 to 16; the window is drawn at 1"),
-              {Quoted(value)});
+              {QuotedWord(value)});
 }
 
 std::optional<std::string> FontDpiProblem(const char* value) {
@@ -71,7 +69,7 @@ std::optional<std::string> FontDpiProblem(const char* value) {
   const auto largest = static_cast<long>(kLargestScaleFactor * kDpiAtOne);
   if (number && dpi >= smallest && dpi <= largest) return std::nullopt;
   return Fill(Tr("QT_FONT_DPI {1} is no DPI from {2} to {3}; it is left out"),
-              {Quoted(value), std::to_string(smallest), std::to_string(largest)});
+              {QuotedWord(value), std::to_string(smallest), std::to_string(largest)});
 }
 
 std::optional<std::string> ScreenScaleFactorsProblem(const char* value) {
@@ -87,7 +85,7 @@ std::optional<std::string> ScreenScaleFactorsProblem(const char* value) {
   }
   if (good) return std::nullopt;
   return Fill(Tr("QT_SCREEN_SCALE_FACTORS {1} holds no scale from 0.5 to 16; it is left out"),
-              {Quoted(value)});
+              {QuotedWord(value)});
 }
 
 void UseDrawableScaleFactor() {

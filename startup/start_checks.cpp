@@ -39,7 +39,7 @@ std::string Platform() {
   const std::string name = started.isEmpty()
                                ? std::string(DisplayPlatformName(std::getenv("QT_QPA_PLATFORM")))
                                : started.toStdString();
-  return "\"" + ShownWord(name) + "\"";
+  return QuotedWord(name);
 }
 
 std::string Because() {

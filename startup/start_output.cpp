@@ -91,7 +91,8 @@ void ReleaseStartOutput() {
   for (std::size_t start = 0; start < held.size();) {
     const std::size_t end = std::min(held.find('\n', start), held.size());
     const std::string line =
-        ShownWord(std::string_view(held).substr(start, end - start), held.size()) + "\n";
+        ShownWord(std::string_view(held).substr(start, end - start), held.size(), TQuotes::None) +
+        "\n";
     WriteAll(STDERR_FILENO, line.data(), line.size());
     start = end + 1;
   }

@@ -115,4 +115,8 @@ std::string ShownLine(std::string_view line, std::size_t most) {
   return Shown(line, most, {false, 0});
 }
 
+std::string QuotedWord(std::string_view word, std::size_t most) {
+  return "\"" + ShownWord(word, most, TQuotes::QuotationMarks) + "\"";
+}
+
 }  // namespace vantorel

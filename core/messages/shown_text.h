@@ -67,6 +67,11 @@ inline constexpr std::size_t kMostShownCharacters = 32;
 std::string ShownWord(std::string_view word, std::size_t most = kMostShownCharacters,
                       TQuotes quotes = TQuotes::Apostrophes);
 
+// The text by the rule above between quotation marks, as a line of ours
+// names a value from the environment: 0, a newline and 2 are written as
+// "0\n2", the quotation marks included; a quotation mark inside as \".
+std::string QuotedWord(std::string_view word, std::size_t most = kMostShownCharacters);
+
 // A whole line of ours, whose echoes were made by ShownWord: the characters
 // that must be escaped wherever they stand (MustEscape) and the bytes that
 // are not UTF-8 are, should outside text have slipped in unescaped; its

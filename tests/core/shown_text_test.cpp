@@ -156,6 +156,13 @@ TEST(ShownWord, AnEscapedMarkCountsAsOneCharacterOfTheCut) {
   }());
 }
 
+// A value named in quotation marks: their mark is escaped, an apostrophe not.
+TEST(QuotedWord, EscapesTheQuotationMarksItStandsIn) {
+  EXPECT_EQ(QuotedWord("0\n2"), "\"0\\n2\"");
+  EXPECT_EQ(QuotedWord("a'b\"c"), "\"a'b\\\"c\"");
+  EXPECT_EQ(QuotedWord(""), "\"\"");
+}
+
 TEST(ShownLine, EscapesWhatBreaksTheLineAndKeepsOurMarks) {
   const struct {
     std::string line;
