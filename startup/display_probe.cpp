@@ -3,9 +3,10 @@
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <time.h>
 #include <unistd.h>
 
-#include <chrono>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -24,38 +25,33 @@ namespace {
 constexpr std::size_t kReplyStart = 8;
 constexpr unsigned char kProtocolMajor = 11;
 
-struct TProbe {
-  std::string received;
-  bool ended = false;
-  bool connected = false;
-};
-
-// Connects, sends the opening request and reads the reply's fixed start,
-// within the time a server has.
-TProbe Probe(const sockaddr_un& address, socklen_t length) {
-  TProbe probe;
-  const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (fd < 0) return probe;
-  probe.connected = connect(fd, reinterpret_cast<const sockaddr*>(&address), length) == 0;
-  // Little-endian, protocol 11.0, no authorisation.
+// Sends the opening request on `fd` and reads into `opening` until `want`
+// bytes came, the server closed the connection or the time ran out.
+void Exchange(int fd, std::size_t want, int millis, TOpening& opening) {
   static const unsigned char kOpening[12] = {'l', 0, kProtocolMajor, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-  if (probe.connected && send(fd, kOpening, sizeof kOpening, MSG_NOSIGNAL) < 0) probe.ended = true;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kAnswerSeconds);
-  while (probe.connected && !probe.ended && probe.received.size() < kReplyStart) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-        deadline - std::chrono::steady_clock::now());
-    pollfd reply{fd, POLLIN, 0};
-    if (left.count() <= 0 || poll(&reply, 1, static_cast<int>(left.count())) == 0) break;
-    char bytes[kReplyStart];
-    const ssize_t n = recv(fd, bytes, kReplyStart - probe.received.size(), 0);
-    if (n <= 0) {
-      probe.ended = true;
-    } else {
-      probe.received.append(bytes, static_cast<std::size_t>(n));
-    }
+  if (send(fd, kOpening, sizeof kOpening, MSG_NOSIGNAL) < 0) {
+    opening.Ended = true;
+    return;
   }
-  close(fd);
-  return probe;
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  const long long deadline = now.tv_sec * 1000LL + now.tv_nsec / 1000000 + millis;
+  while (opening.Received < want) {
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    const long long left = deadline - (now.tv_sec * 1000LL + now.tv_nsec / 1000000);
+    pollfd reply{fd, POLLIN, 0};
+    if (left <= 0 || poll(&reply, 1, static_cast<int>(left)) <= 0) return;
+    const ssize_t n = recv(fd, opening.Bytes + opening.Received, want - opening.Received, 0);
+    if (n <= 0) {
+      opening.Ended = true;
+      return;
+    }
+    opening.Received += static_cast<std::size_t>(n);
+  }
+}
+
+bool Connect(int fd, const sockaddr_un& address, socklen_t length) {
+  return connect(fd, reinterpret_cast<const sockaddr*>(&address), length) == 0;
 }
 
 }  // namespace
@@ -82,25 +78,47 @@ TXAnswer ClassifySetupReply(std::string_view received, bool ended) {
   return x ? TXAnswer::Answered : TXAnswer::NotX;
 }
 
-void CheckDisplayAnswers() {
-  if (DisplayPlatformName(std::getenv("QT_QPA_PLATFORM")) != "xcb") return;
+std::optional<TXSocket> LocalXSocket() {
+  if (DisplayPlatformName(std::getenv("QT_QPA_PLATFORM")) != "xcb") return std::nullopt;
   const char* display = std::getenv("DISPLAY");
   const int number = LocalDisplayNumber(display != nullptr ? display : "");
-  if (number < 0) return;
-  // The X client tries the abstract socket first, then the file.
+  if (number < 0) return std::nullopt;
   const std::string path = "/tmp/.X11-unix/X" + std::to_string(number);
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  std::memcpy(address.sun_path + 1, path.c_str(), path.size());
-  TProbe probe =
-      Probe(address, static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + path.size()));
-  if (!probe.connected) {
-    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
-    probe = Probe(address, sizeof address);
+  TXSocket socket;
+  socket.File.sun_family = AF_UNIX;
+  std::memcpy(socket.File.sun_path, path.c_str(), path.size() + 1);
+  socket.Abstract.sun_family = AF_UNIX;  // a name led by a zero byte
+  std::memcpy(socket.Abstract.sun_path + 1, path.c_str(), path.size());
+  socket.AbstractLength = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + path.size());
+  return socket;
+}
+
+TOpening OpenX(const TXSocket& socket, std::size_t want, int millis) {
+  TOpening opening;
+  want = std::min(want, sizeof opening.Bytes);
+  for (const bool abstract : {true, false}) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) {
+      opening.NoSocket = true;
+      return opening;
+    }
+    opening.Connected = abstract ? Connect(fd, socket.Abstract, socket.AbstractLength)
+                                 : Connect(fd, socket.File, sizeof socket.File);
+    if (opening.Connected) Exchange(fd, want, millis, opening);
+    close(fd);
+    if (opening.Connected) break;
   }
-  if (!probe.connected) return;
+  return opening;
+}
+
+void CheckDisplayAnswers() {
+  const std::optional<TXSocket> socket = LocalXSocket();
+  if (!socket) return;
+  const TOpening probe = OpenX(*socket, kReplyStart, kAnswerSeconds * 1000);
+  const char* display = std::getenv("DISPLAY");
+  if (!probe.Connected) return;
   std::string why;
-  switch (ClassifySetupReply(probe.received, probe.ended)) {
+  switch (ClassifySetupReply(std::string_view(probe.Bytes, probe.Received), probe.Ended)) {
     case TXAnswer::Silent:
       why = Fill(Tr("it did not answer within {1} seconds"), {std::to_string(kAnswerSeconds)});
       break;

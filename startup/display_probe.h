@@ -12,12 +12,42 @@
 //   vantorel: cannot open the graphical display ":7" (it did not answer within 3 seconds);
 //             a graphical display is needed
 
+#include <sys/socket.h>
+#include <sys/un.h>
+
+#include <cstddef>
+#include <optional>
 #include <string_view>
 
 namespace vantorel {
 
 // ":7", ":7.0" or "unix:7" -> 7; anything else (a host, Wayland) -> -1.
 int LocalDisplayNumber(std::string_view display);
+
+// The local X server's socket for $DISPLAY, with the X platform chosen: the
+// abstract name the X client tries first, then the file
+// /tmp/.X11-unix/X<N>. None for another platform or a display that is no
+// local X server (a remote host, Wayland). Plain values: a signal handler
+// may use them.
+struct TXSocket {
+  sockaddr_un Abstract{};
+  socklen_t AbstractLength = 0;
+  sockaddr_un File{};
+};
+std::optional<TXSocket> LocalXSocket();
+
+// The opening request sent as the X client sends it (little-endian,
+// protocol 11.0, no authorisation) and up to `want` bytes of the reply read
+// within `millis`, on the abstract socket or, where it takes no connection,
+// the file. Safe in a signal handler: no allocation.
+struct TOpening {
+  bool NoSocket = false;   // no socket could be made to try with
+  bool Connected = false;  // a server took the connection
+  bool Ended = false;      // the server closed it after what it sent
+  std::size_t Received = 0;
+  char Bytes[8] = {};
+};
+TOpening OpenX(const TXSocket& socket, std::size_t want, int millis);
 
 enum class TXAnswer {
   Unreachable,  // no server there to connect to: Qt says so itself

@@ -1,12 +1,9 @@
 #include "startup/start_guard.h"
 
 #include <malloc.h>
-#include <poll.h>
 #include <signal.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
-#include <sys/socket.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -65,10 +62,9 @@ constexpr unsigned kStartSeconds = 90;
 constexpr unsigned kStartSeconds = 12;
 #endif
 
-// The X server's socket for $DISPLAY, or an empty path for a display that is
-// not a local X server (a remote host, Wayland).
-sockaddr_un g_xSocket{};
-bool g_haveXSocket = false;
+// The X server's socket for $DISPLAY, if it is a local X server's: made
+// beforehand, since a signal handler cannot.
+std::optional<TXSocket> g_xSocket;
 
 // A start that needs this much more address space than is left is near its
 // limit: larger than any one allocation of a start (a thread's stack is 8 MiB).
@@ -80,37 +76,6 @@ constexpr int kAnswerMillis = 1000;
 
 // Nothing to do if the write fails: the exit status still tells.
 [[noreturn]] void WriteAndExit(const TLine& line) { EndStart(line.text, line.length); }
-
-void PrepareDisplaySocket() {
-  // Only the X platform talks to $DISPLAY; another one failing says nothing of it.
-  if (DisplayPlatformName(std::getenv("QT_QPA_PLATFORM")) != "xcb") return;
-  const char* display = std::getenv("DISPLAY");
-  const int number = LocalDisplayNumber(display != nullptr ? display : "");
-  if (number < 0) return;
-  const std::string path = "/tmp/.X11-unix/X" + std::to_string(number);
-  g_xSocket.sun_family = AF_UNIX;
-  std::memcpy(g_xSocket.sun_path, path.c_str(), path.size() + 1);
-  g_haveXSocket = true;
-}
-
-// Whether an X server answers on the socket: a server shutting down may
-// still take the connection, so it must reply to the opening request too
-// (any reply, a refusal for want of authorisation included).
-bool Answers(const sockaddr_un& address, socklen_t length) {
-  const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (fd < 0) return true;  // no socket to try with: nothing is known about the server
-  bool answered = false;
-  if (connect(fd, reinterpret_cast<const sockaddr*>(&address), length) == 0) {
-    // Little-endian, protocol 11.0, no authorisation.
-    static const unsigned char kOpening[12] = {'l', 0, 11, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-    pollfd reply{fd, POLLIN, 0};
-    unsigned char first = 0;
-    answered = write(fd, kOpening, sizeof kOpening) == static_cast<ssize_t>(sizeof kOpening) &&
-               poll(&reply, 1, kAnswerMillis) == 1 && read(fd, &first, 1) == 1;
-  }
-  close(fd);
-  return answered;
-}
 
 // Runs on the thread's alternate stack (startup/start_stack.h), so a stack
 // that overflowed can still be told.
@@ -190,7 +155,7 @@ void InstallStartGuard() {
   mallopt(M_ARENA_MAX, 1);
   HoldStartOutput();
   PrepareStartLines();
-  PrepareDisplaySocket();
+  g_xSocket = LocalXSocket();
   std::set_new_handler(OnAllocationFailure);
   std::set_terminate(OnUncaughtException);
   // A write to a display that went away then fails with EPIPE, which the X
@@ -254,15 +219,13 @@ bool MemoryIsShort() {
 
 void ExitOutOfMemory() { WriteAndExit(g_started ? g_noMemory : g_noMemoryToStart); }
 
+// A server shutting down may still take the connection, so it must reply to
+// the opening request too (any reply, a refusal for want of authorisation
+// included). Without a socket to try with, nothing is known of the server.
 bool DisplayIsGone() {
-  if (!g_haveXSocket) return false;
-  // The X client tries the abstract socket of the same name first.
-  sockaddr_un abstractSocket = g_xSocket;
-  abstractSocket.sun_path[0] = '\0';
-  std::memcpy(abstractSocket.sun_path + 1, g_xSocket.sun_path, sizeof g_xSocket.sun_path - 1);
-  const auto pathLength =
-      static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + std::strlen(g_xSocket.sun_path));
-  return !Answers(abstractSocket, pathLength) && !Answers(g_xSocket, sizeof g_xSocket);
+  if (!g_xSocket) return false;
+  const TOpening opening = OpenX(*g_xSocket, 1, kAnswerMillis);
+  return !opening.NoSocket && opening.Received == 0;
 }
 
 void ExitDisplayLost() { WriteAndExit(g_displayLost); }
