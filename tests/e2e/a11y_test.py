@@ -76,6 +76,21 @@ def stop(program, timeout=5):
     return out or b""
 
 
+def start_window(program, prefix):
+    """The program on the X display with its accessibility on and a runtime
+    folder of its own, its output kept for stop_and_show."""
+    env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+               XDG_RUNTIME_DIR=tempfile.mkdtemp(prefix=prefix))
+    return subprocess.Popen([program], env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+
+
+def stop_and_show(program):
+    """Stops the program and shows the end of what it wrote, if anything."""
+    out = stop(program)
+    if out.strip():
+        print(f"  the program's output:\n{out.decode(errors='replace')[-2000:]}")
+
+
 def find_frame():
     desktop = pyatspi.Registry.getDesktop(0)
     for app in desktop:
@@ -238,13 +253,7 @@ def main():
     if missing:
         print(f"FAIL: {missing}", file=sys.stderr)
         return 1
-    env = dict(os.environ)
-    env["QT_QPA_PLATFORM"] = "xcb"
-    env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
-    runtime = tempfile.mkdtemp(prefix="vantorel-a11y-")
-    env["XDG_RUNTIME_DIR"] = runtime
-    program = subprocess.Popen([args.program], env=env, stdout=subprocess.PIPE,
-                               stderr=subprocess.STDOUT)
+    program = start_window(args.program, "vantorel-a11y-")
     try:
         heard, news = check(args.program)
         # Keyboard focus: Tab focuses the first column's current swatch.
@@ -263,9 +272,7 @@ def main():
         print(f"FAIL a11y: {failure}", file=sys.stderr, flush=True)
         return 1
     finally:
-        out = stop(program)
-        if out.strip():
-            print(f"  the program's output:\n{out.decode(errors='replace')[-2000:]}")
+        stop_and_show(program)
     print("PASS a11y", flush=True)
     return 0
 

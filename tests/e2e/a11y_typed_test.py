@@ -16,15 +16,13 @@ nothing. Exits 1 at the first wrong fact.
 """
 
 import argparse
-import os
 import subprocess
 import sys
-import tempfile
 
 import pyatspi
 
 from a11y_test import (PM, Failure, children, display_and_bus_missing, expect, find_frame, pump,
-                       say, stop, wait_for)
+                       say, start_window, stop_and_show, wait_for)
 
 TOO_LONG = "At most 16 characters."
 
@@ -146,19 +144,14 @@ def main():
     if missing:
         print(f"FAIL: {missing}", file=sys.stderr)
         return 1
-    env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-               XDG_RUNTIME_DIR=tempfile.mkdtemp(prefix="vantorel-a11y-typed-"))
-    program = subprocess.Popen([args.program], env=env, stdout=subprocess.PIPE,
-                               stderr=subprocess.STDOUT)
+    program = start_window(args.program, "vantorel-a11y-typed-")
     try:
         check(args.code, args.xdotool)
     except Failure as failure:
         print(f"FAIL a11y-typed: {failure}", file=sys.stderr, flush=True)
         return 1
     finally:
-        out = stop(program)
-        if out.strip():
-            print(f"  the program's output:\n{out.decode(errors='replace')[-2000:]}")
+        stop_and_show(program)
     print("PASS a11y-typed", flush=True)
     return 0
 
