@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/messages/translation.h"
+#include "tests/support/every_language.h"
 #include "tests/support/named_param.h"
 #include "tests/ui/host_fixture.h"
 
@@ -133,20 +134,7 @@ TEST_F(KeyHostTest, EveryRefusedKeyFitsTheStrip) {
     }
     return shown;
   };
-  const std::vector<std::string> english = messages();
-  const std::string locale = std::setlocale(LC_ALL, nullptr);
-  for (const char* language : {"de", "fr", "es"}) {
-    SCOPED_TRACE(language);
-    setenv("LC_ALL", "C.UTF-8", 1);  // gettext follows LANGUAGE under any locale but C
-    setenv("LANGUAGE", language, 1);
-    StartTranslation();
-    const std::vector<std::string> translated = messages();
-    for (std::size_t i = 0; i < english.size(); ++i) EXPECT_NE(translated[i], english[i]);
-  }
-  unsetenv("LC_ALL");
-  unsetenv("LANGUAGE");
-  std::setlocale(LC_ALL, locale.c_str());
-  KeepNumbersPlain();
+  ExpectInEveryLanguage(messages);
 }
 
 }  // namespace

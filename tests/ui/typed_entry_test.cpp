@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/messages/translation.h"
+#include "tests/support/every_language.h"
 #include "tests/support/named_param.h"
 #include "tests/ui/host_fixture.h"
 #include "tests/ui/refused_entries.h"
@@ -223,21 +224,7 @@ TEST_F(KeyHostTest, EveryStripMessageFitsTheStrip) {
     }
     return shown;
   };
-  const std::vector<std::string> english = messages();
-  const std::string locale = std::setlocale(LC_ALL, nullptr);
-  for (const char* language : {"de", "fr", "es"}) {
-    SCOPED_TRACE(language);
-    // gettext follows LANGUAGE under any locale but C.
-    setenv("LC_ALL", "C.UTF-8", 1);
-    setenv("LANGUAGE", language, 1);
-    StartTranslation();
-    const std::vector<std::string> translated = messages();
-    for (std::size_t i = 0; i < english.size(); ++i) EXPECT_NE(translated[i], english[i]);
-  }
-  unsetenv("LC_ALL");
-  unsetenv("LANGUAGE");
-  std::setlocale(LC_ALL, locale.c_str());
-  KeepNumbersPlain();
+  ExpectInEveryLanguage(messages);
 }
 
 // A focus move drops the entry; the focused column follows a typed value.
