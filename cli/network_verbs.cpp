@@ -10,6 +10,7 @@
 #include "cli/answer_text.h"
 #include "cli/command_line.h"
 #include "cli/part_options.h"
+#include "cli/search_progress.h"
 #include "cli/verb_table.h"
 #include "cli/verbs.h"
 #include "core/code/code_words.h"
@@ -113,7 +114,12 @@ std::string OrOutOfMemory(TWork work) {
 std::string CombineText(const std::string& targetText, const TCommandLine& line) {
   const TDecimal target = ReadOhms("combine", targetText);
   const int most = ReadMax(line);
-  const std::vector<TNetworkAnswer> answers = BestNetworks(ReadParts(line), target, most);
+  const std::vector<TDecimal> parts = ReadParts(line);
+  std::vector<TNetworkAnswer> answers;
+  {
+    const TSearchProgressLine progress;
+    answers = BestNetworks(parts, target, most, progress.Control());
+  }
   if (line.Output == TOutput::Json) {
     std::string text;
     for (const TNetworkAnswer& answer : answers) {
@@ -141,7 +147,12 @@ std::string CombineText(const std::string& targetText, const TCommandLine& line)
 std::string DividerText(const TCommandLine& line) {
   std::optional<mpq_class> vin;
   const TDividerRequest request = ReadDivider(line, vin);
-  const std::vector<TDividerAnswer> answers = BestDividers(ReadParts(line), request);
+  const std::vector<TDecimal> parts = ReadParts(line);
+  std::vector<TDividerAnswer> answers;
+  {
+    const TSearchProgressLine progress;
+    answers = BestDividers(parts, request, progress.Control());
+  }
   if (answers.empty())
     throw TUsageError(Fill(Tr("no divider of these parts has {1}"), {LoadText(request)}));
   std::string text;

@@ -44,11 +44,18 @@ struct TLimits {
   double low = 0, high = std::numeric_limits<double>::infinity();
 };
 
+// The work in rough units, for the progress told: each table of pairs, and
+// the walks of all nine pairings of sides together.
+constexpr double kTableWork = 3;
+constexpr double kWalkWork = 2;
+constexpr double kWholeWork = 2 * kTableWork + kWalkWork;
+
 class TSearch {
  public:
-  TSearch(const std::vector<TDecimal>& parts, const TDividerRequest& request)
+  TSearch(const std::vector<TDecimal>& parts, const TDividerRequest& request, TSearchSteps& steps)
       : m_ratio(request.Ratio.get_d()),
         m_request(request),
+        m_steps(steps),
         m_pools(3, TCandidatePool<TCandidate>(m_ratio, [&parts, &request](auto& kept) {
                   std::size_t winner = 0;
                   if (Decide(kept, parts, request, &winner)) {
@@ -63,8 +70,11 @@ class TSearch {
       m_tables[kSingle].First.push_back(i);
       m_tables[kSingle].Second.push_back(i);
     }
-    m_tables[kSeriesPair] = MakePairTable(values, TPairJoin::Series);
-    m_tables[kParallelPair] = MakePairTable(values, TPairJoin::Parallel);
+    m_steps.Piece(0, kTableWork / kWholeWork);
+    m_tables[kSeriesPair] = MakePairTable(values, TPairJoin::Series, &m_steps);
+    m_steps.Piece(kTableWork / kWholeWork, 2 * kTableWork / kWholeWork);
+    m_tables[kParallelPair] = MakePairTable(values, TPairJoin::Parallel, &m_steps);
+    m_steps.Done(2 * kTableWork / kWholeWork);
     const double load = ToDouble(request.LoadOhms);
     const double within = request.Within.get_d();
     m_loadLow = load * (1 - within) * (1 - kHair);
@@ -73,7 +83,10 @@ class TSearch {
 
   void Run() {
     for (int top = kSingle; top <= kParallelPair; ++top) {
-      for (int bottom = kSingle; bottom <= kParallelPair; ++bottom) Pair(top, bottom);
+      for (int bottom = kSingle; bottom <= kParallelPair; ++bottom) {
+        Pair(top, bottom);
+        m_steps.Done((2 * kTableWork + kWalkWork * (3 * top + bottom + 1) / 9) / kWholeWork);
+      }
     }
   }
   std::vector<TCandidate> Kept(int count) {
@@ -138,6 +151,7 @@ class TSearch {
 
   void Try(int topKind, int bottomKind, std::size_t i, TCandidatePool<TCandidate>& pool,
            std::size_t& at) {
+    m_steps.Step();
     const TPairTable& tops = Table(topKind);
     const TPairTable& bottoms = Table(bottomKind);
     const double b = bottoms.Values[i];
@@ -156,6 +170,7 @@ class TSearch {
 
   double m_ratio;
   const TDividerRequest& m_request;
+  TSearchSteps& m_steps;
   std::array<TPairTable, 3> m_tables;
   double m_loadLow = 0, m_loadHigh = 0;
   std::vector<TCandidatePool<TCandidate>> m_pools;
@@ -203,9 +218,11 @@ std::optional<TDividerAnswer> Decide(const std::vector<TCandidate>& kept,
 }  // namespace
 
 std::vector<TDividerAnswer> BestDividers(const std::vector<TDecimal>& parts,
-                                         const TDividerRequest& request) {
+                                         const TDividerRequest& request,
+                                         const TSearchControl* control) {
   if (parts.empty()) return {};
-  TSearch search(parts, request);
+  TSearchSteps steps(control);
+  TSearch search(parts, request, steps);
   search.Run();
   std::vector<TDividerAnswer> answers;
   for (int count = 2; count <= 4; ++count) {

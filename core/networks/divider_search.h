@@ -15,6 +15,7 @@
 
 #include "core/code/decimal.h"
 #include "core/networks/resistor_network.h"
+#include "core/networks/search_control.h"
 
 namespace vantorel {
 
@@ -36,8 +37,10 @@ struct TDividerAnswer {
 
 // One answer per part count from 2 to 4, fewest first, each only when its
 // ratio comes nearer than every answer with fewer parts. None where no
-// divider meets the load.
+// divider meets the load. With a `control`, the search tells its progress
+// and throws TSearchCancelled once cancelled.
 std::vector<TDividerAnswer> BestDividers(const std::vector<TDecimal>& parts,
-                                         const TDividerRequest& request);
+                                         const TDividerRequest& request,
+                                         const TSearchControl* control = nullptr);
 
 }  // namespace vantorel

@@ -74,19 +74,22 @@ std::optional<TNetworkAnswer> Decide(const std::vector<TCandidate>& kept,
 }  // namespace
 
 std::vector<TNetworkAnswer> BestNetworks(const std::vector<TDecimal>& parts, const TDecimal& target,
-                                         int mostParts) {
+                                         int mostParts, const TSearchControl* control) {
   if (parts.empty()) return {};
   mostParts = std::clamp(mostParts, 1, kMostNetworkParts);
   const mpq_class exactTarget = Rational(target);
-  TShapeSearch search(PartDoubles(parts), ToDouble(target),
-                      [&parts, &exactTarget](std::vector<TCandidate>& kept) {
-                        std::size_t winner = 0;
-                        if (Decide(kept, parts, exactTarget, &winner)) {
-                          kept = {kept[winner]};
-                        } else {
-                          kept.clear();
-                        }
-                      });
+  TSearchSteps steps(control);
+  TShapeSearch search(
+      PartDoubles(parts), ToDouble(target),
+      [&parts, &exactTarget](std::vector<TCandidate>& kept) {
+        std::size_t winner = 0;
+        if (Decide(kept, parts, exactTarget, &winner)) {
+          kept = {kept[winner]};
+        } else {
+          kept.clear();
+        }
+      },
+      steps, mostParts);
   std::vector<TNetworkAnswer> answers;
   for (int count = 1; count <= mostParts; ++count) {
     // A count is shown only when it comes nearer than the fewer parts do.
@@ -100,6 +103,7 @@ std::vector<TNetworkAnswer> BestNetworks(const std::vector<TDecimal>& parts, con
     answers.push_back(std::move(*answer));
     if (error == 0) break;  // nothing with more parts can come nearer
   }
+  steps.Done(1);
   return answers;
 }
 

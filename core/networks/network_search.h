@@ -17,6 +17,7 @@
 
 #include "core/code/decimal.h"
 #include "core/networks/resistor_network.h"
+#include "core/networks/search_control.h"
 
 namespace vantorel {
 
@@ -32,8 +33,10 @@ struct TNetworkAnswer {
 // One answer per part count from 1 to `mostParts`, fewest first, each only
 // when it comes nearer the target than every answer with fewer parts (an
 // exact hit with one part is the only answer). `parts` ascending, distinct,
-// positive; `target` positive.
+// positive; `target` positive. With a `control`, the search tells its
+// progress and throws TSearchCancelled once cancelled.
 std::vector<TNetworkAnswer> BestNetworks(const std::vector<TDecimal>& parts, const TDecimal& target,
-                                         int mostParts = kMostNetworkParts);
+                                         int mostParts = kMostNetworkParts,
+                                         const TSearchControl* control = nullptr);
 
 }  // namespace vantorel

@@ -45,11 +45,38 @@ double ParallelNeed(double t, double x) { return x > t ? Missing(t, x) : kInfini
 
 }  // namespace
 
+// The work of each count in rough units, for the progress told: building a
+// table of pairs costs about what three passes over it do.
+constexpr double kTableWork = 3;
+constexpr std::array<double, 4> kCountWork{0, 1, 2 * kTableWork + 1, 9};
+
 TShapeSearch::TShapeSearch(std::vector<double> parts, double target,
-                           const TCandidatePool<TCandidate>::TNarrow& narrow)
+                           const TCandidatePool<TCandidate>::TNarrow& narrow, TSearchSteps& steps,
+                           int mostParts)
     : m_parts(std::move(parts)),
       m_target(target),
-      m_pools(4, TCandidatePool<TCandidate>(target, narrow)) {}
+      m_pools(4, TCandidatePool<TCandidate>(target, narrow)),
+      m_steps(steps) {
+  m_whole = 0;
+  for (int count = 1; count <= mostParts; ++count)
+    m_whole += kCountWork[static_cast<std::size_t>(count - 1)];
+  m_whole = std::max(m_whole, 1.0);
+}
+
+// The work before this piece is done; the piece takes `weight` units.
+void TShapeSearch::Begin(double weight) {
+  m_done += m_weight;
+  m_weight = weight;
+  m_steps.Piece(m_done / m_whole, (m_done + weight) / m_whole);
+}
+
+// Step i of n of the piece begun: the flag is looked at every few thousand
+// steps, the progress every 256.
+void TShapeSearch::Along(std::size_t i, std::size_t n) {
+  m_steps.Step();
+  if ((i & 255) == 0 && m_steps.Watched())
+    m_steps.Along(static_cast<double>(i) / static_cast<double>(n));
+}
 
 TCandidatePool<TCandidate>& TShapeSearch::Pool(int count) {
   return m_pools[static_cast<std::size_t>(count - 1)];
@@ -77,24 +104,38 @@ void TShapeSearch::Probe(const TPairTable& table, double need, std::size_t& at, 
 }
 
 const TPairTable& TShapeSearch::Series() {
-  if (!m_series) m_series = MakePairTable(m_parts, TPairJoin::Series);
+  if (!m_series) m_series = MakePairTable(m_parts, TPairJoin::Series, &m_steps);
   return *m_series;
 }
 const TPairTable& TShapeSearch::Parallel() {
-  if (!m_parallel) m_parallel = MakePairTable(m_parts, TPairJoin::Parallel);
+  if (!m_parallel) m_parallel = MakePairTable(m_parts, TPairJoin::Parallel, &m_steps);
   return *m_parallel;
 }
 
 void TShapeSearch::Run(int count) {
   switch (count) {
     case 1: SearchOne(); break;
-    case 2: SearchTwo(); break;
-    case 3: SearchThree(); break;
+    case 2:
+      Begin(kCountWork[1]);
+      SearchTwo();
+      break;
+    case 3:
+      Begin(kTableWork);
+      Series();
+      Begin(kTableWork);
+      Parallel();
+      Begin(1);
+      SearchThree();
+      break;
     default:
       SearchPairsOfPairs();
+      Begin(1.5);
       ThreeThenPart(Parallel(), kParallel3Plus, true);
+      Begin(1.5);
       ThreeThenPart(Series(), kNestedPlus, false);
+      Begin(1.5);
       ThreeAcrossPart(Series(), kSeries3Bar, true);
+      Begin(1.5);
       ThreeAcrossPart(Parallel(), kNestedBar, false);
       break;
   }
@@ -112,6 +153,7 @@ void TShapeSearch::SearchTwo() {
   const double t = m_target;
   std::size_t series = m_parts.size(), parallel = m_parts.size();
   for (std::uint32_t a = 0; a < m_parts.size(); ++a) {
+    Along(a, m_parts.size());
     const double x = m_parts[a];
     ProbeNearest(m_parts, t - x, series, [&](std::size_t b) {
       Offer(kSeries2, {a, static_cast<std::uint32_t>(b), 0, 0}, x + m_parts[b]);
@@ -130,6 +172,7 @@ void TShapeSearch::SearchThree() {
   std::size_t at[4] = {series.Values.size(), parallel.Values.size(), parallel.Values.size(),
                        series.Values.size()};
   for (std::uint32_t c = 0; c < m_parts.size(); ++c) {
+    Along(c, m_parts.size());
     const double x = m_parts[c];
     const auto plus = [x](double p) { return p + x; };
     const auto bar = [x](double p) { return Bar(p, x); };
@@ -149,6 +192,7 @@ void TShapeSearch::PairWithPair(const TPairTable& first, const TPairTable& secon
   const double t = m_target;
   std::size_t at = second.Values.size();
   for (std::size_t i = 0; i < first.Values.size(); ++i) {
+    Along(i, first.Values.size());
     const double x = first.Values[i];
     const std::array<std::uint32_t, 4> twice{first.First[i], first.Second[i], first.First[i],
                                              first.Second[i]};
@@ -186,12 +230,17 @@ void TShapeSearch::PairWithPair(const TPairTable& first, const TPairTable& secon
 void TShapeSearch::SearchPairsOfPairs() {
   const TPairTable& s = Series();
   const TPairTable& p = Parallel();
-  PairWithPair(s, s, true, kSeries4, true);
-  PairWithPair(p, p, false, kParallel4, true);
-  PairWithPair(p, s, true, kParallelPlus2, false);
-  PairWithPair(s, p, false, kSeriesBar2, false);
-  PairWithPair(p, p, true, kTwoParallels, true);
-  PairWithPair(s, s, false, kTwoSeries, true);
+  const auto pairs = [&](const TPairTable& first, const TPairTable& second, bool series, int shape,
+                         bool same) {
+    Begin(0.5);
+    PairWithPair(first, second, series, shape, same);
+  };
+  pairs(s, s, true, kSeries4, true);
+  pairs(p, p, false, kParallel4, true);
+  pairs(p, s, true, kParallelPlus2, false);
+  pairs(s, p, false, kSeriesBar2, false);
+  pairs(p, p, true, kTwoParallels, true);
+  pairs(s, s, false, kTwoSeries, true);
 }
 
 // (P | C) + D, the pair P from `table`: D and C tried, P looked up. The
@@ -200,6 +249,7 @@ void TShapeSearch::ThreeThenPart(const TPairTable& table, int shape, bool allPar
   const double t = m_target;
   const double leastPair = table.Values.front();
   for (std::uint32_t d = 0; d < m_parts.size(); ++d) {
+    Along(d, m_parts.size());
     const double dv = m_parts[d];
     // Above D: once D is beyond reach above t, so is every larger D.
     if (Hopeless(4, dv - t)) break;
@@ -217,6 +267,7 @@ void TShapeSearch::ThreeThenPart(const TPairTable& table, int shape, bool allPar
     for (auto c = static_cast<std::uint32_t>(from - m_parts.begin());
          c < m_parts.size() && m_parts[c] <= most; ++c) {
       const double cv = m_parts[c];
+      m_steps.Step();
       Probe(table, ParallelNeed(x, cv), at, shape, c, d,
             [cv, dv](double p) { return Bar(p, cv) + dv; });
     }
@@ -229,6 +280,7 @@ void TShapeSearch::ThreeAcrossPart(const TPairTable& table, int shape, bool allS
   const double t = m_target;
   const double leastPair = table.Values.front(), mostPair = table.Values.back();
   for (std::uint32_t d = 0; d < m_parts.size(); ++d) {
+    Along(d, m_parts.size());
     const double dv = m_parts[d];
     // Below D: a D beyond reach below t is hopeless (a larger one need not be).
     if (Hopeless(4, t - dv)) continue;
@@ -247,6 +299,7 @@ void TShapeSearch::ThreeAcrossPart(const TPairTable& table, int shape, bool allS
     for (auto c = static_cast<std::uint32_t>(from - m_parts.begin());
          c < m_parts.size() && m_parts[c] <= most; ++c) {
       const double cv = m_parts[c];
+      m_steps.Step();
       Probe(table, need - cv, at, shape, c, d, [cv, dv](double p) { return Bar(p + cv, dv); });
     }
   }

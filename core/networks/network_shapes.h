@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/networks/pair_table.h"
+#include "core/networks/search_control.h"
 
 namespace vantorel {
 
@@ -48,9 +49,11 @@ struct TCandidate {
 
 class TShapeSearch {
  public:
-  // `narrow` decides between a pool's candidates exactly (TCandidatePool).
+  // `narrow` decides between a pool's candidates exactly (TCandidatePool);
+  // `steps` is told the work done, for up to `mostParts` parts.
   TShapeSearch(std::vector<double> parts, double target,
-               const TCandidatePool<TCandidate>::TNarrow& narrow);
+               const TCandidatePool<TCandidate>::TNarrow& narrow, TSearchSteps& steps,
+               int mostParts);
 
   // Only a network nearer than `error` is wanted with `count` parts (one of
   // fewer parts comes that near): the pool of `count` turns away the rest.
@@ -66,6 +69,8 @@ class TShapeSearch {
   template <class TValue>
   void Probe(const TPairTable& table, double need, std::size_t& at, int shape, std::uint32_t c,
              std::uint32_t d, TValue value);
+  void Begin(double weight);
+  void Along(std::size_t i, std::size_t n);
   const TPairTable& Series();
   const TPairTable& Parallel();
   void SearchOne();
@@ -81,6 +86,8 @@ class TShapeSearch {
   std::optional<TPairTable> m_series, m_parallel;  // built when first needed
   double m_target;
   std::vector<TCandidatePool<TCandidate>> m_pools;
+  TSearchSteps& m_steps;
+  double m_done = 0, m_weight = 0, m_whole = 1;  // of the work, in rough units
 };
 
 }  // namespace vantorel

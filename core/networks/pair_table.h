@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/code/decimal.h"
+#include "core/networks/search_control.h"
 
 namespace vantorel {
 
@@ -30,7 +31,10 @@ enum class TPairJoin { Series, Parallel };
 
 // The parts as doubles, ascending as the exact parts are.
 std::vector<double> PartDoubles(const std::vector<TDecimal>& parts);
-TPairTable MakePairTable(const std::vector<double>& parts, TPairJoin join);
+// Sorted in runs and merged, so that `steps` looks at its control every few
+// milliseconds and may cancel the build.
+TPairTable MakePairTable(const std::vector<double>& parts, TPairJoin join,
+                         TSearchSteps* steps = nullptr);
 
 // Calls offer(index) for the entries nearest `need` from below and from
 // above, and those within a hair of them. `at` is where the search starts
