@@ -52,10 +52,12 @@ constexpr std::array<double, 4> kCountWork{0, 1, 2 * kTableWork + 1, 9};
 
 TShapeSearch::TShapeSearch(std::vector<double> parts, double target,
                            const TCandidatePool<TCandidate>::TNarrow& narrow, TSearchSteps& steps,
-                           int mostParts)
+                           int mostParts, std::size_t top, std::vector<int> quantities)
     : m_parts(std::move(parts)),
+      m_quantities(std::move(quantities)),
+      m_top(std::max<std::size_t>(top, 1)),
       m_target(target),
-      m_pools(4, TCandidatePool<TCandidate>(target, narrow)),
+      m_pools(4, TCandidatePool<TCandidate>(target, narrow, top)),
       m_steps(steps) {
   m_whole = 0;
   for (int count = 1; count <= mostParts; ++count)
@@ -89,26 +91,43 @@ bool TShapeSearch::Hopeless(int count, double leastError) {
   return Lower(leastError) > Pool(count).Reach();
 }
 
-void TShapeSearch::Offer(int shape, std::array<std::uint32_t, 4> parts, double value) {
+// Whether the drawer holds every part as often as the network uses it.
+bool TShapeSearch::Allowed(int shape, const std::array<std::uint32_t, 4>& parts) const {
+  if (m_quantities.empty()) return true;
+  const auto n = static_cast<std::size_t>(kShapeParts[static_cast<std::size_t>(shape)]);
+  for (std::size_t i = 0; i < n; ++i) {
+    const auto uses =
+        std::count(parts.begin(), parts.begin() + static_cast<std::ptrdiff_t>(n), parts[i]);
+    if (uses > m_quantities[parts[i]]) return false;
+  }
+  return true;
+}
+
+bool TShapeSearch::Offer(int shape, std::array<std::uint32_t, 4> parts, double value) {
+  if (!Allowed(shape, parts)) return false;
   const TCandidate c{shape, parts, std::abs(value - m_target)};
   Pool(kShapeParts[static_cast<std::size_t>(shape)]).Offer(c);
+  return true;
 }
 
 // A pair P looked up in `table` for `need`, with the parts c and d after it.
 template <class TValue>
 void TShapeSearch::Probe(const TPairTable& table, double need, std::size_t& at, int shape,
                          std::uint32_t c, std::uint32_t d, TValue value) {
-  ProbeNearest(table.Values, need, at, [&](std::size_t k) {
-    Offer(shape, {table.First[k], table.Second[k], c, d}, value(table.Values[k]));
-  });
+  ProbeNearest(
+      table.Values, need, at,
+      [&](std::size_t k) {
+        return Offer(shape, {table.First[k], table.Second[k], c, d}, value(table.Values[k]));
+      },
+      m_top);
 }
 
 const TPairTable& TShapeSearch::Series() {
-  if (!m_series) m_series = MakePairTable(m_parts, TPairJoin::Series, &m_steps);
+  if (!m_series) m_series = MakePairTable(m_parts, TPairJoin::Series, &m_steps, KeepsTies());
   return *m_series;
 }
 const TPairTable& TShapeSearch::Parallel() {
-  if (!m_parallel) m_parallel = MakePairTable(m_parts, TPairJoin::Parallel, &m_steps);
+  if (!m_parallel) m_parallel = MakePairTable(m_parts, TPairJoin::Parallel, &m_steps, KeepsTies());
   return *m_parallel;
 }
 
@@ -143,9 +162,12 @@ void TShapeSearch::Run(int count) {
 
 void TShapeSearch::SearchOne() {
   std::size_t at = 0;
-  ProbeNearest(m_parts, m_target, at, [&](std::size_t k) {
-    Offer(kOne, {static_cast<std::uint32_t>(k), 0, 0, 0}, m_parts[k]);
-  });
+  ProbeNearest(
+      m_parts, m_target, at,
+      [&](std::size_t k) {
+        return Offer(kOne, {static_cast<std::uint32_t>(k), 0, 0, 0}, m_parts[k]);
+      },
+      m_top);
 }
 
 // A part A tried, B looked up among the parts: no table of pairs is built.
@@ -155,12 +177,18 @@ void TShapeSearch::SearchTwo() {
   for (std::uint32_t a = 0; a < m_parts.size(); ++a) {
     Along(a, m_parts.size());
     const double x = m_parts[a];
-    ProbeNearest(m_parts, t - x, series, [&](std::size_t b) {
-      Offer(kSeries2, {a, static_cast<std::uint32_t>(b), 0, 0}, x + m_parts[b]);
-    });
-    ProbeNearest(m_parts, ParallelNeed(t, x), parallel, [&](std::size_t b) {
-      Offer(kParallel2, {a, static_cast<std::uint32_t>(b), 0, 0}, Bar(x, m_parts[b]));
-    });
+    ProbeNearest(
+        m_parts, t - x, series,
+        [&](std::size_t b) {
+          return Offer(kSeries2, {a, static_cast<std::uint32_t>(b), 0, 0}, x + m_parts[b]);
+        },
+        m_top);
+    ProbeNearest(
+        m_parts, ParallelNeed(t, x), parallel,
+        [&](std::size_t b) {
+          return Offer(kParallel2, {a, static_cast<std::uint32_t>(b), 0, 0}, Bar(x, m_parts[b]));
+        },
+        m_top);
   }
 }
 
@@ -202,28 +230,26 @@ void TShapeSearch::PairWithPair(const TPairTable& first, const TPairTable& secon
       // is beyond reach above t, so is every later x.
       const double least = x + (same ? x : second.Values.front());
       if (Hopeless(4, least - t)) break;
-      // From the same table y >= x: where x + x > t, y = x is the nearest.
-      if (same && least > t) {
-        Offer(shape, twice, least);
-        continue;
-      }
+      // From the same table y >= x: where x + x > t, y = x is the nearest
+      // (and when the drawer forbids it or more are wanted, the probe finds them).
+      if (same && least > t && m_top == 1 && Offer(shape, twice, least)) continue;
       need = t - x;
     } else {
       // x | y is at most x | x from the same table, else x | the largest y.
       const double most = same ? x / 2 : Bar(x, second.Values.back());
       if (Hopeless(4, t - most)) continue;
       // From the same table y <= x: where x | x < t, y = x is the nearest.
-      if (same && most < t) {
-        Offer(shape, twice, most);
-        continue;
-      }
+      if (same && most < t && m_top == 1 && Offer(shape, twice, most)) continue;
       need = ParallelNeed(t, x);
     }
-    ProbeNearest(second.Values, need, at, [&](std::size_t k) {
-      const double y = second.Values[k];
-      Offer(shape, {first.First[i], first.Second[i], second.First[k], second.Second[k]},
-            series ? x + y : Bar(x, y));
-    });
+    ProbeNearest(
+        second.Values, need, at,
+        [&](std::size_t k) {
+          const double y = second.Values[k];
+          return Offer(shape, {first.First[i], first.Second[i], second.First[k], second.Second[k]},
+                       series ? x + y : Bar(x, y));
+        },
+        m_top);
   }
 }
 

@@ -63,7 +63,8 @@ std::vector<double> PartDoubles(const std::vector<TDecimal>& parts) {
   return values;
 }
 
-TPairTable MakePairTable(const std::vector<double>& parts, TPairJoin join, TSearchSteps* steps) {
+TPairTable MakePairTable(const std::vector<double>& parts, TPairJoin join, TSearchSteps* steps,
+                         bool keepTies) {
   std::vector<TEntry> entries;
   entries.reserve(parts.size() * (parts.size() + 1) / 2);
   for (std::uint32_t j = 0; j < parts.size(); ++j) {
@@ -79,7 +80,7 @@ TPairTable MakePairTable(const std::vector<double>& parts, TPairJoin join, TSear
   table.First.reserve(entries.size());
   table.Second.reserve(entries.size());
   for (const TEntry& entry : entries) {
-    if (!table.Values.empty() && table.Values.back() == entry.value) continue;
+    if (!keepTies && !table.Values.empty() && table.Values.back() == entry.value) continue;
     table.Values.push_back(entry.value);
     table.First.push_back(entry.first);
     table.Second.push_back(entry.second);
