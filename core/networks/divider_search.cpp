@@ -51,8 +51,8 @@ struct TLimits {
 
 // The work in rough units, for the progress told: each table of pairs, and
 // the walks of all nine pairings of sides together.
-constexpr double kTableWork = 3;
-constexpr double kWalkWork = 2;
+constexpr double kTableWork = 1;
+constexpr double kWalkWork = 4;
 constexpr double kWholeWork = 2 * kTableWork + kWalkWork;
 
 class TSearch {
@@ -92,8 +92,11 @@ class TSearch {
   void Run() {
     for (int top = kSingle; top <= kParallelPair; ++top) {
       for (int bottom = kSingle; bottom <= kParallelPair; ++bottom) {
+        const auto share = [](int pairs) {
+          return (2 * kTableWork + kWalkWork * pairs / 9) / kWholeWork;
+        };
+        m_steps.Piece(share(3 * top + bottom), share(3 * top + bottom + 1));
         Pair(top, bottom);
-        m_steps.Done((2 * kTableWork + kWalkWork * (3 * top + bottom + 1) / 9) / kWholeWork);
       }
     }
   }
@@ -144,18 +147,29 @@ class TSearch {
 
   // Whether a bottom value, above (upward) or below the start, can still
   // give a ratio within `e` of the one asked for, whatever the top.
+  // Every bound holds with the load across R2: the ratio b' / (t + b'),
+  // b' = R2 | load, rises with R2 (b' does, and the top the total leaves
+  // falls) and falls with R1. With the total at most `high` the top is
+  // at most high - R2, so the ratio is at least
+  // b' / (high - R2 + b'), which rises with R2: once beyond r + e upwards,
+  // every larger R2 is too. With the total at least `low` the ratio is at
+  // most b' / (low - R2 + b'), falling as R2 falls. With the impedance Z =
+  // R1 | b' the ratio is 1 - Z / b', so Z from low to high puts it between
+  // 1 - high / b' and 1 - low / b'.
   bool Reaches(double bottom, double e, bool upward) const {
-    // The bounds below are for an open output; a load across R2 lowers the
-    // ratio of every bottom by its own amount, so every bottom is tried.
-    if (m_outputLoad > 0) return true;
     const double r = m_ratio;
+    const double loaded = Loaded(bottom);
     if (m_request.Load == TDividerLoad::Total) {
-      return upward ? bottom <= (r + e) * m_loadHigh : bottom >= (r - e) * m_loadLow;
+      if (upward) {
+        const double room = m_loadHigh - bottom;  // the most the top may be
+        return room > 0 && loaded / (room + loaded) <= r + e;
+      }
+      const double least = m_loadLow - bottom;  // the least the top may be
+      return least <= 0 || loaded / (least + loaded) >= r - e;
     }
     if (m_request.Load == TDividerLoad::Impedance) {
-      // ratio = 1 - (R1 | R2) / R2
-      return upward ? (r + e >= 1 || bottom <= m_loadHigh / (1 - r - e))
-                    : bottom >= m_loadLow / (1 - r + e);
+      return upward ? (r + e >= 1 || loaded <= m_loadHigh / (1 - r - e))
+                    : loaded >= m_loadLow / (1 - r + e);
     }
     return true;
   }
@@ -172,13 +186,21 @@ class TSearch {
         std::lower_bound(bottoms.Values.begin(), bottoms.Values.end(), start) -
         bottoms.Values.begin());
     std::size_t at = 0;
+    // The share of the bottoms tried, for the progress told.
+    std::size_t tried = 0;
+    const auto along = [&] {
+      if ((++tried & 1023) == 0 && m_steps.Watched())
+        m_steps.Along(static_cast<double>(tried) / static_cast<double>(bottoms.Values.size()));
+    };
     for (std::size_t i = first; i < bottoms.Values.size(); ++i) {
       if (!Reaches(bottoms.Values[i], Margin(pool.Wanted()), true)) break;
       Try(topKind, bottomKind, i, pool, at);
+      along();
     }
     for (std::size_t i = first; i > 0; --i) {
       if (!Reaches(bottoms.Values[i - 1], Margin(pool.Wanted()), false)) break;
       Try(topKind, bottomKind, i - 1, pool, at);
+      along();
     }
   }
 
@@ -283,6 +305,7 @@ std::vector<TDividerAnswer> BestDividers(const std::vector<TDecimal>& parts,
   TSearchSteps steps(control);
   TSearch search(parts, request, steps);
   search.Run();
+  steps.Done(1);
   std::vector<TDividerAnswer> answers;
   std::optional<mpq_class> nearest;  // the ratio error of the best answer so far
   for (int count = 2; count <= 4; ++count) {

@@ -46,8 +46,8 @@ double ParallelNeed(double t, double x) { return x > t ? Missing(t, x) : kInfini
 }  // namespace
 
 // The work of each count in rough units, for the progress told: building a
-// table of pairs costs about what three passes over it do.
-constexpr double kTableWork = 3;
+// table of pairs costs about what a pass over it does.
+constexpr double kTableWork = 1;
 constexpr std::array<double, 4> kCountWork{0, 1, 2 * kTableWork + 1, 9};
 
 TShapeSearch::TShapeSearch(std::vector<double> parts, double target,
@@ -92,8 +92,7 @@ bool TShapeSearch::Hopeless(int count, double leastError) {
 }
 
 // Whether the drawer holds every part as often as the network uses it.
-bool TShapeSearch::Allowed(int shape, const std::array<std::uint32_t, 4>& parts) const {
-  if (m_quantities.empty()) return true;
+bool TShapeSearch::Counted(int shape, const std::array<std::uint32_t, 4>& parts) const {
   const auto n = static_cast<std::size_t>(kShapeParts[static_cast<std::size_t>(shape)]);
   for (std::size_t i = 0; i < n; ++i) {
     const auto uses =
@@ -104,7 +103,7 @@ bool TShapeSearch::Allowed(int shape, const std::array<std::uint32_t, 4>& parts)
 }
 
 bool TShapeSearch::Offer(int shape, std::array<std::uint32_t, 4> parts, double value) {
-  if (!Allowed(shape, parts)) return false;
+  if (!m_quantities.empty() && !Counted(shape, parts)) return false;
   const TCandidate c{shape, parts, std::abs(value - m_target)};
   Pool(kShapeParts[static_cast<std::size_t>(shape)]).Offer(c);
   return true;

@@ -67,7 +67,7 @@ class TShapeSearch {
  private:
   TCandidatePool<TCandidate>& Pool(int count);
   bool Hopeless(int count, double leastError);
-  bool Allowed(int shape, const std::array<std::uint32_t, 4>& parts) const;
+  bool Counted(int shape, const std::array<std::uint32_t, 4>& parts) const;
   // Whether the network was taken: the drawer holds its parts.
   bool Offer(int shape, std::array<std::uint32_t, 4> parts, double value);
   // Pairs of equal value are all kept where the first may be forbidden or a

@@ -1,7 +1,9 @@
 #include "core/networks/pair_table.h"
 
+#include <array>
+#include <bit>
 #include <cstddef>
-#include <tuple>
+#include <utility>
 
 namespace vantorel {
 
@@ -12,46 +14,67 @@ struct TEntry {
   std::uint32_t first, second;
 };
 
-bool Before(const TEntry& x, const TEntry& y) {
-  return std::tie(x.value, x.second, x.first) < std::tie(y.value, y.second, y.first);
+std::uint64_t Key(const TEntry& e) { return std::bit_cast<std::uint64_t>(e.value); }
+
+// Within runs of entries whose keys share their high half, orders by the
+// whole key, keeping the order among equal ones: by insertion where a run
+// is short, as runs almost always are (the high half holds 20 bits of the
+// mantissa: values a millionth apart), else by a stable sort.
+void OrderRuns(std::vector<TEntry>& entries) {
+  const std::size_t n = entries.size();
+  for (std::size_t from = 0; from < n;) {
+    std::size_t to = from + 1;
+    while (to < n && Key(entries[to]) >> 32 == Key(entries[from]) >> 32) ++to;
+    if (to - from > 64) {
+      std::stable_sort(entries.begin() + static_cast<std::ptrdiff_t>(from),
+                       entries.begin() + static_cast<std::ptrdiff_t>(to),
+                       [](const TEntry& x, const TEntry& y) { return Key(x) < Key(y); });
+    } else {
+      for (std::size_t i = from + 1; i < to; ++i) {
+        const TEntry e = entries[i];
+        std::size_t j = i;
+        for (; j > from && Key(entries[j - 1]) > Key(e); --j) entries[j] = entries[j - 1];
+        entries[j] = e;
+      }
+    }
+    from = to;
+  }
 }
 
-// Runs this long sort in about a millisecond; a merge pass over the whole
-// of E192's table takes a few.
-constexpr std::size_t kRun = std::size_t{1} << 14;
-
-// Sorts run by run, then merges the runs in pairs into a second buffer and
-// back, telling `steps` after each run and each merge: the runs are about
-// half of the work, the passes of merges the rest.
+// A least-significant-digit radix sort on the high half of the value's
+// bits (a positive double orders as its bits read as an unsigned integer
+// do), eleven bits a pass, a pass left out where every entry has the same
+// digit, then OrderRuns for the low half. It is stable, so entries made in
+// the order (second, first) keep that order among equal values. Each pass
+// over E192's table takes a few milliseconds; `steps` is told after each.
+// (About three times as fast here as std::sort with the three-way
+// comparison, which was half of combine's time.)
 void SortEntries(std::vector<TEntry>& entries, TSearchSteps* steps) {
+  constexpr int kBits = 11;
+  constexpr std::size_t kBuckets = std::size_t{1} << kBits;
+  constexpr int kPasses = 3;  // bits 32 to 64
   const std::size_t n = entries.size();
-  double done = 0, whole = 2 * static_cast<double>(n);
-  const auto check = [steps, &done, &whole](std::size_t work) {
-    done += static_cast<double>(work);
-    if (steps != nullptr && steps->Watched()) steps->Along(std::min(1.0, done / whole));
+  const auto digit = [](const TEntry& e, int pass) {
+    return static_cast<std::size_t>((Key(e) >> (32 + pass * kBits)) & (kBuckets - 1));
   };
-  for (std::size_t from = 0; from < n; from += kRun) {
-    const auto begin = entries.begin() + static_cast<std::ptrdiff_t>(from);
-    const std::size_t length = std::min(kRun, n - from);
-    std::sort(begin, begin + static_cast<std::ptrdiff_t>(length), Before);
-    check(length);
+  std::vector<std::array<std::size_t, kBuckets>> counts(kPasses);
+  for (auto& count : counts) count.fill(0);
+  for (const TEntry& e : entries) {
+    for (int pass = 0; pass < kPasses; ++pass)
+      ++counts[static_cast<std::size_t>(pass)][digit(e, pass)];
   }
-  if (n <= kRun) return;
-  std::size_t passes = 0;
-  for (std::size_t width = kRun; width < n; width *= 2) ++passes;
-  whole = static_cast<double>(n) * static_cast<double>(1 + passes);
+  if (steps != nullptr) steps->Check();
   std::vector<TEntry> other(n);
-  for (std::size_t width = kRun; width < n; width *= 2) {
-    for (std::size_t from = 0; from < n; from += 2 * width) {
-      const auto at = [&](std::size_t k) {
-        return entries.begin() + static_cast<std::ptrdiff_t>(std::min(k, n));
-      };
-      std::merge(at(from), at(from + width), at(from + width), at(from + 2 * width),
-                 other.begin() + static_cast<std::ptrdiff_t>(from), Before);
-      check(std::min(2 * width, n - from));
-    }
+  for (int pass = 0; pass < kPasses; ++pass) {
+    std::array<std::size_t, kBuckets>& count = counts[static_cast<std::size_t>(pass)];
+    if (n == 0 || count[digit(entries[0], pass)] == n) continue;
+    std::size_t at = 0;
+    for (std::size_t& c : count) at += std::exchange(c, at);
+    for (const TEntry& e : entries) other[count[digit(e, pass)]++] = e;
     entries.swap(other);
+    if (steps != nullptr && steps->Watched()) steps->Along(static_cast<double>(pass + 1) / kPasses);
   }
+  OrderRuns(entries);
 }
 
 }  // namespace

@@ -103,16 +103,17 @@ class TCandidatePool {
         m_narrow(std::move(narrow)),
         m_top(std::max<std::size_t>(top, 1)) {}
   // The error that still matters: the top-th best seen, or the bound.
-  double Wanted() const {
-    return m_errors.size() < m_top ? m_bound : std::min(m_bound, m_errors.back());
-  }
+  double Wanted() const { return m_wanted; }
   // The largest error a candidate may have and still be kept.
-  double Reach() const { return Wanted() + m_slack; }
+  double Reach() const { return m_wanted + m_slack; }
   // Wants only candidates within the slack of `error`, as if that many with
   // that error had been offered (one elsewhere comes that near already).
-  void Bound(double error) { m_bound = std::min(m_bound, error); }
+  void Bound(double error) {
+    m_bound = std::min(m_bound, error);
+    Update();
+  }
   void Offer(const TCandidate& candidate) {
-    if (candidate.Error > Reach()) return;
+    if (candidate.Error > m_wanted + m_slack) return;
     Count(candidate.Error);
     m_kept.push_back(candidate);
     if (m_kept.size() > kMostKept) Compact();
@@ -129,10 +130,15 @@ class TCandidatePool {
     const auto at = std::lower_bound(m_errors.begin(), m_errors.end(), error - m_slack);
     if (at != m_errors.end() && *at <= error + m_slack) {
       *at = std::min(*at, error);
+      Update();
       return;
     }
     m_errors.insert(at, error);
     if (m_errors.size() > m_top) m_errors.pop_back();
+    Update();
+  }
+  void Update() {
+    m_wanted = m_errors.size() < m_top ? m_bound : std::min(m_bound, m_errors.back());
   }
   void Compact() {
     const double limit = Reach();
@@ -140,6 +146,7 @@ class TCandidatePool {
     if (m_kept.size() > kMostKept / 2) m_narrow(m_kept);
   }
   double m_bound = std::numeric_limits<double>::infinity();
+  double m_wanted = std::numeric_limits<double>::infinity();  // Wanted(), kept up to date
   double m_slack;
   TNarrow m_narrow;
   std::size_t m_top;

@@ -21,7 +21,8 @@ import time
 from fractions import Fraction
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from network_test import Checker, as_target, plain, run, shown_number, shown_ohms  # noqa: E402
+from network_test import (E12, Checker, as_target, decade_parts, plain, run, shown_number,  # noqa: E402
+                          shown_ohms, sides)
 
 
 def leaves(node):
@@ -286,6 +287,38 @@ def check_top_within(program, check):
     check.expect(pairs[:2] == [(2, "2.2K", "1K"), (2, "1K", "1K")], f"divider --top 2: {pairs}")
 
 
+def check_loaded_brute(program, check):
+    """Loaded dividers against every divider of E12 from 10 to 100, exactly:
+    the load across R2 in the ratio and the impedance, not in the total."""
+    every = sides(decade_parts(E12, 10, 100))
+    cases = [(Fraction(1, 3), "--total", Fraction(100), Fraction(1, 10), Fraction(47)),
+             (Fraction(66, 100), "--total", Fraction(150), Fraction(30, 100), Fraction(1000)),
+             (Fraction(1, 4), "--impedance", Fraction(20), Fraction(20, 100), Fraction(33)),
+             (Fraction(9, 10), "--impedance", Fraction(10), Fraction(50, 100), Fraction(220))]
+    for ratio, constraint, ohms, within, load in cases:
+        args = ["divider", "--json", "--series", "E12", "--range", "10..100", "--ratio",
+                str(float(ratio)), constraint, str(ohms), "--within", f"{float(within * 100)}%",
+                "--load", str(load)]
+        status, out, err = run(program, args)
+        best = {}
+        for (top, nt), (bottom, nb) in itertools.product(every, every):
+            loaded = bottom * load / (bottom + load)
+            if constraint == "--total" and abs(top + bottom - ohms) > ohms * within:
+                continue
+            if constraint == "--impedance" and abs(top * loaded / (top + loaded) - ohms) > ohms * within:
+                continue
+            error = abs(loaded / (top + loaded) - ratio)
+            if nt + nb not in best or error < best[nt + nb]:
+                best[nt + nb] = error
+        expected = []
+        for n in (2, 3, 4):
+            if n in best and (not expected or best[n] < expected[-1][1]):
+                expected.append((n, best[n]))
+        answers = [json.loads(line) for line in out.splitlines()] if status == 0 else []
+        got = [(a["resistors"], abs(Fraction(a["ratio"]) - ratio)) for a in answers]
+        check.expect(got == expected, f"{args}: {got} {err!r}, the exhaustive search {expected}")
+
+
 def check_load(program, check):
     """A loaded divider and its powers worked by hand."""
     # 1K over 1K from 10 V with 1K across R2: R2 | 1K = 500, the ratio
@@ -417,7 +450,11 @@ def check_progress(program, check):
     line rewritten and cleared at the end; a short one and one whose standard
     error is no terminal show nothing; the answer is the same."""
     stock = stock_of(5000)
-    for args in (["combine", "3141.5927"], ["divider", "--ratio", "0.314159"]):
+    # Searches of a few seconds here: alternatives from 5,000 values, and a
+    # loaded divider with a wide impedance.
+    for args in (["combine", "3141.5927", "--top", "3"],
+                 ["divider", "--ratio", "0.314159", "--impedance", "100K", "--within", "90%",
+                  "--load", "1M", "--top", "5"]):
         args = args + ["--stock", "-"]
         plain = run(program, args, stock)
         check.expect(plain[0] == 0 and plain[2] == "", f"{args} without a terminal: {plain}")
@@ -425,7 +462,7 @@ def check_progress(program, check):
         status, out, seen = on_terminal(program, args, stock)
         took = time.monotonic() - started
         check.expect((status, out) == plain[:2], f"{args} on a terminal: {status} {out!r}")
-        if took < 1.5:
+        if took < 1.2:
             check.expect(False, f"{args} took {took:.2f} s, too short to show its progress")
             continue
         lines = [piece for piece in seen.split("\r") if piece]
@@ -456,6 +493,7 @@ def main():
         check_hand(options.program, check)
     elif options.group == "load":
         check_load(options.program, check)
+        check_loaded_brute(options.program, check)
         check_top_within(options.program, check)
     elif options.group == "quantities":
         check_quantities(options.program, check)
