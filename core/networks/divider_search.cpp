@@ -77,7 +77,7 @@ class TSearch {
       m_tables[kSingle].Second.push_back(i);
     }
     m_steps.Piece(0, kTableWork / kWholeWork);
-    const bool ties = !request.Quantities.empty() || Top(request) > 1;
+    const bool ties = request.Quantities.size() == parts.size() || Top(request) > 1;
     m_tables[kSeriesPair] = MakePairTable(values, TPairJoin::Series, &m_steps, ties);
     m_steps.Piece(kTableWork / kWholeWork, 2 * kTableWork / kWholeWork);
     m_tables[kParallelPair] = MakePairTable(values, TPairJoin::Parallel, &m_steps, ties);
@@ -110,7 +110,7 @@ class TSearch {
   // Whether the drawer holds every part as often as the divider uses it.
   bool Allowed(const TCandidate& c) const {
     const std::vector<int>& quantities = m_request.Quantities;
-    if (quantities.empty()) return true;
+    if (quantities.size() != m_tables[kSingle].Values.size()) return true;
     std::array<std::uint32_t, 4> used{};
     std::size_t n = 0;
     for (std::size_t side = 0; side < 2; ++side) {

@@ -41,7 +41,8 @@ struct TDividerRequest {
   // The best this many different dividers of each count, nearest first.
   int Top = 1;
   // How often each part may be used, one a part in the order of the parts
-  // (a stock list's quantities); empty for any number of times.
+  // (a stock list's quantities); empty (or of another length than the
+  // parts) for any number of times.
   std::vector<int> Quantities;
 };
 

@@ -111,7 +111,8 @@ std::vector<TNetworkAnswer> BestNetworks(const std::vector<TDecimal>& parts,
           winners.push_back(kept[at]);
         kept = std::move(winners);
       },
-      steps, mostParts, top, request.Quantities);
+      steps, mostParts, top,
+      request.Quantities.size() == parts.size() ? request.Quantities : std::vector<int>{});
   std::vector<TNetworkAnswer> answers;
   std::optional<mpq_class> nearest;  // the error of the best answer so far
   for (int count = 1; count <= mostParts; ++count) {

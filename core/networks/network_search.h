@@ -46,7 +46,8 @@ struct TNetworkRequest {
   // target: 1/1000 for 0.1%); none to go on to MostParts.
   std::optional<mpq_class> Within;
   // How often each part may be used, one a part in the order of the parts
-  // (a stock list's quantities); empty for any number of times.
+  // (a stock list's quantities); empty (or of another length than the
+  // parts) for any number of times.
   std::vector<int> Quantities;
 };
 

@@ -18,12 +18,18 @@ namespace vantorel {
 // smallest or the largest entry, which is then the nearest. So every choice
 // that is tried offers its best network, a part repeated as often as the
 // shape holds it (A + A + A + A is a pair A + A twice, (A | A | A) + B the
-// pair A | A, the part A and the part B).
+// pair A | A, the part A and the part B). Where `top` networks are wanted,
+// the probe offers the `top` nearest on each side, and the `top` best of
+// the choice are among them, the value being monotone in y; where the drawer
+// forbids a network (a part used more often than it holds), the probe walks
+// on past it to the next it may take, and the tables keep every pair of a
+// value, so an allowed pair is never hidden behind a forbidden one of the
+// same value.
 //
 // What remains is which choices are not tried. Each bound below skips only
 // choices whose error, bounded from below by what the parts can make, lies
-// beyond the pool's reach: the best error seen so far, or the error that a
-// network of fewer parts already reaches (Bound), plus the pool's slack. The
+// beyond the pool's reach: the top-th best error seen so far, or the error
+// that a network of fewer parts already reaches (Bound), plus the pool's slack. The
 // pool would turn every such candidate away, and its reach only shrinks, so
 // skipping them loses nothing. No bound is set by the target alone.
 

@@ -22,7 +22,8 @@ namespace vantorel {
 inline constexpr double kHair = 1e-12;
 
 // Every value of two parts i <= j joined one way, ascending, each value
-// once (of pairs with the same value, the one with the smaller largest part).
+// once (of pairs with the same value, the one with the smaller largest part)
+// unless every pair of a value is kept (MakePairTable's keepTies).
 struct TPairTable {
   std::vector<double> Values;
   std::vector<std::uint32_t> First, Second;  // part indices, First <= Second
