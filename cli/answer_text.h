@@ -53,7 +53,8 @@ std::string SignedPercentText(const TDecimal& percent);
 // to 15 significant digits, as every value read and every code's has).
 nlohmann::ordered_json JsonNumber(const TDecimal& value);
 
-// Lines of columns, each column as wide as its widest cell, three spaces apart.
+// Lines of columns, each column as wide as its widest cell in characters,
+// three spaces apart.
 std::string Table(const std::vector<std::vector<std::string>>& rows);
 
 }  // namespace vantorel::cli

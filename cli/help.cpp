@@ -36,13 +36,15 @@ Examples:
   vantorel-code smd 47R
       3.01 Ohm   EIA-96: 47 is 301, R is x 0.01; with R for the point, 47R is 47 Ohm
   vantorel-code combine 3.14K --series E12 --max 3
-      1   3.3K               3.3K      +5.1%
-      2   3.3K | 68K         ~3.147K   +0.23%
-      3   1.5K + 820 + 820   3.14K     0%
-  vantorel-code divider --vin 5 --vout 3.3 --total 10K
-      2   R1 3.6K          R2 6.8K          ~3.2692 V   -0.93%      total 10.4K    impedance ~2.354K
-      3   R1 3.6K | 130K   R2 6.8K          ~3.3 V      +0.00035%   total ~10.3K   impedance ~2.312K
-      4   R1 1.8K + 1.6K   R2 3.3K + 3.3K   3.3 V       0%          total 10K      impedance 2.244K
+      parts   network            value     deviation   at ±10%
+      1       3.3K               3.3K      +5.1%       2.97K..3.63K
+      2       3.3K | 68K         ~3.147K   +0.23%      ~2.833K..~3.462K
+      3       1.5K + 820 + 820   3.14K     0%          2.826K..3.454K
+  vantorel-code divider --ratio 0.66 --total 10K --series E12
+      parts   R1            R2            ratio      deviation   R1 + R2   R1 | R2   at ±10%
+      2       3.3K          6.8K          ~0.67327   +2.01%      10.1K     ~2.222K   ~0.62769..~0.71579
+      3       3.3K          5.6K + 820    ~0.66049   +0.07%      9.72K     ~2.18K    ~0.61416..~0.70395
+      4       2.2K + 1.2K   3.3K + 3.3K   0.66       0%          10K       2.244K    ~0.61364..~0.70349
 
 Exit status: 0 on success, 2 on invalid input or usage, with one line on
 standard error.

@@ -9,19 +9,24 @@
 
 #include "cli/answer_text.h"
 #include "cli/command_line.h"
+#include "cli/divider_text.h"
+#include "cli/network_text.h"
 #include "cli/part_options.h"
+#include "cli/search_progress.h"
 #include "cli/verb_table.h"
 #include "cli/verbs.h"
 #include "core/code/code_words.h"
 #include "core/messages/translation.h"
 #include "core/networks/divider_search.h"
 #include "core/networks/network_search.h"
+#include "core/networks/tolerance.h"
 
 namespace vantorel::cli {
 
 namespace {
 
-using TJson = nlohmann::ordered_json;
+// The most alternatives --top asks for: a screenful for each count.
+constexpr int kMostTop = 20;
 
 int ReadMax(const TCommandLine& line) {
   const std::string text = *line.Value("--max");
@@ -29,29 +34,24 @@ int ReadMax(const TCommandLine& line) {
   throw TUsageError(Fill(Tr("--max: '{1}' is not 1, 2, 3 or 4"), {ShownWord(text)}));
 }
 
-TJson Tree(const TNetwork& network) {
-  if (network.Join == TJoin::Part) return TJson{{"ohms", DecimalText(network.Ohms)}};
-  TJson members = TJson::array();
-  for (const TNetwork& child : network.Children) members.push_back(Tree(child));
-  return TJson{{network.Join == TJoin::Series ? "series" : "parallel", members}};
-}
-
-// A plain positive decimal given to an option: a ratio, a voltage (a V
-// after it is allowed), a percentage (a % after it is allowed).
-mpq_class ReadNumber(std::string_view option, std::string text, std::string_view unit) {
-  const std::string given = text;
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  if (!unit.empty() && !text.empty() && (text.back() == unit[0] || text.back() == unit[1]))
-    text.pop_back();
-  const auto number = ParseDecimal(text);
-  if (!number) {
-    throw TUsageError(Fill(Tr("{1}: '{2}' is not a number such as {3}"),
-                           {option, ShownWord(given), FindOption(option)->Example}));
+// --top N: 1 to 20, the default 1.
+int ReadTop(const TCommandLine& line) {
+  const std::string text = *line.Value("--top");
+  int top = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9' || top > kMostTop) break;
+    top = top * 10 + (c - '0');
   }
-  return Rational(*number);
+  const bool digits = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+  if (!digits || top < 1 || top > kMostTop) {
+    throw TUsageError(Fill(Tr("--top: '{1}' is not a whole number from 1 to {2}"),
+                           {ShownWord(text), std::to_string(kMostTop)}));
+  }
+  return top;
 }
 
-TDividerRequest ReadDivider(const TCommandLine& line, std::optional<mpq_class>& vin) {
+TDividerRequest ReadDivider(const TCommandLine& line, std::optional<mpq_class>& vin,
+                            bool& defaultTotal) {
   TDividerRequest request;
   const auto ratio = line.Value("--ratio");
   const auto in = line.Value("--vin");
@@ -80,7 +80,12 @@ TDividerRequest ReadDivider(const TCommandLine& line, std::optional<mpq_class>& 
   if (total || impedance) {
     request.Load = total ? TDividerLoad::Total : TDividerLoad::Impedance;
     request.LoadOhms = ReadOhms(total ? "--total" : "--impedance", total ? *total : *impedance);
+  } else {
+    request.Load = TDividerLoad::Total;
+    request.LoadOhms = kDefaultDividerTotal;
+    defaultTotal = true;
   }
+  if (const auto load = line.Value("--load")) request.OutputLoad = ReadOhms("--load", *load);
   const std::string within = *line.Value("--within");
   request.Within = ReadNumber("--within", within, "%%") / 100;
   if (request.Within >= 1) throw TUsageError(Fill(Tr("--within: {1} is not below 100%"), {within}));
@@ -111,9 +116,24 @@ std::string OrOutOfMemory(TWork work) {
 }
 
 std::string CombineText(const std::string& targetText, const TCommandLine& line) {
-  const TDecimal target = ReadOhms("combine", targetText);
-  const int most = ReadMax(line);
-  const std::vector<TNetworkAnswer> answers = BestNetworks(ReadParts(line), target, most);
+  TNetworkRequest request;
+  request.Target = ReadOhms("combine", targetText);
+  request.MostParts = ReadMax(line);
+  request.Tolerance = ReadTolerance(line);
+  request.Top = ReadTop(line);
+  // --within has divider's default; combine reads only one given.
+  if (const auto within = line.Has("--within") ? line.Value("--within") : std::nullopt) {
+    const mpq_class percent = ReadNumber("--within", *within, "%%");
+    if (percent <= 0 || percent >= 100)
+      throw TUsageError(Fill(Tr("--within: {1} is not above 0% and below 100%"), {*within}));
+    request.Within = percent / 100;
+  }
+  const std::vector<TDecimal> parts = ReadParts(line, &request.Quantities);
+  std::vector<TNetworkAnswer> answers;
+  {
+    const TSearchProgressLine progress;
+    answers = BestNetworks(parts, request, progress.Control());
+  }
   if (line.Output == TOutput::Json) {
     std::string text;
     for (const TNetworkAnswer& answer : answers) {
@@ -121,55 +141,50 @@ std::string CombineText(const std::string& targetText, const TCommandLine& line)
                     {"formula", Formula(answer.Network)},
                     {"network", Tree(answer.Network)},
                     {"ohms", ExactText(answer.Ohms)},
-                    {"target_ohms", DecimalText(target)},
+                    {"target_ohms", DecimalText(request.Target)},
                     {"deviation_percent", ExactText(answer.ExactDeviationPercent)},
-                    {"deviation", DeviationText(answer.ExactDeviationPercent)}}
+                    {"deviation", DeviationText(answer.ExactDeviationPercent)},
+                    {"tolerance_percent", PercentOf(request.Tolerance)},
+                    {"low_ohms", ExactText(answer.Range.Low)},
+                    {"high_ohms", ExactText(answer.Range.High)}}
                   .dump() +
               "\n";
     }
     return text;
   }
-  std::vector<std::vector<std::string>> rows;
-  rows.reserve(answers.size());
+  std::vector<std::vector<std::string>> rows{
+      {Tr("parts"), Tr("network"), Tr("value"), Tr("deviation"),
+       Fill(Tr("at \u00b1{1}%"), {PercentOf(request.Tolerance)})}};
   for (const TNetworkAnswer& answer : answers) {
     rows.push_back({std::to_string(answer.Parts), Formula(answer.Network), ShownOhms(answer.Ohms),
-                    DeviationText(answer.ExactDeviationPercent)});
+                    DeviationText(answer.ExactDeviationPercent),
+                    RangeText(answer.Range, ShownOhms)});
   }
   return Table(rows);
 }
 
 std::string DividerText(const TCommandLine& line) {
   std::optional<mpq_class> vin;
-  const TDividerRequest request = ReadDivider(line, vin);
-  const std::vector<TDividerAnswer> answers = BestDividers(ReadParts(line), request);
+  bool defaultTotal = false;
+  TDividerRequest request = ReadDivider(line, vin, defaultTotal);
+  request.Tolerance = ReadTolerance(line);
+  request.Top = ReadTop(line);
+  const std::vector<TDecimal> parts = ReadParts(line, &request.Quantities);
+  std::vector<TDividerAnswer> answers;
+  {
+    const TSearchProgressLine progress;
+    answers = BestDividers(parts, request, progress.Control());
+  }
+  if (answers.empty() && defaultTotal) {
+    throw TUsageError(Fill(Tr("no divider of these parts has {1}, the default; give --total or "
+                              "--impedance"),
+                           {LoadText(request)}));
+  }
   if (answers.empty())
     throw TUsageError(Fill(Tr("no divider of these parts has {1}"), {LoadText(request)}));
-  std::string text;
-  std::vector<std::vector<std::string>> rows;
-  for (const TDividerAnswer& answer : answers) {
-    if (line.Output == TOutput::Json) {
-      TJson json{{"resistors", answer.Parts},
-                 {"top", Formula(answer.Top)},
-                 {"bottom", Formula(answer.Bottom)},
-                 {"top_network", Tree(answer.Top)},
-                 {"bottom_network", Tree(answer.Bottom)},
-                 {"ratio", ExactText(answer.Ratio)}};
-      if (vin) json["vout"] = ExactText(answer.Ratio * *vin);
-      json["deviation_percent"] = ExactText(answer.ExactDeviationPercent);
-      json["deviation"] = DeviationText(answer.ExactDeviationPercent);
-      json["total_ohms"] = ExactText(answer.Total);
-      json["impedance_ohms"] = ExactText(answer.Impedance);
-      text += json.dump() + "\n";
-      continue;
-    }
-    rows.push_back({std::to_string(answer.Parts), "R1 " + Formula(answer.Top),
-                    "R2 " + Formula(answer.Bottom),
-                    vin ? ShownNumber(answer.Ratio * *vin, kVoltageDigits) + " V"
-                        : ShownNumber(answer.Ratio, kVoltageDigits),
-                    DeviationText(answer.ExactDeviationPercent), "total " + ShownOhms(answer.Total),
-                    "impedance " + ShownOhms(answer.Impedance)});
-  }
-  return line.Output == TOutput::Json ? text : Table(rows);
+  TDividerShown shown{request, vin, defaultTotal};
+  return line.Output == TOutput::Json ? DividerJsonLines(answers, shown)
+                                      : DividerTable(answers, shown);
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include "core/messages/ascii.h"
 #include "core/messages/translation.h"
 #include "core/networks/part_supply.h"
+#include "core/networks/resistor_network.h"
+#include "core/networks/tolerance.h"
 
 namespace vantorel::cli {
 
@@ -74,6 +76,30 @@ std::string ReadStockText(const std::string& file) {
 
 }  // namespace
 
+mpq_class ReadNumber(std::string_view option, std::string text, std::string_view unit) {
+  const std::string given = text;
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  if (!unit.empty() && !text.empty() && (text.back() == unit[0] || text.back() == unit[1]))
+    text.pop_back();
+  const auto number = ParseDecimal(text);
+  if (!number) {
+    throw TUsageError(Fill(Tr("{1}: '{2}' is not a number such as {3}"),
+                           {option, ShownWord(given), FindOption(option)->Example}));
+  }
+  return Rational(*number);
+}
+
+mpq_class ReadTolerance(const TCommandLine& line) {
+  if (const auto given = line.Value("--tolerance")) {
+    const mpq_class percent = ReadNumber("--tolerance", *given, "%%");
+    if (percent <= 0 || percent >= 100)
+      throw TUsageError(Fill(Tr("--tolerance: {1} is not above 0% and below 100%"), {*given}));
+    return percent / 100;
+  }
+  if (line.Has("--stock")) return kStockTolerance;
+  return SeriesTolerance(ReadSeries(line));
+}
+
 TDecimal ReadOhms(std::string_view option, const std::string& text) {
   const TValueReading reading = ReadValue(text);
   if (!reading.Value) {
@@ -87,8 +113,9 @@ TDecimal ReadOhms(std::string_view option, const std::string& text) {
   return *reading.Value;
 }
 
-std::vector<TDecimal> ReadParts(const TCommandLine& line) {
+std::vector<TDecimal> ReadParts(const TCommandLine& line, std::vector<int>* quantities) {
   std::vector<TDecimal> parts;
+  std::vector<int> counts;
   if (const auto stock = line.Value("--stock")) {
     if (line.Has("--series") || line.Has("--range"))
       throw TUsageError(Tr("--stock gives the parts; it takes no --series or --range"));
@@ -100,6 +127,7 @@ std::vector<TDecimal> ReadParts(const TCommandLine& line) {
                {std::to_string(reading.Parts.size()), std::to_string(kMostStockParts)}));
     }
     parts = reading.Parts;
+    counts = reading.Quantities;
   } else {
     const TESeries& series = ReadSeries(line);
     const std::string range = *line.Value("--range");
@@ -117,8 +145,9 @@ std::vector<TDecimal> ReadParts(const TCommandLine& line) {
   std::vector<TDecimal> excluded;
   for (const std::string& text : line.Values("--exclude"))
     excluded.push_back(ReadOhms("--exclude", text));
-  parts = WithoutValues(std::move(parts), excluded);
+  parts = WithoutValues(std::move(parts), excluded, &counts);
   if (parts.empty()) throw TUsageError(Tr("no parts are left to choose from"));
+  if (quantities != nullptr) *quantities = std::move(counts);
   return parts;
 }
 

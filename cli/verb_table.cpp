@@ -23,7 +23,7 @@ namespace {
 constexpr const char* kPercent = Marked("PERCENT");
 constexpr const char* kValue = Marked("VALUE");
 
-constexpr std::array<TOption, 20> kOptions{{
+constexpr std::array<TOption, 22> kOptions{{
     {.Name = "--json", .Common = true},
     {.Name = "--help", .Short = "-h", .Common = true},
     {.Name = "--version", .Common = true},
@@ -38,11 +38,13 @@ constexpr std::array<TOption, 20> kOptions{{
     {.Name = "--stock", .Value = Marked("FILE"), .Example = "drawer.txt"},
     {.Name = "--exclude", .Value = kValue, .Example = "10K", .Repeatable = true},
     {.Name = "--max", .Value = Marked("N"), .Example = "3", .Default = "4"},
+    {.Name = "--top", .Value = Marked("N"), .Example = "3", .Default = "1"},
     {.Name = "--ratio", .Value = Marked("R"), .Example = "0.66"},
     {.Name = "--vin", .Value = Marked("V"), .Example = "5"},
     {.Name = "--vout", .Value = Marked("V"), .Example = "3.3"},
     {.Name = "--total", .Value = kValue, .Example = "10K"},
     {.Name = "--impedance", .Value = kValue, .Example = "1K"},
+    {.Name = "--load", .Value = kValue, .Example = "100K"},
     {.Name = "--within", .Value = kPercent, .Example = "5%", .Default = "10%"},
     {.Name = "--either-end"},
     {.Name = "--measured", .Value = kValue, .Example = "4.69K"},
@@ -83,7 +85,19 @@ constexpr std::array<TOptionHelp, 6> kEncodeOptions{{
     {"--json", kJson},
     {"--help", kThisHelp},
 }};
-constexpr std::array<TOptionHelp, 7> kCombineOptions{{
+// TRANSLATORS: keep "E3 and E6 20%, E12 10%..." as it is; the stock list's 5% and why.
+constexpr const char* kNetworkTolerance = Marked(
+    "each part's tolerance: the range of every answer\n"
+    "when its parts lie anywhere within it (default: what\n"
+    "the series is made for, E3 and E6 20%, E12 10%, E24 5%,\n"
+    "E48 2%, E96 1%, E192 0.5%; for a stock list 5%, the\n"
+    "widest of parts sold today, so no range is too narrow)");
+
+constexpr const char* kTop = Marked(
+    "the N best answers of each count, 1 to 20, each nearer\n"
+    "than the best of fewer resistors (default {1})");
+
+constexpr std::array<TOptionHelp, 10> kCombineOptions{{
     {"--series", Marked("the parts are the values of E3, E6, E12, E24, E48,\n"
                         "E96 or E192 (default {1}) ...")},
     {"--range", Marked("... from LOW to HIGH (default {1})")},
@@ -93,25 +107,39 @@ constexpr std::array<TOptionHelp, 7> kCombineOptions{{
                        "200 characters)")},
     {"--exclude", Marked("leave this value out (may be given again)")},
     {"--max", Marked("at most N resistors, 1 to 4 (default {1})")},
+    {"--within", Marked("stop at the fewest resistors that come within PERCENT\n"
+                        "of the target")},
+    {"--top", kTop},
+    {"--tolerance", kNetworkTolerance},
     {"--json", Marked("one JSON object per line: resistors, formula, network\n"
                       "(a tree of series, parallel and ohms), ohms,\n"
-                      "target_ohms, deviation_percent (exact, as text) and\n"
-                      "deviation (as printed)")},
+                      "target_ohms, deviation_percent (exact, as text),\n"
+                      "deviation (as printed), tolerance_percent, low_ohms\n"
+                      "and high_ohms (the range, exact)")},
     {"--help", kThisHelp},
 }};
-constexpr std::array<TOptionHelp, 8> kDividerOptions{{
+constexpr std::array<TOptionHelp, 11> kDividerOptions{{
     {"--ratio", Marked("the ratio R2 / (R1 + R2), above 0 and below 1")},
     {"--vin --vout", Marked("the voltages in and out (a V after them is allowed);\n"
                             "Vout below Vin, both above 0")},
-    {"--total", Marked("R1 + R2 near VALUE ...")},
-    {"--impedance", Marked("... or R1 | R2 near VALUE")},
+    {"--total", Marked("R1 + R2 near VALUE ... (default: within 10% of 10K)")},
+    {"--impedance", Marked("... or R1 | R2 (| the load) near VALUE")},
     {"--within", Marked("how near (default {1})")},
+    {"--load", Marked("the resistance the output drives, across R2: in the\n"
+                      "ratio, the output voltage and the impedance")},
     {"--series --range --stock --exclude", Marked("the parts, as for combine (default {1}, {2})")},
+    {"--top", kTop},
+    {"--tolerance", kNetworkTolerance},
     {"--json", Marked("one JSON object per line: resistors, top and bottom\n"
                       "(formulas), top_network and bottom_network (trees),\n"
                       "ratio, vout (with --vin), deviation_percent (exact, as\n"
-                      "text), deviation (as printed), total_ohms and\n"
-                      "impedance_ohms (exact, as text)")},
+                      "text), deviation (as printed), total_ohms,\n"
+                      "impedance_ohms, tolerance_percent, ratio_low and\n"
+                      "ratio_high, vout_low and vout_high (with --vin; the\n"
+                      "range, exact); default_total_ohms, load_ohms where\n"
+                      "they apply; with --vin current_amperes, top_watts and\n"
+                      "bottom_watts (each resistor's), top_rating_watts and\n"
+                      "bottom_rating_watts (null above 1 W)")},
     {"--help", kThisHelp},
 }};
 
@@ -121,10 +149,11 @@ constexpr std::array<std::string_view, 2> kEncodeUsage{
     "[--bands] [--tolerance] [--tempco] [--json] @", "--smd [--json] @"};
 constexpr std::array<std::string_view, 1> kOneWordUsage{"[--json] @"};
 constexpr std::array<std::string_view, 1> kCombineUsage{
-    "[--series= | --stock] [--range]\n[--exclude]... [--max] [--json] @"};
+    "[--series= | --stock] [--range]\n[--exclude]... [--max] [--within]\n[--top] [--tolerance] "
+    "[--json] @"};
 constexpr std::array<std::string_view, 1> kDividerUsage{
     "(--ratio | --vin --vout)\n[--total | --impedance] [--within]\n"
-    "[--series= | --stock] [--range]\n[--exclude]... [--json]"};
+    "[--series= | --stock] [--range]\n[--exclude]... [--load] [--top]\n[--tolerance] [--json]"};
 constexpr std::array<std::string_view, 1> kHelpUsage{"[@]"};
 
 // Extra words named by their first few.

@@ -49,16 +49,26 @@ void SortPairs(benchmark::State& state, const std::vector<TDecimal>& parts) {
   state.counters["parts"] = static_cast<double>(parts.size());
 }
 
-void Combine(benchmark::State& state, const std::vector<TDecimal>& parts) {
-  for (auto _ : state) benchmark::DoNotOptimize(BestNetworks(parts, kTarget));
+// With `watched`, a search control as the command gives one on a terminal:
+// its flag looked at and its progress told, so that its cost shows.
+void Combine(benchmark::State& state, const std::vector<TDecimal>& parts, bool watched) {
+  TSearchControl control;
+  control.Progress = [](int percent) { benchmark::DoNotOptimize(percent); };
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(
+        BestNetworks(parts, kTarget, kMostNetworkParts, watched ? &control : nullptr));
+  }
 }
 
-void Divider(benchmark::State& state, const std::vector<TDecimal>& parts) {
+void Divider(benchmark::State& state, const std::vector<TDecimal>& parts, bool watched) {
   TDividerRequest request;
   request.Ratio = mpq_class(314159, 1000000);
   request.Load = TDividerLoad::Total;
   request.LoadOhms = {10, 3};
-  for (auto _ : state) benchmark::DoNotOptimize(BestDividers(parts, request));
+  TSearchControl control;
+  control.Progress = [](int percent) { benchmark::DoNotOptimize(percent); };
+  for (auto _ : state)
+    benchmark::DoNotOptimize(BestDividers(parts, request, watched ? &control : nullptr));
 }
 
 // Keeps each run's real time by name for the ratios at the end.
@@ -80,10 +90,13 @@ class TRatioReporter : public benchmark::ConsoleReporter {
 void Register(const std::string& name, const std::vector<TDecimal>& parts) {
   benchmark::RegisterBenchmark(("SortPairs/" + name).c_str(), SortPairs, parts)
       ->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark(("Combine/" + name).c_str(), Combine, parts)
-      ->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark(("Divider/" + name).c_str(), Divider, parts)
-      ->Unit(benchmark::kMillisecond);
+  for (const bool watched : {false, true}) {
+    const std::string suffix = (watched ? "Watched/" : "/") + name;
+    benchmark::RegisterBenchmark(("Combine" + suffix).c_str(), Combine, parts, watched)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("Divider" + suffix).c_str(), Divider, parts, watched)
+        ->Unit(benchmark::kMillisecond);
+  }
 }
 
 }  // namespace
@@ -104,12 +117,17 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   TRatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  std::printf("\nRatio to sorting the two-resistor values once (goal: at most 4)\n");
+  std::printf(
+      "\nRatio to sorting the two-resistor values once (goal: at most 4; watched: with a search "
+      "control)\n");
   for (const std::string& name : names) {
     const double floor = reporter.Time("SortPairs/" + name);
     if (floor <= 0) continue;
-    std::printf("%-14s sort %8.2f ms   combine %6.2f x   divider %6.2f x\n", name.c_str(), floor,
-                reporter.Time("Combine/" + name) / floor, reporter.Time("Divider/" + name) / floor);
+    std::printf(
+        "%-14s sort %8.2f ms   combine %6.2f x   divider %6.2f x   watched %6.2f x %6.2f x\n",
+        name.c_str(), floor, reporter.Time("Combine/" + name) / floor,
+        reporter.Time("Divider/" + name) / floor, reporter.Time("CombineWatched/" + name) / floor,
+        reporter.Time("DividerWatched/" + name) / floor);
   }
   benchmark::Shutdown();
   return 0;

@@ -70,9 +70,10 @@ TPlaced Place(const TDecimal& v, int n, int places) {
 }
 
 // (member - value) / value x 100 in percent, rounded half away from zero to
-// hundredths; where that would give 0 for a member that is not the value, to
-// two significant digits instead, so a near miss never reads as a match (3.3
-// for 3.299939 is +0.0018%).
+// hundredths; below a hundredth of a percent to two significant digits
+// instead, as the network verbs write theirs (cli/answer_text.h), so a near
+// miss never reads as a match (3.3 for 3.299939 is +0.0018%) and 0.0083% is
+// not +0.01%.
 TDecimal Deviation(std::int64_t member, std::int64_t value) {
   const i128 difference = static_cast<i128>(member) - value;
   if (difference == 0) return {};
@@ -80,9 +81,9 @@ TDecimal Deviation(std::int64_t member, std::int64_t value) {
   const i128 whole = value;
   int places = 2;
   i128 scale = 10000;  // percent, then hundredths
-  if (2 * magnitude * scale < whole) {
-    // The quotient magnitude x scale / value would round to 0: widen the
-    // scale until it has two digits. magnitude x scale stays below 100 x value.
+  if (magnitude * scale < whole) {
+    // Below a hundredth: widen the scale until the quotient magnitude x
+    // scale / value has two digits. magnitude x scale stays below 100 x value.
     while (magnitude * scale < 10 * whole) {
       scale *= 10;
       ++places;

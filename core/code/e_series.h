@@ -31,8 +31,9 @@ bool InSeries(const TESeries& series, const TDecimal& value);
 
 // A member nearest to a value and how far it lies from it, in percent of
 // the value, rounded to hundredths of a percent, halves away from zero; a
-// deviation that would round to 0 keeps two significant digits instead, so
-// only a member of the series is 0 percent from the value.
+// deviation below a hundredth of a percent keeps two significant digits
+// instead (the network verbs' rule), so only a member of the series is 0
+// percent from the value.
 struct TNearMember {
   TDecimal Ohms;
   TDecimal DeviationPercent;  // (member - value) / value x 100: 4.7 for 4.75 is -1.05

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/networks/pair_table.h"
+#include "core/networks/search_control.h"
 
 namespace vantorel {
 
@@ -48,9 +49,13 @@ struct TCandidate {
 
 class TShapeSearch {
  public:
-  // `narrow` decides between a pool's candidates exactly (TCandidatePool).
+  // `narrow` decides between a pool's candidates exactly (TCandidatePool);
+  // `steps` is told the work done, for up to `mostParts` parts; the `top`
+  // best networks of each count are kept; `quantities` (one a part, none
+  // for any number) says how often each part may be used.
   TShapeSearch(std::vector<double> parts, double target,
-               const TCandidatePool<TCandidate>::TNarrow& narrow);
+               const TCandidatePool<TCandidate>::TNarrow& narrow, TSearchSteps& steps,
+               int mostParts, std::size_t top = 1, std::vector<int> quantities = {});
 
   // Only a network nearer than `error` is wanted with `count` parts (one of
   // fewer parts comes that near): the pool of `count` turns away the rest.
@@ -62,10 +67,17 @@ class TShapeSearch {
  private:
   TCandidatePool<TCandidate>& Pool(int count);
   bool Hopeless(int count, double leastError);
-  void Offer(int shape, std::array<std::uint32_t, 4> parts, double value);
+  bool Counted(int shape, const std::array<std::uint32_t, 4>& parts) const;
+  // Whether the network was taken: the drawer holds its parts.
+  bool Offer(int shape, std::array<std::uint32_t, 4> parts, double value);
+  // Pairs of equal value are all kept where the first may be forbidden or a
+  // second network of that value wanted.
+  bool KeepsTies() const { return !m_quantities.empty() || m_top > 1; }
   template <class TValue>
   void Probe(const TPairTable& table, double need, std::size_t& at, int shape, std::uint32_t c,
              std::uint32_t d, TValue value);
+  void Begin(double weight);
+  void Along(std::size_t i, std::size_t n);
   const TPairTable& Series();
   const TPairTable& Parallel();
   void SearchOne();
@@ -78,9 +90,13 @@ class TShapeSearch {
   void ThreeAcrossPart(const TPairTable& table, int shape, bool allSeries);
 
   std::vector<double> m_parts;
+  std::vector<int> m_quantities;
+  std::size_t m_top;
   std::optional<TPairTable> m_series, m_parallel;  // built when first needed
   double m_target;
   std::vector<TCandidatePool<TCandidate>> m_pools;
+  TSearchSteps& m_steps;
+  double m_done = 0, m_weight = 0, m_whole = 1;  // of the work, in rough units
 };
 
 }  // namespace vantorel

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
+#include <utility>
 
 #include "core/code/code_words.h"
 #include "core/code/typed_value.h"
@@ -43,8 +45,48 @@ std::vector<TDecimal> SeriesParts(const TESeries& series, const TDecimal& lowest
   return parts;
 }
 
+namespace {
+
+// The quantity at the end of a stock line: its last word when the words
+// before it are a value and it looks like a count ("3", "x3"). None when
+// the line is a value alone; Error names a word that is no count.
+struct TQuantity {
+  std::string_view Value;
+  std::optional<int> Count;
+  std::string Error;
+};
+
+TQuantity SplitQuantity(std::string_view line, const std::string& where) {
+  const auto space = line.find_last_of(" \t");
+  if (space == std::string_view::npos) return {line, std::nullopt, {}};
+  const std::string_view word = line.substr(space + 1);
+  const std::string_view value = Trimmed(line.substr(0, space));
+  const std::string_view digits = word.substr(word[0] == 'x' || word[0] == 'X' ? 1 : 0);
+  const bool looks = !digits.empty() && digits[0] >= '0' && digits[0] <= '9';
+  if (!looks || !ReadValue(value).Value) return {line, std::nullopt, {}};
+  long long count = 0;
+  for (const char c : digits) {
+    if (c < '0' || c > '9' || count > 1000000000) {
+      return {value, std::nullopt,
+              Fill(Tr("stock line {1}: '{2}' is no quantity such as 3 or x3"),
+                   {where, ShownWord(word)})};
+    }
+    count = count * 10 + (c - '0');
+  }
+  if (count == 0) {
+    return {
+        value, std::nullopt,
+        Fill(Tr("stock line {1}: a quantity of 0 is no part to use; leave the line out"), {where})};
+  }
+  return {value, static_cast<int>(std::min<long long>(count, kAnyQuantity)), {}};
+}
+
+}  // namespace
+
 TStockReading ReadStock(std::string_view text) {
   TStockReading reading;
+  std::vector<std::pair<TDecimal, int>> lines;
+  bool counted = false;
   int number = 0;
   while (!text.empty()) {
     ++number;
@@ -53,8 +95,13 @@ TStockReading ReadStock(std::string_view text) {
     text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
     line = Trimmed(line.substr(0, line.find('#')));
     if (line.empty()) continue;
-    const TValueReading value = ReadValue(line);
     const std::string where = std::to_string(number);
+    const TQuantity quantity = SplitQuantity(line, where);
+    if (!quantity.Error.empty()) {
+      reading.Error = quantity.Error;
+      return reading;
+    }
+    const TValueReading value = ReadValue(quantity.Value);
     if (!value.Value) {
       reading.Error = Fill(Tr("stock line {1}: cannot read '{2}': {3}"),
                            {where, ShownWord(line), AsClause(value.Error)});
@@ -65,22 +112,39 @@ TStockReading ReadStock(std::string_view text) {
                            {where, OhmsText(*value.Value)});
       return reading;
     }
-    reading.Parts.push_back(*value.Value);
+    counted = counted || quantity.Count.has_value();
+    lines.emplace_back(*value.Value, quantity.Count.value_or(kAnyQuantity));
   }
-  if (reading.Parts.empty()) {
+  if (lines.empty()) {
     reading.Error = Tr("the stock list holds no value (one value per line, # for comments)");
     return reading;
   }
-  SortUnique(reading.Parts);
+  std::sort(lines.begin(), lines.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [part, count] : lines) {
+    if (!reading.Parts.empty() && reading.Parts.back() == part) {
+      reading.Quantities.back() = std::min(kAnyQuantity, reading.Quantities.back() + count);
+      continue;
+    }
+    reading.Parts.push_back(part);
+    reading.Quantities.push_back(count);
+  }
+  if (!counted) reading.Quantities.clear();
   return reading;
 }
 
 std::vector<TDecimal> WithoutValues(std::vector<TDecimal> parts,
-                                    const std::vector<TDecimal>& excluded) {
-  std::erase_if(parts, [&](const TDecimal& part) {
-    return std::find(excluded.begin(), excluded.end(), part) != excluded.end();
-  });
-  return parts;
+                                    const std::vector<TDecimal>& excluded,
+                                    std::vector<int>* quantities) {
+  std::vector<TDecimal> kept;
+  std::vector<int> counts;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    if (std::find(excluded.begin(), excluded.end(), parts[i]) != excluded.end()) continue;
+    kept.push_back(parts[i]);
+    if (quantities != nullptr && !quantities->empty()) counts.push_back((*quantities)[i]);
+  }
+  if (quantities != nullptr && !quantities->empty()) *quantities = std::move(counts);
+  return kept;
 }
 
 }  // namespace vantorel

@@ -30,18 +30,28 @@ inline constexpr TDecimal kDefaultHighestPart{1, 7};
 std::vector<TDecimal> SeriesParts(const TESeries& series, const TDecimal& lowest,
                                   const TDecimal& highest);
 
-// A stock list, one value per line in any form the value reader takes;
+// A stock list, one value per line in any form the value reader takes,
+// optionally followed by how many the drawer holds ("4k7 3" or "4k7 x3");
 // `#` starts a comment, blank lines are skipped. Values ascending, each
-// once. Error: one phrase naming the line ("line 3: cannot read 'abc': ..."),
-// or saying the list holds no value.
+// once; a value on several lines has their quantities added up. Error: one
+// phrase naming the line ("line 3: cannot read 'abc': ..."; a quantity of 0
+// or one that is no whole number), or saying the list holds no value.
 struct TStockReading {
   std::vector<TDecimal> Parts;
+  // How often each part may be used, in the order of Parts: its quantity,
+  // kAnyQuantity for a line that gives none or for more than that; empty
+  // when no line gives a quantity.
+  std::vector<int> Quantities;
   std::string Error;
 };
+// As many as any network of four parts takes.
+inline constexpr int kAnyQuantity = 4;
 TStockReading ReadStock(std::string_view text);
 
-// The parts without those equal to any of `excluded`.
+// The parts without those equal to any of `excluded`; their quantities,
+// where given, lose the same places.
 std::vector<TDecimal> WithoutValues(std::vector<TDecimal> parts,
-                                    const std::vector<TDecimal>& excluded);
+                                    const std::vector<TDecimal>& excluded,
+                                    std::vector<int>* quantities = nullptr);
 
 }  // namespace vantorel

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "core/code/e_series.h"
+#include "core/networks/resistor_network.h"
+
 namespace vantorel::cli {
 namespace {
 
@@ -113,6 +116,30 @@ TEST(CliAnswerText, DeviationRoundsToHundredthsOrTwoDigits) {
       {mpq_class(big) + mpq_class(1, 3), "+100000000000000000000000.33%"},
   };
   for (const auto& c : cases) EXPECT_EQ(DeviationText(c.percent), c.text) << c.text;
+}
+
+// series and the network verbs write a deviation by one rule: the series'
+// exact decimal (core/code/e_series.h) as SignedPercentText writes it is
+// what DeviationText makes of the exact rational. The values lie on both
+// sides of every edge: 0.005%, 0.01% and a half hundredth.
+TEST(CliAnswerText, SeriesAndNetworksWriteADeviationAlike) {
+  const struct {
+    const char* series;
+    TDecimal value;
+  } cases[] = {
+      {"E3", {99995, -5}},  // +0.0050002%
+      {"E3", {1000083, -2}}, {"E3", {9999, -4}},    {"E3", {99990001, -8}},
+      {"E6", {3299939, -6}}, {"E24", {47001, -4}},  {"E24", {7996, -3}},
+      {"E3", {128, -2}},     {"E3", {1000995, -6}}, {"E192", {99, -1}},
+  };
+  for (const auto& c : cases) {
+    const std::vector<TNearMember> nearest = NearestMembers(*ESeriesByName(c.series), c.value);
+    ASSERT_FALSE(nearest.empty()) << DecimalText(c.value);
+    const mpq_class value = Rational(c.value);
+    const mpq_class exact = (Rational(nearest[0].Ohms) - value) / value * 100;
+    EXPECT_EQ(SignedPercentText(nearest[0].DeviationPercent), DeviationText(exact))
+        << DecimalText(c.value);
+  }
 }
 
 TEST(CliAnswerText, TableColumnsAsWideAsTheirWidestCell) {

@@ -245,6 +245,10 @@ def check_series(program, check):
     # 9.6 goes up into the next decade: 10 is 0.4 above (+4.1667%).
     status, out, err = run(program, ["series", "9.6"])
     check.expect(out.splitlines()[3] == "E24   nearest 10 (+4.17%)", f"series 9.6: {out!r}")
+    # Below a hundredth of a percent two significant digits, as combine
+    # writes it and the help says: 10K from 10000.83 is -0.0082993%, not -0.01%.
+    status, out, err = run(program, ["series", "10000.83"])
+    check.expect(out.splitlines()[:1] == ["E3    nearest 10K (-0.0083%)"], f"series 10000.83: {out!r}")
 
 
 def check_json(program, check):

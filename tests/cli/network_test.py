@@ -165,7 +165,18 @@ def deviation_text(percent):
 
 
 def columns(text):
-    return [re.split(" {3,}", line) for line in text.splitlines()]
+    """The answers' cells under the line of headings, without the last column
+    (the range at the parts' tolerance, which network_build_test.py checks)."""
+    lines = text.splitlines()
+    # divider says first where it takes its default total.
+    if lines and lines[0].startswith("R1 + R2 within 10% of 10K, the default"):
+        lines = lines[1:]
+    if not lines or not lines[0].startswith("parts   "):
+        return [["no line of headings"]] + [re.split(" {3,}", line) for line in lines]
+    # The range's column, and with --vin the current and the powers after it.
+    heading = re.split(" {3,}", lines[0])
+    keep = next((i for i, h in enumerate(heading) if h.startswith("at \u00b1")), len(heading))
+    return [re.split(" {3,}", line)[:keep] for line in lines[1:]]
 
 
 def check_shown(program, args, check):
@@ -187,9 +198,9 @@ def check_shown(program, args, check):
             ratio = exact(answer["ratio"])
             shown = shown_number(exact(answer["vout"]), 5) + " V" if "vout" in answer \
                 else shown_number(ratio, 5)
-            expected = [str(answer["resistors"]), "R1 " + answer["top"], "R2 " + answer["bottom"], shown,
-                        deviation, "total " + shown_ohms(exact(answer["total_ohms"])),
-                        "impedance " + shown_ohms(exact(answer["impedance_ohms"]))]
+            expected = [str(answer["resistors"]), answer["top"], answer["bottom"], shown,
+                        deviation, shown_ohms(exact(answer["total_ohms"])),
+                        shown_ohms(exact(answer["impedance_ohms"]))]
         check.expect(row == expected, f"{args}: printed {row}, the rule gives {expected}")
 
 
@@ -369,7 +380,9 @@ def check_divider_brute(program, check):
     every = sides(parts)
     cases = [(Fraction(66, 100), "--total", Fraction(100), Fraction(10, 100)),
              (Fraction(1, 3), "--impedance", Fraction(20), Fraction(5, 100)),
-             (Fraction(3141, 10000), None, None, None),
+             # Nearly any total: without one divider takes a total near 10K,
+             # which none of these parts reach.
+             (Fraction(3141, 10000), "--total", Fraction(200), Fraction(90, 100)),
              (Fraction(9, 10), "--total", Fraction(150), Fraction(2, 100))]
     for ratio, load, ohms, within in cases:
         args = ["divider", "--json", "--series", "E12", "--range", "10..100",
@@ -406,18 +419,23 @@ def check_divider_brute(program, check):
 def check_hand(program, check):
     # 4.7K is in E24: one part, exactly.
     status, out, err = run(program, ["combine", "4k7"])
-    check.expect((status, out, err) == (0, "1   4.7K   4.7K   0%\n", ""), f"combine 4k7: {out!r} {err!r}")
+    # At E24's 5%: 4465 to 4935.
+    check.expect((status, out, err) == (0, "parts   network   value   deviation   at \u00b15%\n"
+                                           "1       4.7K      4.7K    0%          4.465K..4.935K\n", ""),
+                 f"combine 4k7: {out!r} {err!r}")
     # A drawer of 1K (and 2.2K, left out): the networks of 1K alone are 1K;
     # 2K and 500; 3K, 333, 1.5K and 667; and of four, 1K + (1K | (1K + 1K))
     # = 1K + 2K/3 = 5K/3 is nearest 1.6K (+1/24 = +4.17%), nearer than 1.5K
     # (-6.25%) of three, 2K (+25%) of two and 1K (-37.5%) of one. 5K/3 is
-    # 1666.67: 1.667K to four significant digits, marked as rounded.
+    # 1666.67: 1.667K to four significant digits, marked as rounded. A stock
+    # list's parts are taken at 5%: 5K/3 from 4750/3 = 1583.3 to 1750.
     stock = b"# drawer\n1K\n\n2.2K   # the one to keep\n"
     status, out, err = run(program, ["combine", "1.6K", "--stock", "-", "--exclude", "2k2"], stock)
-    expected = ("1   1K                      1K        -37.5%\n"
-                "2   1K + 1K                 2K        +25%\n"
-                "3   (1K | 1K) + 1K          1.5K      -6.25%\n"
-                "4   ((1K + 1K) | 1K) + 1K   ~1.667K   +4.17%\n")
+    expected = ("parts   network                 value     deviation   at \u00b15%\n"
+                "1       1K                      1K        -37.5%      950..1.05K\n"
+                "2       1K + 1K                 2K        +25%        1.9K..2.1K\n"
+                "3       (1K | 1K) + 1K          1.5K      -6.25%      1.425K..1.575K\n"
+                "4       ((1K + 1K) | 1K) + 1K   ~1.667K   +4.17%      ~1.583K..1.75K\n")
     check.expect((status, out, err) == (0, expected, ""), f"combine 1.6K from stock: {out!r} {err!r}")
     # The same from a file, as JSON: the nested network as a tree, exactly.
     with tempfile.NamedTemporaryFile("wb", suffix=".txt", delete=False) as f:
@@ -434,10 +452,13 @@ def check_hand(program, check):
                                                                {"ohms": "1000"}]},
                                                  {"ohms": "1000"}]},
                           "ohms": "5000/3", "target_ohms": "1600", "deviation_percent": "25/6",
-                          "deviation": "+4.17%"}, f"combine --json nested: {last}")
+                          "deviation": "+4.17%", "tolerance_percent": "5", "low_ohms": "4750/3",
+                          "high_ohms": "1750"}, f"combine --json nested: {last}")
     # --max 2 stops at two parts.
     status, out, err = run(program, ["combine", "1.6K", "--stock", "-", "--max", "2"], b"1K\n")
-    check.expect(out == "1   1K        1K   -37.5%\n2   1K + 1K   2K   +25%\n", f"--max 2: {out!r}")
+    check.expect(out == "parts   network   value   deviation   at \u00b15%\n"
+                        "1       1K        1K      -37.5%      950..1.05K\n"
+                        "2       1K + 1K   2K      +25%        1.9K..2.1K\n", f"--max 2: {out!r}")
 
     # 5 V to 3.3 V near 10K (9K to 11K) from E24: the ratio is 0.66, so
     # R2 lies near 0.66 x 10K, 5.94K to 7.26K: 6.2K or 6.8K. For 6.8K the top
@@ -464,8 +485,8 @@ def check_hand(program, check):
                      exact(last["vout"]) == Fraction(33, 10) and
                      abs(exact(last["total_ohms"]) - 10000) <= 1000, f"divider exact: {last}")
     status, out, err = run(program, ["divider", "--vin", "5", "--vout", "3.3", "--total", "10K"])
-    first = out.splitlines()[0].split() if out else []
-    check.expect(first[:8] == ["2", "R1", "3.6K", "R2", "6.8K", "~3.2692", "V", "-0.93%"],
+    first = out.splitlines()[1].split() if out.count("\n") > 1 else []
+    check.expect(first[:6] == ["2", "3.6K", "6.8K", "~3.2692", "V", "-0.93%"],
                  f"divider text: {out!r}")
 
 
@@ -490,8 +511,8 @@ MAGNITUDES = [
     (["combine", "10K", "--max", "1"], b"10000.83\n",
      [["1", "10.00083K", "~10K", "+0.0083%"]]),
     # A milliohm over a milliohm: a total of 0.002 and 0.0005 between them.
-    (["divider", "--ratio", "0.5"], b"0.001\n",
-     [["2", "R1 0.001", "R2 0.001", "0.5", "0%", "total 0.002", "impedance 0.0005"]]),
+    (["divider", "--ratio", "0.5", "--total", "0.002"], b"0.001\n",
+     [["2", "0.001", "0.001", "0.5", "0%", "0.002", "0.0005"]]),
 ]
 
 
@@ -579,14 +600,16 @@ def check_limits(program, check):
         got = limited(f"{quoted} {args}")
         check.expect(got == (1, "", "vantorel-code: out of memory\n"), f"{args} in 40 MB: {got}")
     # One part: the E192 values beside 3141.5927 are 3.12K (21.59 off) and
-    # 3.16K (18.41 off, +0.586%).
+    # 3.16K (18.41 off, +0.586%); at E192's 0.5% from 3144.2 to 3175.8.
     got = limited(f"{quoted} combine 3141.5927 --series E192 --max 1")
-    check.expect(got == (0, "1   3.16K   3.16K   +0.59%\n", ""), f"--max 1 in 40 MB: {got}")
+    check.expect(got == (0, "parts   network   value   deviation   at \u00b10.5%\n"
+                            "1       3.16K     3.16K   +0.59%      ~3.144K..~3.176K\n", ""),
+                 f"--max 1 in 40 MB: {got}")
     # Two parts need no table either: the same answer as without the limit.
     args = ["combine", "3141.5927", "--series", "E192", "--max", "2"]
     free = run(program, args)
     got = limited(" ".join([quoted] + args))
-    check.expect(got == free and free[0] == 0 and free[1].count("\n") == 2,
+    check.expect(got == free and free[0] == 0 and free[1].count("\n") == 3,
                  f"--max 2 in 40 MB: {got}, without the limit {free}")
     # A line of a gigabyte, endless lines, endless zeros: a refusal, in 40 MB.
     for feed, line in [("head -c 1000000000 /dev/zero | tr '\\0' 7", "stock line 1 is longer than"),

@@ -34,6 +34,7 @@ TRY = {
     "--tempco": ["encode", "4k7", "--bands", "6"], "--smd": ["encode", "4k7"],
     "--series": ["combine", "3.14K"], "--range": ["combine", "3.14K"],
     "--stock": ["combine", "3.14K"], "--exclude": ["combine", "3.14K"], "--max": ["combine", "3.14K"],
+    "--top": ["combine", "3.14K"], "--load": ["divider", "--ratio", "0.5", "--total", "10K"],
     "--ratio": ["divider"], "--vin": ["divider", "--vout", "3.3"], "--vout": ["divider", "--vin", "5"],
     "--total": ["divider", "--ratio", "0.5"], "--impedance": ["divider", "--ratio", "0.5"],
     "--within": ["divider", "--ratio", "0.5", "--total", "10K"],
@@ -203,7 +204,8 @@ def main():
     # 10% above 10K, and the only total near it; 9.9% is too near for it.
     stock = ["divider", "--ratio", "0.5", "--total", "10K", "--stock", "-"]
     check.expect(run(program, stock, b"5.5K\n") ==
-                 (0, "2   R1 5.5K   R2 5.5K   0.5   0%   total 11K   impedance 2.75K\n", ""),
+                 (0, "parts   R1     R2     ratio   deviation   R1 + R2   R1 | R2   at \u00b15%\n"
+                     "2       5.5K   5.5K   0.5     0%          11K       2.75K     0.475..0.525\n", ""),
                  f"divider within the default: {run(program, stock, b'5.5K')!r}")
     check.expect(run(program, stock + ["--within", "9.9%"], b"5.5K\n") ==
                  (2, "", "vantorel-code: no divider of these parts has a total within 9.9% of 10K\n"),
