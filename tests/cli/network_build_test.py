@@ -7,7 +7,6 @@ terminal. Stock quantities, --top and --within: network_stock_test.py.
     network_build_test.py --program PATH --group tolerance|load|errors|progress
 """
 
-import argparse
 import itertools
 import json
 import os
@@ -20,7 +19,7 @@ import time
 from fractions import Fraction
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from network_test import (E12, Checker, decade_parts, run, shown_number, shown_ohms,  # noqa: E402
+from network_test import (E12, decade_parts, run, run_group, shown_number, shown_ohms,  # noqa: E402
                           sides)
 
 
@@ -342,23 +341,10 @@ def check_progress(program, check):
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--group", required=True,
-                        choices=["tolerance", "load", "errors", "progress"])
-    options = parser.parse_args()
-    check = Checker()
-    if options.group == "tolerance":
-        check_tolerance(options.program, check)
-        check_hand(options.program, check)
-    elif options.group == "load":
-        check_load(options.program, check)
-        check_loaded_brute(options.program, check)
-    elif options.group == "errors":
-        check_errors(options.program, check)
-    else:
-        check_progress(options.program, check)
-    return check.done()
+    return run_group({"tolerance": [check_tolerance, check_hand],
+                      "load": [check_load, check_loaded_brute],
+                      "errors": [check_errors],
+                      "progress": [check_progress]})
 
 
 if __name__ == "__main__":

@@ -5,7 +5,6 @@ exhaustive search of every network each drawer can build, and --top and
     network_stock_test.py --program PATH --group quantities|top
 """
 
-import argparse
 import itertools
 import json
 import os
@@ -15,7 +14,7 @@ from fractions import Fraction
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from network_build_test import leaves, table  # noqa: E402
-from network_test import Checker, as_target, plain, run  # noqa: E402
+from network_test import as_target, plain, run, run_group  # noqa: E402
 
 
 def sub_multisets(items):
@@ -158,16 +157,7 @@ def check_top_within(program, check):
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--group", required=True, choices=["quantities", "top"])
-    options = parser.parse_args()
-    check = Checker()
-    if options.group == "quantities":
-        check_quantities(options.program, check)
-    else:
-        check_top_within(options.program, check)
-    return check.done()
+    return run_group({"quantities": [check_quantities], "top": [check_top_within]})
 
 
 if __name__ == "__main__":

@@ -49,6 +49,19 @@ class Checker:
         return 1 if self.failures else 0
 
 
+def run_group(groups):
+    """The test's main: runs the checks of the group named by --group on
+    the command named by --program; `groups` maps each name to its checks."""
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--group", required=True, choices=list(groups))
+    options = parser.parse_args()
+    check = Checker()
+    for checks in groups[options.group]:
+        checks(options.program, check)
+    return check.done()
+
+
 E6 = [10, 15, 22, 33, 47, 68]
 E12 = [10, 12, 15, 18, 22, 27, 33, 39, 47, 56, 68, 82]
 E3 = [10, 22, 47]
