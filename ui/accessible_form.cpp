@@ -13,6 +13,7 @@
 #include "core/code/window_code.h"
 #include "core/messages/translation.h"
 #include "ui/main_form.h"
+#include "ui/spoken.h"
 
 namespace vantorel {
 
@@ -56,15 +57,6 @@ std::string Meaning(TBandKind kind, int row) {
     case TBandKind::TempcoBand: break;
   }
   return {};
-}
-
-// A colour as the legend writes it, and by its printed name too where the
-// two differ: the legend says "Purple" (assets/legend_picture.cpp), the
-// code and the command line say violet.
-std::string SpokenColourName(int row) {
-  std::string name = Tr(std::string(ColourName(row)).c_str());
-  if (ColourRowByName("purple") == row) return "purple, " + name;
-  return name;
 }
 
 // What a screen reader's user hears when the window opens with nothing
@@ -127,10 +119,7 @@ TAccessibleNode TfmResAccessible::Describe(TAccessibleId id) const {
       break;
     case accessible::Resistor: {
       node.Role = TAccessibleRole::Graphic;
-      for (const int row : view.Rows) {
-        if (!IsColourRow(row)) continue;  // the slot a 4-band resistor lacks
-        node.Name += (node.Name.empty() ? "" : ", ") + SpokenColourName(row);
-      }
+      node.Name = SpokenBands(view.Rows);
       node.Bounds = m_form.Image1.BoundsRect();
       break;
     }

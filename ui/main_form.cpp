@@ -113,6 +113,7 @@ void TfmRes::BindHandlers() {
   OnMouseMove = [this](int x, int y) { FormMouseMove(x, y); };
   OnKeyDown = [this](const TKeyEvent& key) { FormKeyDown(key); };
   OnPointerDown = [this] { FormPointerDown(); };
+  OnContextMenu = [this](TPoint at) { OpenMenu(at, false); };
   Image1.OnMouseMove = [this](int x, int y) { Image1MouseMove(x, y); };
   Image2.OnMouseMove = [this](int x, int y) { Image2MouseMove(x, y); };
   Image3.OnMouseMove = [this](int x, int y) { Image3MouseMove(x, y); };

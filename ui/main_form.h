@@ -20,6 +20,7 @@
 #include "platform/form.h"
 #include "platform/image_control.h"
 #include "platform/key_event.h"
+#include "platform/popup_menu.h"
 #include "ui/accessible_form.h"
 #include "ui/view.h"
 #include "ui/window_state.h"
@@ -106,6 +107,16 @@ class TfmRes : public TForm {
   enum class TCountSaid { WhenChanged, Always };
   void AnswerWithResult(TCountSaid count);
 
+  // The commands (ui/commands.cpp), each on a key and in the menu: the
+  // menu's entries for the resistor shown; a command key's command run
+  // (whether the key is one); the menu shown at a point of the window.
+  TMenu Menu();
+  bool RunCommandKey(const TKeyEvent& key);
+  void OpenMenu(TPoint at, bool byKey);
+  // Copies the result line and says so; says the result and the bands.
+  void CopyResult();
+  void SayBands();
+
   // The swatch column of band slot 1 to 5.
   TImage& SwatchColumn(int slot);
   // The band slot of a swatch column, or 0 for any other control.
@@ -163,6 +174,8 @@ class TfmRes : public TForm {
   void TabFocus(int step);
   void MoveInColumn(TKey key);
   void PressFocused();
+  // Where a menu opened by a key shows: beside the focus.
+  TPoint MenuPlace() const;
 
   // Typed values (ui/typed_entry.cpp). Whether the entry took the key.
   bool TypeKey(const TKeyEvent& key);

@@ -147,7 +147,7 @@ def check(program):
     first = by_name(frame, "band 1, first digit")
     expect("band 1's items", [c.name for c in children(first)],
            [f"{c}, {d}" for d, c in enumerate(
-               ["black", "brown", "red", "orange", "yellow", "green", "blue", "purple, violet",
+               ["black", "brown", "red", "orange", "yellow", "green", "blue", "violet (legend: Purple)",
                 "grey", "white"]) if d > 0])
     multiplier = by_name(frame, "band 4, multiplier")
     expect("band 4's items", [c.name for c in children(multiplier)],
@@ -157,7 +157,7 @@ def check(program):
     tolerance = by_name(frame, "band 5, tolerance")
     expect("band 5's items", [c.name for c in children(tolerance)],
            [f"brown, {PM} 1%", f"red, {PM} 2%", f"green, {PM} 0.5%", f"blue, {PM} 0.25%",
-            f"purple, violet, {PM} 0.1%", f"grey, {PM} 0.05%", f"gold, {PM} 5%", f"silver, {PM} 10%"])
+            f"violet (legend: Purple), {PM} 0.1%", f"grey, {PM} 0.05%", f"gold, {PM} 5%", f"silver, {PM} 10%"])
 
     brown = by_name(first, "brown, 1")
     red = by_name(first, "red, 2")

@@ -65,9 +65,10 @@ TEST_F(Accessible, DescribesBothBandCounts) {
   EXPECT_EQ(Model().Elements(), five);
   EXPECT_EQ(Model().Describe({3, -1}).Name, "band 3, third digit");
   EXPECT_EQ(Model().Describe({5, -1}).Name, "band 5, tolerance");
-  EXPECT_EQ(ItemNames(2), (std::vector<std::string>{"black, 0", "brown, 1", "red, 2", "orange, 3",
-                                                    "yellow, 4", "green, 5", "blue, 6",
-                                                    "purple, violet, 7", "grey, 8", "white, 9"}));
+  EXPECT_EQ(ItemNames(2),
+            (std::vector<std::string>{"black, 0", "brown, 1", "red, 2", "orange, 3", "yellow, 4",
+                                      "green, 5", "blue, 6", "violet (legend: Purple), 7",
+                                      "grey, 8", "white, 9"}));
   EXPECT_TRUE(Model().Describe({accessible::FiveBandButton, -1}).Checked);
   EXPECT_FALSE(Model().Describe({accessible::FourBandButton, -1}).Checked);
   Model().Press({accessible::FourBandButton, -1});
