@@ -25,14 +25,6 @@ constexpr int kCountDependentColumn = 3;
 
 bool IsColumn(int element) { return element >= 1 && element <= kSlotCount; }
 
-// The band's number on the resistor, counting only the bands it has: a
-// 4-band resistor's tolerance, in the fifth slot, is its fourth band.
-int BandNumber(bool fourBand, int slot) {
-  int number = 0;
-  for (int s = 1; s <= slot; ++s) number += SlotKind(fourBand, s) != TBandKind::NoBand ? 1 : 0;
-  return number;
-}
-
 // The band a column paints, as a screen reader says it: "band 1, first
 // digit", "band 3, third digit", "band 4, tolerance".
 std::string ColumnName(bool fourBand, int slot) {
@@ -44,19 +36,6 @@ std::string ColumnName(bool fourBand, int slot) {
                                ? Tr(kPlaces[static_cast<std::size_t>(slot - 1)])
                                : Tr(std::string(BandKindName(kind)).c_str());
   return Fill(Tr("band {1}, {2}"), {std::to_string(BandNumber(fourBand, slot)), what});
-}
-
-// What a swatch means in its band: "6", "× 100", "× 0.1", "± 1%".
-std::string Meaning(TBandKind kind, int row) {
-  switch (kind) {
-    case TBandKind::FirstDigitBand:
-    case TBandKind::DigitBand: return DigitHint(row);
-    case TBandKind::MultiplierBand: return MultiplierMeaning(row);
-    case TBandKind::ToleranceBand: return ToleranceHint(row);
-    case TBandKind::NoBand:
-    case TBandKind::TempcoBand: break;
-  }
-  return {};
 }
 
 // What a screen reader's user hears when the window opens with nothing
@@ -95,8 +74,8 @@ TAccessibleNode TfmResAccessible::Describe(TAccessibleId id) const {
   if (IsColumn(id.Element) && id.Item >= 0) {
     const TImage& column = m_form.SwatchColumn(id.Element);
     node.Role = TAccessibleRole::ListItem;
-    node.Name =
-        SpokenColourName(id.Item) + ", " + Meaning(SlotKind(view.FourBand, id.Element), id.Item);
+    node.Name = SpokenColourName(id.Item) + ", " +
+                SwatchMeaning(SlotKind(view.FourBand, id.Element), id.Item);
     const int top = column.Top() + kSwatchRowHeight * id.Item;
     node.Bounds = {column.Left(), top, column.BoundsRect().Right, top + kSwatchRowHeight};
     node.Focusable = node.Selectable = node.HasPress = true;

@@ -7,6 +7,7 @@
 // key leaves an entry being typed as it is.
 //
 //   Ctrl+C             copy the result line (Ctrl+Insert and Copy too)
+//   Ctrl+N             the colour-names view on or off
 //   Ctrl+B             say the bands of the resistor shown
 //   Ctrl+4, Ctrl+5     choose the band count
 //   Alt+1 ... Alt+5    go to the column of band 1 ... 5
@@ -74,6 +75,8 @@ std::vector<TCommand> CommandsOf(TfmRes& form) {
   std::vector<TCommand> commands{
       {Tr("Copy result"), TShift::Ctrl, U'C', TMenuPart::Main, false, false,
        [&form] { form.CopyResult(); }},
+      {Tr("Colour names"), TShift::Ctrl, U'N', TMenuPart::Main, true, form.View().NamesView,
+       [&form] { form.ToggleNamesView(); }},
       {Tr("Say the bands"), TShift::Ctrl, U'B', TMenuPart::Main, false, false,
        [&form] { form.SayBands(); }},
   };

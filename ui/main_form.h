@@ -56,6 +56,7 @@ class TfmRes : public TForm {
   TImage Image16;  // coloured 5-band icon
   TImage Image17;  // 4-band resistor template
   TImage Image18;  // 5-band resistor template
+  TImage Image19;  // the colour names, shown in the colour-names view
 
   // The create handler: the colour table and the 5-band start.
   void FormCreate();
@@ -116,6 +117,12 @@ class TfmRes : public TForm {
   // Copies the result line and says so; says the result and the bands.
   void CopyResult();
   void SayBands();
+  // Turns the colour-names view on or off and remembers it in the user's
+  // settings, saying which, or why it could not be remembered.
+  void ToggleNamesView();
+  // Pointing at the resistor: in the colour-names view, the band under the
+  // point is told in the strip; else, or off the bands, the strip is blank.
+  void PointAtResistor(int x, int y);
 
   // The swatch column of band slot 1 to 5.
   TImage& SwatchColumn(int slot);
@@ -189,8 +196,13 @@ class TfmRes : public TForm {
   void Draw(const TView* from, const TView& to);
   void DrawBandCount(bool fourBand);
   void DrawResult(const std::string& line);
-  void DrawStrip(const TStrip& from, const TStrip& to);
+  void DrawStrip(const TStrip& from, const TStrip& to, bool dark);
   void DrawFocusMarks(const TView& view);
+  // The colour-names view's parts (ui/names_view.cpp): the shading of a
+  // silver or gold band; each column's current swatch marked; the names.
+  void ShadeBand(int slot, int row);
+  void MarkSwatches(int slot, int row);
+  void DrawNames(const TView& view);
   // Screen readers (ui/accessible_form.cpp): one notification per
   // difference, sent only while one listens.
   void Announce(const TView& from, const TView& to) const;
@@ -211,6 +223,12 @@ inline constexpr std::array<TImage TfmRes::*, kSlotCount> kSwatchColumnOfSlot{
 // start this far from its left edge.
 inline constexpr int kStripTextTop = 10;
 inline constexpr int kStripTextLeft = 4;
+
+// The strip's text in the colour-names view: 7.4:1 on white, where the
+// strip's pure red is 4.0:1.
+inline constexpr TColor kDarkHintColour = MakeColor(176, 0, 0);
+// Where the user's settings keep whether the colour-names view is on.
+inline constexpr std::string_view kNamesViewChoice = "view/colour-names";
 
 // The one window, made by the program entry.
 extern TfmRes* fmRes;

@@ -4,9 +4,22 @@
 #include <array>
 #include <string>
 
+#include "core/code/code_tables.h"
 #include "core/code/window_code.h"
 
 namespace vantorel {
+
+// A colour's printed name in the user's words: "brown", "braun".
+std::string ColourWord(int row);
+// Its short code, where a word does not fit: "BN" (IEC 60757).
+std::string ColourCode(int row);
+
+// The band's number on the resistor, counting only the bands it has: a
+// 4-band resistor's tolerance, in the fifth slot, is its fourth band.
+int BandNumber(bool fourBand, int slot);
+
+// What a swatch means in its band: "6", "× 100", "× 0.1", "± 1%".
+std::string SwatchMeaning(TBandKind kind, int row);
 
 // A swatch's colour by its printed name, and the legend's word beside it
 // where the two differ: "violet (legend: Purple)".

@@ -17,6 +17,7 @@ TView ViewOf(const TWindowState& state) {
   view.FocusMoves = state.FocusMoves;
   view.Answer = state.Answer;
   view.Answers = state.Answers;
+  view.NamesView = state.NamesView;
   return view;
 }
 

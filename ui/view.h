@@ -33,6 +33,8 @@ struct TView {
   // a change of count is an answer to say, once.
   std::string Answer;
   int Answers = 0;
+  // The colour-names view (ui/names_view.cpp).
+  bool NamesView = false;
 
   bool operator==(const TView&) const = default;
 };

@@ -24,9 +24,14 @@ from a11y_test import (PM, Failure, by_name, children, display_and_bus_missing, 
                        wait_for)
 
 # The entries and the keys shown beside them, as the window describes them.
-MENU = [("Copy result", "Ctrl+C"), ("Say the bands", "Ctrl+B"), ("Bands", "")]
+MENU = [("Copy result", "Ctrl+C"), ("Colour names", "Ctrl+N"), ("Say the bands", "Ctrl+B"),
+        ("Bands", "")]
 BANDS_FIVE = [("4 bands", "Ctrl+4"), ("5 bands", "Ctrl+5")] + [
     (f"Go to band {n}", f"Alt+{n}") for n in range(1, 6)]
+
+
+def checked(menu, name):
+    return states(by_name(menu, name)).contains(pyatspi.STATE_CHECKED)
 
 
 def entries(menu):
@@ -93,6 +98,8 @@ def check(s):
     pump(0.5)
     menu = s.opened(lambda: s.xdotool("click", "3"))
     expect("the right button's menu", entries(menu), MENU)
+    # Qt's bridge passes on a checked state, not a checkable one.
+    expect("'Colour names' checked", checked(menu, "Colour names"), False)
     s.key("Escape")
     expect("the resistor after the right click", s.resistor(), "brown, blue, red, orange, brown")
 
@@ -101,12 +108,11 @@ def check(s):
     s.focused.clear()
     menu = s.opened(lambda: s.key("shift+F10"))
     wait_for("'Copy result' focused", lambda: s.focused[-1:] == ["Copy result"])
-    s.key("Down", "Down", "Right")
+    s.key("Down", "Down", "Down", "Right")
     wait_for("'4 bands' focused in the submenu", lambda: s.focused[-1:] == ["4 bands"])
     bands = by_name(menu, "Bands").getChildAtIndex(0)
     expect("the Bands submenu", entries(bands), BANDS_FIVE)
-    expect("'5 bands' checked", states(by_name(bands, "5 bands")).contains(pyatspi.STATE_CHECKED),
-           True)
+    expect("'5 bands' checked", checked(bands, "5 bands"), True)
     s.key("Return")
     wait_for("4 bands after taking '4 bands'",
              lambda: s.resistor() == "brown, black, red, gold")
@@ -114,7 +120,7 @@ def check(s):
 
     # The Menu key: one menu; "Say the bands" says the result and the colours.
     s.opened(lambda: s.key("Menu"))
-    s.key("Down", "Return")
+    s.key("Down", "Down", "Return")
     wait_for("the bands said", lambda: s.news() == f"1K Ohm   {PM} 5%: brown, black, red, gold")
     say(f"'Say the bands' answered {s.news()!r}")
 
@@ -127,6 +133,13 @@ def check(s):
     expect("the result after typing 4k7 round Ctrl+B and Alt+2", label_text(result),
            f"4.7K Ohm   {PM} 5%")
     expect("the resistor", s.resistor(), "yellow, violet, red, gold")
+
+    # Ctrl+N turns the colour names on: the menu shows the entry checked.
+    s.key("ctrl+n")
+    wait_for("the answer to Ctrl+N", lambda: s.news() == "colour names on")
+    menu = s.opened(lambda: s.key("shift+F10"))
+    expect("'Colour names' checked after Ctrl+N", checked(menu, "Colour names"), True)
+    s.key("Escape")
 
 
 def main():

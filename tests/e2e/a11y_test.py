@@ -77,10 +77,11 @@ def stop(program, timeout=5):
 
 
 def start_window(program, prefix):
-    """The program on the X display with its accessibility on and a runtime
-    folder of its own, its output kept for stop_and_show."""
+    """The program on the X display with its accessibility on, a runtime
+    folder and settings of its own, its output kept for stop_and_show."""
     env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-               XDG_RUNTIME_DIR=tempfile.mkdtemp(prefix=prefix))
+               XDG_RUNTIME_DIR=tempfile.mkdtemp(prefix=prefix),
+               XDG_CONFIG_HOME=tempfile.mkdtemp(prefix=prefix + "settings-"))
     return subprocess.Popen([program], env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
 
 

@@ -67,6 +67,7 @@ class MenuTest : public KeyHostTest {
 TEST_F(MenuTest, WithoutADoorTheMenuHasTheWindowsOwnCommands) {
   const std::vector<TShown> expected{
       {"Copy result", "Ctrl+C", false, false, {}},
+      {"Colour names", "Ctrl+N", true, false, {}},
       {"Say the bands", "Ctrl+B", false, false, {}},
       {"Bands",
        "",
@@ -79,7 +80,7 @@ TEST_F(MenuTest, WithoutADoorTheMenuHasTheWindowsOwnCommands) {
   // A 4-band resistor has four bands to go to.
   QtClick(Centre(Form().Image8));
   EXPECT_EQ(
-      Shown(Form().Menu())[2].submenu,
+      Shown(Form().Menu())[3].submenu,
       (std::vector<std::string>{"4 bands Ctrl+4 [x]", "5 bands Ctrl+5", "", "Go to band 1 Alt+1",
                                 "Go to band 2 Alt+2", "Go to band 3 Alt+3", "Go to band 4 Alt+4"}));
 }
@@ -129,8 +130,8 @@ TEST_P(DoorTest, TheEntryAndItsKeyOpenTheWorkbenchOnItsPage) {
   EXPECT_TRUE(m_opened.empty());
   OpenDoor();
   const TMenu menu = Form().Menu();
-  ASSERT_EQ(menu.size(), 8U);  // the window's three, a line, the workbench's four
-  EXPECT_TRUE(menu[3].Text.empty());
+  ASSERT_EQ(menu.size(), 9U);  // the window's four, a line, the workbench's four
+  EXPECT_TRUE(menu[4].Text.empty());
   const TMenuEntry& entry = Entry(menu, c.entry);
   ASSERT_TRUE(entry.Action);
   entry.Action();
