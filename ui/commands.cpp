@@ -173,9 +173,12 @@ TPoint TfmRes::MenuPlace() const {
 
 void TfmRes::CopyResult() {
   SetClipboardText(ResultLine());
-  Answer(Fill(Tr("copied {1}"), {ResultLine()}));
+  Answer(Fill(Tr("copied {1}"), {SpokenResult(ResistanceOhms(), ToleranceText)}));
 }
 
-void TfmRes::SayBands() { Answer(Fill(Tr("{1}: {2}"), {View().Result, SpokenBands(View().Rows)})); }
+void TfmRes::SayBands() {
+  Answer(Fill(Tr("{1}: {2}"),
+              {SpokenResult(ResistanceOhms(), ToleranceText), SpokenBands(View().Rows)}));
+}
 
 }  // namespace vantorel

@@ -102,11 +102,12 @@ class TfmRes : public TForm {
   // The answer to the user's action (a state operation too), said once by a
   // screen reader even when it is the answer before.
   void Answer(std::string text);
-  // Answers an action on the bands or the band count with the result line:
-  // after "4 bands: " when the count changed or `count` says the action
-  // chose one, and after "unchanged, " when the resistor shown is the same.
+  // Answers an action on the bands or the band count with the result as
+  // spoken (ui/spoken.h): after "4 bands: " when the count changed or
+  // `count` says the action chose one, and after "unchanged, " when the
+  // resistor shown is the same; then, `withBands`, the bands' colours.
   enum class TCountSaid { WhenChanged, Always };
-  void AnswerWithResult(TCountSaid count);
+  void AnswerWithResult(TCountSaid count, bool withBands = false);
 
   // The commands (ui/commands.cpp), each on a key and in the menu: the
   // menu's entries for the resistor shown; a command key's command run

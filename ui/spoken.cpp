@@ -1,5 +1,6 @@
 #include "ui/spoken.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/code/colour_names.h"
@@ -18,9 +19,46 @@ constexpr std::array<const char*, kColourRowCount> kColourCodes{
     Marked("BK"), Marked("BN"), Marked("RD"), Marked("OG"), Marked("YE"), Marked("GN"),
     Marked("BU"), Marked("VT"), Marked("GY"), Marked("WH"), Marked("GD"), Marked("SR")};
 
+// By the unit letter FormatOhms writes, one and more than one.
+struct TUnitWords {
+  char Letter;
+  const char* One;
+  const char* More;
+};
+constexpr std::array<TUnitWords, 4> kUnitWords{{
+    {'\0', Marked("{1} ohm"), Marked("{1} ohms")},
+    {'K', Marked("{1} kilohm"), Marked("{1} kilohms")},
+    {'M', Marked("{1} megohm"), Marked("{1} megohms")},
+    {'G', Marked("{1} gigohm"), Marked("{1} gigohms")},
+}};
+
+// "4.7" with the language's decimal sign.
+std::string SpokenNumber(std::string_view number) {
+  const std::size_t point = number.find('.');
+  if (point == std::string_view::npos) return std::string(number);
+  // TRANSLATORS: a number with a decimal fraction, as a screen reader
+  // reads it: the whole part, the decimal sign, the fraction.
+  return Fill(Tr("{1}.{2}"), {number.substr(0, point), number.substr(point + 1)});
+}
+
 std::string PrintedName(int row) { return Tr(std::string(ColourName(row)).c_str()); }
 
 }  // namespace
+
+std::string SpokenResult(double ohms, std::string_view toleranceText) {
+  const std::string written = FormatOhms(ohms);
+  std::string_view number = written;
+  const char letter = number.empty() ? '\0' : number.back();
+  const auto unit = std::find_if(kUnitWords.begin() + 1, kUnitWords.end(),
+                                 [&](const TUnitWords& words) { return words.Letter == letter; });
+  if (unit != kUnitWords.end()) number.remove_suffix(1);
+  if (number.empty() || number.find_first_not_of("0123456789.") != std::string_view::npos)
+    return ResultLineText(ohms, toleranceText);  // no number to say
+  const TUnitWords& words = unit != kUnitWords.end() ? *unit : kUnitWords.front();
+  const char* const pattern = number == "1" ? words.One : words.More;
+  const std::string value = Fill(Tr(pattern), {SpokenNumber(number)});
+  return Fill(Tr("{1}, plus or minus {2} percent"), {value, SpokenNumber(toleranceText)});
+}
 
 std::string ColourWord(int row) { return PrintedName(row); }
 

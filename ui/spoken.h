@@ -3,6 +3,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "core/code/code_tables.h"
 #include "core/code/window_code.h"
@@ -20,6 +21,12 @@ int BandNumber(bool fourBand, int slot);
 
 // What a swatch means in its band: "6", "× 100", "× 0.1", "± 1%".
 std::string SwatchMeaning(TBandKind kind, int row);
+
+// The result as a screen reader says it, units and signs in the user's
+// words and the number with the language's decimal sign: "4.7 kilohms,
+// plus or minus 5 percent", "4,7 Kiloohm, plus minus 5 Prozent". A value
+// the window writes as no number ("####") is said as shown.
+std::string SpokenResult(double ohms, std::string_view toleranceText);
 
 // A swatch's colour by its printed name, and the legend's word beside it
 // where the two differ: "violet (legend: Purple)".

@@ -121,7 +121,8 @@ def check(s):
     # The Menu key: one menu; "Say the bands" says the result and the colours.
     s.opened(lambda: s.key("Menu"))
     s.key("Down", "Down", "Return")
-    wait_for("the bands said", lambda: s.news() == f"1K Ohm   {PM} 5%: brown, black, red, gold")
+    wait_for("the bands said",
+             lambda: s.news() == "1 kilohm, plus or minus 5 percent: brown, black, red, gold")
     say(f"'Say the bands' answered {s.news()!r}")
 
     # A value typed with command keys in the middle is read whole.

@@ -232,7 +232,7 @@ def check(program):
     news = status.getChildAtIndex(0)
     expect("the news's role", news.getRoleName(), "notification")
     wait_for("the news saying the press's answer",
-             lambda: news.name == f"4 bands: 1K Ohm   {PM} 5%"
+             lambda: news.name == "4 bands: 1 kilohm, plus or minus 5 percent"
              and states(news).contains(pyatspi.STATE_SHOWING))
     # No area on screen (a size of 0 x 0, or no component interface at all),
     # so a review of the screen passes it by.

@@ -113,14 +113,15 @@ TEST_F(Accessible, APickTellsOfBothItemsAndTheAnswer) {
       {{2, -1}, TAccessibleChange::Selection},
       {{accessible::ResultBox, -1}, TAccessibleChange::Announcement}};
   EXPECT_EQ(told, expected);
-  EXPECT_EQ(Model().Describe({accessible::ResultBox, -1}).Status, "142K Ohm   " + kPm + " 1%");
+  EXPECT_EQ(Model().Describe({accessible::ResultBox, -1}).Status,
+            "142 kilohms, plus or minus 1 percent");
   told.clear();
   Model().Press({2, 4});  // the same colour: the answer alone, once
   const std::vector<std::pair<TAccessibleId, TAccessibleChange>> again{
       {{accessible::ResultBox, -1}, TAccessibleChange::Announcement}};
   EXPECT_EQ(told, again);
   EXPECT_EQ(Model().Describe({accessible::ResultBox, -1}).Status,
-            "unchanged, 142K Ohm   " + kPm + " 1%");
+            "unchanged, 142 kilohms, plus or minus 1 percent");
 }
 
 // What Orca 43 presents: radio buttons with their state in one named group,

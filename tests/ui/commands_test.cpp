@@ -165,7 +165,8 @@ struct TKeyCase {
 
 constexpr auto kCtrl = Qt::ControlModifier;
 constexpr auto kAlt = Qt::AltModifier;
-const std::string kStartAnswer = "162K Ohm   \u00b1 1%: brown, blue, red, orange, brown";
+const std::string kStartAnswer =
+    "162 kilohms, plus or minus 1 percent: brown, blue, red, orange, brown";
 
 // clang-format off
 const TKeyCase kKeyCases[] = {
@@ -175,11 +176,11 @@ const TKeyCase kKeyCases[] = {
     {"GoToBandFive", {{Qt::Key_5, kAlt}}, false, {TFocusPlace::Swatch, 5, 1}, ""},
     // 1K 5%: brown, black, red, gold; its fourth band is the fifth slot.
     {"FourBandsThenBandFour", {{Qt::Key_4, kCtrl}, {Qt::Key_4, kAlt}}, true,
-     {TFocusPlace::Swatch, 5, 10}, "4 bands: 1K Ohm   \u00b1 5%"},
+     {TFocusPlace::Swatch, 5, 10}, "4 bands: 1 kilohm, plus or minus 5 percent"},
     {"NoFifthBandOfFour", {{Qt::Key_4, kCtrl}, {Qt::Key_5, kAlt}}, true, {},
-     "4 bands: 1K Ohm   \u00b1 5%"},
+     "4 bands: 1 kilohm, plus or minus 5 percent"},
     {"BackToFive", {{Qt::Key_4, kCtrl}, {Qt::Key_5, kCtrl}}, false, {},
-     "5 bands: 162K Ohm   \u00b1 1%"},
+     "5 bands: 162 kilohms, plus or minus 1 percent"},
     {"ShiftMakesItNoCommand", {{Qt::Key_B, kCtrl | Qt::ShiftModifier}}, false, {}, ""},
 };
 // clang-format on
@@ -212,7 +213,8 @@ TEST_F(CommandKeys, TypingAValueAroundTheCommandKeys) {
   Type("7\r");
   EXPECT_EQ(Form().View().Result, "4.7K Ohm   \u00b1 1%");
   Key({Qt::Key_B, kCtrl});
-  EXPECT_EQ(Form().View().Answer, "4.7K Ohm   \u00b1 1%: yellow, violet, black, brown, brown");
+  EXPECT_EQ(Form().View().Answer,
+            "4.7 kilohms, plus or minus 1 percent: yellow, violet, black, brown, brown");
 }
 
 }  // namespace
