@@ -231,6 +231,11 @@ inline constexpr TColor kDarkHintColour = MakeColor(176, 0, 0);
 // Where the user's settings keep whether the colour-names view is on.
 inline constexpr std::string_view kNamesViewChoice = "view/colour-names";
 
+// A line of the colour-names view: "band 3: red", or with the colour's
+// short code, "band 3: RD", where the word does not fit in `room` pixels
+// of the canvas's font.
+std::string BandNameLine(const TCanvas& canvas, int room, int band, int row);
+
 // The one window, made by the program entry.
 extern TfmRes* fmRes;
 

@@ -69,6 +69,13 @@ TRect SwatchInside(int row) {
 
 }  // namespace
 
+std::string BandNameLine(const TCanvas& canvas, int room, int band, int row) {
+  const std::string number = std::to_string(band);
+  std::string text = Fill(Tr("band {1}: {2}"), {number, ColourWord(row)});
+  if (canvas.TextWidth(text) > room) text = Fill(Tr("band {1}: {2}"), {number, ColourCode(row)});
+  return text;
+}
+
 void TfmRes::ShadeBand(int slot, int row) {
   if (!IsMetal(row)) return;
   const TBox& box = kBandSlots[static_cast<std::size_t>(slot - 1)];
@@ -108,11 +115,9 @@ void TfmRes::DrawNames(const TView& view) {
   for (int slot = 1; slot <= kSlotCount; ++slot) {
     const int row = view.Rows[static_cast<std::size_t>(slot - 1)];
     if (!IsColourRow(row)) continue;
-    const std::string number = std::to_string(BandNumber(view.FourBand, slot));
-    std::string text = Fill(Tr("band {1}: {2}"), {number, ColourWord(row)});
-    if (names.TextWidth(text) > Image19.Width() - kNamesLeft)
-      text = Fill(Tr("band {1}: {2}"), {number, ColourCode(row)});
-    names.TextOut(kNamesLeft, kNamesTop + line * kNameLineHeight, text);
+    names.TextOut(
+        kNamesLeft, kNamesTop + line * kNameLineHeight,
+        BandNameLine(names, Image19.Width() - kNamesLeft, BandNumber(view.FourBand, slot), row));
     ++line;
   }
 }

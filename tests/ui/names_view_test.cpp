@@ -205,6 +205,14 @@ TEST_P(PointingAtBands, TheStripSaysWhatTheBandIs) {
 
 INSTANTIATE_TEST_SUITE_P(Names, PointingAtBands, ::testing::ValuesIn(kBandCases), ByName());
 
+TEST_F(NamesView, AWordThatDoesNotFitGivesWayToItsCode) {
+  const TCanvas& names = Form().Image19.Canvas();
+  const int room = names.TextWidth("band 3: red");
+  EXPECT_EQ(BandNameLine(names, room, 3, 2), "band 3: red");
+  EXPECT_EQ(BandNameLine(names, room - 1, 3, 2), "band 3: RD");
+  EXPECT_EQ(BandNameLine(names, room, 5, 11), "band 5: SR");  // silver is longer than red
+}
+
 TEST_F(NamesView, TheNamesShowOnlyInTheView) {
   EXPECT_FALSE(Form().Image19.Visible());
   Key(kNames);
