@@ -94,7 +94,7 @@ TAccessibleNode TfmResAccessible::Describe(TAccessibleId id) const {
   switch (id.Element) {
     case accessible::Window:
       node.Description = Tr(kHowToUse);
-      node.Status = view.Result;
+      node.Status = view.SpokenResult;  // after the how-to, in words
       break;
     case accessible::Resistor: {
       node.Role = TAccessibleRole::Graphic;

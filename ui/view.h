@@ -22,8 +22,9 @@ struct TView {
   // The colour row band slot 1 to 5 is painted in (index 0 to 4); -1 for
   // the fourth slot of a 4-band resistor, which has no band.
   std::array<int, kSlotCount> Rows{};
-  // The result box's line.
+  // The result box's line, and the result as screen readers say it.
   std::string Result;
+  std::string SpokenResult;
   TStrip Strip;
   TKeyFocus Focus;
   bool FocusShown = false;

@@ -36,6 +36,7 @@ LANGUAGES = {
         "tolerance items": [f"braun, {PM} 1%", f"rot, {PM} 2%", f"gr\u00fcn, {PM} 0.5%",
                             f"blau, {PM} 0.25%", f"violett (Legende: Lila), {PM} 0.1%", f"grau, {PM} 0.05%",
                             f"gold, {PM} 5%", f"silber, {PM} 10%"],
+        "spoken": "162 Kiloohm, plus minus 1 Prozent",
         "how-to": "Mit Tab zu den Farbringen, mit Auf und Ab eine Farbe w\u00e4hlen, mit Eingabe "
                   "\u00fcbernehmen; oder einen Wert wie 4k7 tippen und Eingabe dr\u00fccken.",
         "pick": "rot, 2",
@@ -53,6 +54,7 @@ LANGUAGES = {
         "tolerance items": [f"marron, {PM} 1%", f"rouge, {PM} 2%", f"vert, {PM} 0.5%",
                             f"bleu, {PM} 0.25%", f"violet (l\u00e9gende : Pourpre), {PM} 0.1%", f"gris, {PM} 0.05%",
                             f"or, {PM} 5%", f"argent, {PM} 10%"],
+        "spoken": "162 kiloohms, plus ou moins 1 pour cent",
         "how-to": "Tab pour aller aux anneaux de couleur, Haut et Bas pour choisir une couleur, "
                   "Entr\u00e9e pour la prendre ; ou tapez une valeur comme 4k7 puis Entr\u00e9e.",
         "pick": "rouge, 2",
@@ -69,6 +71,7 @@ LANGUAGES = {
         "tolerance items": [f"marr\u00f3n, {PM} 1%", f"rojo, {PM} 2%", f"verde, {PM} 0.5%",
                             f"azul, {PM} 0.25%", f"violeta (leyenda: P\u00farpura), {PM} 0.1%", f"gris, {PM} 0.05%",
                             f"dorado, {PM} 5%", f"plateado, {PM} 10%"],
+        "spoken": "162 kiloohmios, m\u00e1s o menos 1 por ciento",
         "how-to": "Tab para ir a las bandas de color, Arriba y Abajo para elegir un color, Intro "
                   "para tomarlo; o escriba un valor como 4k7 y pulse Intro.",
         "pick": "rojo, 2",
@@ -84,8 +87,8 @@ def check(words):
            [("image", words["resistor"])] + [("list", n) for n in words["lists"]] +
            [("panel", words["group"])] +
            [("status bar", f"162K Ohm   {PM} 1%"), ("label", "")])
-    # The window says how to use it, then the result it shows.
-    expect("the how-to sentence", frame.description, f"{words['how-to']} 162K Ohm   {PM} 1%")
+    # The window says how to use it, then the result it shows, in words.
+    expect("the how-to sentence", frame.description, f"{words['how-to']} {words['spoken']}")
     group = by_name(frame, words["group"])
     expect("the band-count group", [(c.getRoleName(), c.name) for c in children(group)],
            [("radio button", n) for n in words["buttons"]])

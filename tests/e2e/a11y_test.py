@@ -143,7 +143,8 @@ def check(program):
     how_to = ("Tab to the colour bands, Up and Down to choose a colour, Enter to pick it; "
               "or type a value such as 4k7 and press Enter.")
     expect("the application's description", frame.getApplication().description, how_to)
-    expect("the frame's description", frame.description, f"{how_to} 162K Ohm   {PM} 1%")
+    expect("the frame's description", frame.description,
+           f"{how_to} 162 kilohms, plus or minus 1 percent")
 
     first = by_name(frame, "band 1, first digit")
     expect("band 1's items", [c.name for c in children(first)],

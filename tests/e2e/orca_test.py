@@ -129,9 +129,9 @@ def steps(r):
     # The how-to sentence, then the starting resistor (5 bands: brown, blue,
     # red, orange, brown is 162 x 1000 ohm, 1%).
     r.hear("the window opens", r.focus_window,
-           ["Vantorel frame", f"{HOW_TO} {news('162K')}1%"])
+           ["Vantorel frame", f"{HOW_TO} {spoken('162 kilohms', 1)}"])
     r.hear("where am I at the start", lambda: r.key("KP_Enter"),
-           [f"Vantorel frame {HOW_TO} {news('162K')}1%"])
+           [f"Vantorel frame {HOW_TO} {spoken('162 kilohms', 1)}"])
     r.hear("the status bar at the start", lambda: r.status_bar(), [f"{news('162K')}1%"])
     # A typed value while nothing has the focus: 2, 2, 0 x 10; then back to
     # the start's bands (1, 6, 2 x 1000) by typing them.

@@ -136,13 +136,15 @@ TEST_F(Accessible, WhatTheScreenReaderPresents) {
   ASSERT_EQ(window->childCount(), 9);
   const std::string description = window->text(QAccessible::Description).toStdString();
   EXPECT_EQ(description.rfind("Tab to the colour bands", 0), 0u);
+  // The description ends with the result in words; the status bar shows it.
   const std::string result = "162K Ohm   " + kPm + " 1%";
-  EXPECT_EQ(description.substr(description.size() - result.size() - 1), " " + result);
+  const std::string spoken = "162 kilohms, plus or minus 1 percent";
+  EXPECT_EQ(description.substr(description.size() - spoken.size() - 1), " " + spoken);
   QAccessibleInterface* const application = window->parent();
   ASSERT_NE(application, nullptr);
   EXPECT_EQ(application->role(), QAccessible::Application);
   EXPECT_EQ(application->text(QAccessible::Description).toStdString(),
-            description.substr(0, description.size() - result.size() - 1));
+            description.substr(0, description.size() - spoken.size() - 1));
   QAccessibleInterface* const group = window->child(6);
   EXPECT_EQ(group->role(), QAccessible::Grouping);
   EXPECT_EQ(group->text(QAccessible::Name).toStdString(), "band count");

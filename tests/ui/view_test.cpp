@@ -31,6 +31,7 @@ TView StartView() {
   view.FourBand = false;
   view.Rows = {rows::Brown, rows::Blue, rows::Red, rows::Orange, rows::Brown};
   view.Result = "162K Ohm   " + kPm + " 1%";
+  view.SpokenResult = "162 kilohms, plus or minus 1 percent";
   return view;
 }
 
@@ -74,6 +75,7 @@ const TViewCase kViewCases[] = {
      [](TView& v) {
        v.Rows[1] = rows::Yellow;
        v.Result = "142K Ohm   " + kPm + " 1%";
+       v.SpokenResult = "142 kilohms, plus or minus 1 percent";
        v.Strip = StripOf({2, "4", TStripKind::Hint});
        Answered(v, "142 kilohms, plus or minus 1 percent");
      }},
@@ -149,6 +151,7 @@ const TViewCase kViewCases[] = {
      [](TView& v) {
        v.Rows = {rows::Yellow, rows::Violet, rows::Black, rows::Brown, rows::Brown};
        v.Result = "4.7K Ohm   " + kPm + " 1%";
+       v.SpokenResult = "4.7 kilohms, plus or minus 1 percent";
        Answered(v, "4.7 kilohms, plus or minus 1 percent: yellow, violet, black, brown, brown");
      }},
     // 0.1 needs silver (x0.01) after 1, 0: the 4-band resistor, at its
@@ -162,6 +165,7 @@ const TViewCase kViewCases[] = {
        v.FourBand = true;
        v.Rows = {rows::Brown, rows::Black, rows::Silver, -1, rows::Gold};
        v.Result = "0.1 Ohm   " + kPm + " 5%";
+       v.SpokenResult = "0.1 ohms, plus or minus 5 percent";
        Answered(v, "4 bands: 0.1 ohms, plus or minus 5 percent: brown, black, silver, gold");
      }},
     {"RefusedValueIsAMessage",
@@ -186,6 +190,7 @@ const TViewCase kViewCases[] = {
      [](TView& v) {
        v.Rows[2] = rows::Green;
        v.Result = "165K Ohm   " + kPm + " 1%";
+       v.SpokenResult = "165 kilohms, plus or minus 1 percent";
        Answered(v, "165 kilohms, plus or minus 1 percent");
      }},
     {"ScreenReaderPressesTheFourBandButton",
@@ -196,6 +201,7 @@ const TViewCase kViewCases[] = {
        v.FourBand = true;
        v.Rows = {rows::Brown, rows::Black, rows::Red, -1, rows::Gold};
        v.Result = "1K Ohm   " + kPm + " 5%";
+       v.SpokenResult = "1 kilohm, plus or minus 5 percent";
        Answered(v, "4 bands: 1 kilohm, plus or minus 5 percent");
      }},
     {"ScreenReaderPressesTheButtonOfTheCountShown",
