@@ -75,7 +75,7 @@ TAccessibleNode TfmResAccessible::Describe(TAccessibleId id) const {
     const TImage& column = m_form.SwatchColumn(id.Element);
     node.Role = TAccessibleRole::ListItem;
     node.Name = SpokenColourName(id.Item) + ", " +
-                SwatchMeaning(SlotKind(view.FourBand, id.Element), id.Item);
+                SpokenMeaning(SlotKind(view.FourBand, id.Element), id.Item);
     const int top = column.Top() + kSwatchRowHeight * id.Item;
     node.Bounds = {column.Left(), top, column.BoundsRect().Right, top + kSwatchRowHeight};
     node.Focusable = node.Selectable = node.HasPress = true;

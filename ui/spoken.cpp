@@ -45,6 +45,23 @@ std::string PrintedName(int row) { return Tr(std::string(ColourName(row)).c_str(
 
 }  // namespace
 
+std::string SpokenMeaning(TBandKind kind, int row) {
+  switch (kind) {
+    case TBandKind::MultiplierBand: {
+      // The factor as the meaning writes it, after its sign.
+      std::string meaning = MultiplierMeaning(row);
+      const std::string sign = std::string(kMultiplicationSign) + " ";
+      if (meaning.rfind(sign, 0) != 0) return meaning;
+      return Fill(Tr("times {1}"), {SpokenNumber(std::string_view(meaning).substr(sign.size()))});
+    }
+    case TBandKind::ToleranceBand:
+      if (const auto tolerance = RowTolerance(row))
+        return Fill(Tr("plus or minus {1} percent"), {SpokenNumber(*tolerance)});
+      return {};
+    default: return SwatchMeaning(kind, row);
+  }
+}
+
 std::string SpokenResult(double ohms, std::string_view toleranceText) {
   const std::string written = FormatOhms(ohms);
   std::string_view number = written;

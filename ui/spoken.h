@@ -22,6 +22,11 @@ int BandNumber(bool fourBand, int slot);
 // What a swatch means in its band: "6", "× 100", "× 0.1", "± 1%".
 std::string SwatchMeaning(TBandKind kind, int row);
 
+// What a swatch means as a screen reader says it, signs in words: "6",
+// "times 100", "times 0.1", "plus or minus 1 percent" ("mal 0,1" in
+// German).
+std::string SpokenMeaning(TBandKind kind, int row);
+
 // The result as a screen reader says it, units and signs in the user's
 // words and the number with the language's decimal sign: "4.7 kilohms,
 // plus or minus 5 percent", "4,7 Kiloohm, plus minus 5 Prozent". A value

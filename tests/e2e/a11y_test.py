@@ -153,13 +153,14 @@ def check(program):
                 "grey", "white"]) if d > 0])
     multiplier = by_name(frame, "band 4, multiplier")
     expect("band 4's items", [c.name for c in children(multiplier)],
-           ["black, \u00d7 1", "brown, \u00d7 10", "red, \u00d7 100", "orange, \u00d7 1000",
-            "yellow, \u00d7 10000", "green, \u00d7 100000", "blue, \u00d7 1000000",
-            "gold, \u00d7 0.1", "silver, \u00d7 0.01"])
+           ["black, times 1", "brown, times 10", "red, times 100", "orange, times 1000",
+            "yellow, times 10000", "green, times 100000", "blue, times 1000000",
+            "gold, times 0.1", "silver, times 0.01"])
     tolerance = by_name(frame, "band 5, tolerance")
     expect("band 5's items", [c.name for c in children(tolerance)],
-           [f"brown, {PM} 1%", f"red, {PM} 2%", f"green, {PM} 0.5%", f"blue, {PM} 0.25%",
-            f"violet (legend: Purple), {PM} 0.1%", f"grey, {PM} 0.05%", f"gold, {PM} 5%", f"silver, {PM} 10%"])
+           [f"{c}, plus or minus {t} percent" for c, t in (
+               ("brown", 1), ("red", 2), ("green", 0.5), ("blue", 0.25),
+               ("violet (legend: Purple)", 0.1), ("grey", 0.05), ("gold", 5), ("silver", 10))])
 
     brown = by_name(first, "brown, 1")
     red = by_name(first, "red, 2")

@@ -28,7 +28,6 @@ class Accessible : public KeyHostTest {
 };
 
 const std::string kPm = "\xC2\xB1";
-const std::string kTimes = "\xC3\x97 ";
 
 TEST_F(Accessible, NothingIsBuiltUntilAScreenReaderAsks) {
   Keys({{Qt::Key_Tab}, {Qt::Key_Down}, {Qt::Key_Return}});
@@ -48,7 +47,7 @@ TEST_F(Accessible, NothingIsBuiltUntilAScreenReaderAsks) {
   EXPECT_EQ(third->text(QAccessible::Name).toStdString(), "band 3, multiplier");
   EXPECT_EQ(third->role(), QAccessible::List);
   ASSERT_EQ(third->childCount(), 9);
-  EXPECT_EQ(third->child(7)->text(QAccessible::Name).toStdString(), "gold, " + kTimes + "0.1");
+  EXPECT_EQ(third->child(7)->text(QAccessible::Name).toStdString(), "gold, times 0.1");
   EXPECT_EQ(third->indexOfChild(third->child(7)), 7);
   EXPECT_EQ(window->indexOfChild(third), 3);
   // The item's press action picks it, as a click does.
