@@ -7,11 +7,13 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/accessible.h"
 #include "platform/graphics.h"
 #include "platform/key_event.h"
+#include "platform/popup_menu.h"
 
 namespace vantorel {
 
@@ -47,6 +49,17 @@ class TForm {
   // Any pointer button pressed anywhere in the window, before the press is
   // routed to a control.
   std::function<void()> OnPointerDown;
+  // The right button pressed at a point of the client area: the desktop's
+  // request for the window's menu there.
+  std::function<void(TPoint at)> OnContextMenu;
+
+  // Shows a popup menu with its top-left corner at a point of the client
+  // area; an entry's action runs after the menu closed. Opened by a key, it
+  // starts on its first entry. The host listens; without one, nothing shows.
+  void PopupMenu(TMenu menu, TPoint at, bool byKey) const {
+    if (OnPopupMenu) OnPopupMenu(std::move(menu), at, byKey);
+  }
+  std::function<void(TMenu, TPoint, bool byKey)> OnPopupMenu;
 
   // The keyboard focus indicator: rectangles of the client area painted in
   // clBlack above every control. Empty while it is hidden.

@@ -24,7 +24,9 @@ enum class TKey {
   Escape,
   Backspace,
   Insert,
-  Copy,      // the keyboard's own Copy key
+  Copy,  // the keyboard's own Copy key
+  Menu,  // the keyboard's Menu key
+  F10,
   Modifier,  // Shift, Ctrl, Alt, AltGr, Meta, Super, Hyper, Mode switch, Caps or Num Lock alone
 };
 

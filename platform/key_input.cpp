@@ -23,6 +23,8 @@ TKey ToKey(int key) {
     case Qt::Key_Backspace: return TKey::Backspace;
     case Qt::Key_Insert: return TKey::Insert;
     case Qt::Key_Copy: return TKey::Copy;
+    case Qt::Key_Menu: return TKey::Menu;
+    case Qt::Key_F10: return TKey::F10;
     case Qt::Key_Shift:
     case Qt::Key_Control:
     case Qt::Key_Alt:

@@ -1,5 +1,6 @@
 #include "platform/window_host.h"
 
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
@@ -18,6 +19,7 @@
 #include "platform/form.h"
 #include "platform/image_control.h"
 #include "platform/key_input.h"
+#include "platform/menu_host.h"
 #include "platform/qt_colour.h"
 #include "platform/screen.h"
 
@@ -55,11 +57,15 @@ TWindowHost::TWindowHost(TForm& form) : m_form(form), m_router(form) {
     update(QRect(area.Left, area.Top, area.Width(), area.Height())
                .adjusted(-margin, -margin, margin, margin));
   };
+  m_form.OnPopupMenu = [this](const TMenu& menu, TPoint at, bool byKey) {
+    ShowPopupMenu(*this, menu, mapToGlobal(QPoint(at.X, at.Y)), byKey);
+  };
 }
 
 TWindowHost::~TWindowHost() {
   m_form.OnInvalidate = nullptr;
   m_form.OnAccessibleChange = nullptr;
+  m_form.OnPopupMenu = nullptr;
 }
 
 void TWindowHost::ShowForm() {
@@ -234,6 +240,12 @@ void TWindowHost::keyPressEvent(QKeyEvent* event) {
 }
 
 bool TWindowHost::focusNextPrevChild(bool) { return false; }
+
+void TWindowHost::contextMenuEvent(QContextMenuEvent* event) {
+  event->accept();
+  if (event->reason() != QContextMenuEvent::Mouse || !m_form.OnContextMenu) return;
+  m_form.OnContextMenu({event->pos().x(), event->pos().y()});
+}
 
 void TWindowHost::PaintFocusMarks(QPainter& painter, const QRegion& region) const {
   for (const TRect& mark : m_form.FocusMarks()) {

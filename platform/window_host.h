@@ -50,6 +50,9 @@ class TWindowHost : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
   // Tab and Shift+Tab are the form's keys, not Qt's focus chain.
   bool focusNextPrevChild(bool next) override;
+  // The right button's menu request goes to the form. The Menu key's own
+  // request is left alone: the key itself reaches the form as a key.
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   void FitOuterSize();

@@ -13,6 +13,7 @@
 #include "core/code/window_code.h"
 #include "core/messages/translation.h"
 #include "ui/main_form.h"
+#include "ui/spoken.h"
 
 namespace vantorel {
 
@@ -23,14 +24,6 @@ namespace {
 constexpr int kCountDependentColumn = 3;
 
 bool IsColumn(int element) { return element >= 1 && element <= kSlotCount; }
-
-// The band's number on the resistor, counting only the bands it has: a
-// 4-band resistor's tolerance, in the fifth slot, is its fourth band.
-int BandNumber(bool fourBand, int slot) {
-  int number = 0;
-  for (int s = 1; s <= slot; ++s) number += SlotKind(fourBand, s) != TBandKind::NoBand ? 1 : 0;
-  return number;
-}
 
 // The band a column paints, as a screen reader says it: "band 1, first
 // digit", "band 3, third digit", "band 4, tolerance".
@@ -43,28 +36,6 @@ std::string ColumnName(bool fourBand, int slot) {
                                ? Tr(kPlaces[static_cast<std::size_t>(slot - 1)])
                                : Tr(std::string(BandKindName(kind)).c_str());
   return Fill(Tr("band {1}, {2}"), {std::to_string(BandNumber(fourBand, slot)), what});
-}
-
-// What a swatch means in its band: "6", "× 100", "× 0.1", "± 1%".
-std::string Meaning(TBandKind kind, int row) {
-  switch (kind) {
-    case TBandKind::FirstDigitBand:
-    case TBandKind::DigitBand: return DigitHint(row);
-    case TBandKind::MultiplierBand: return MultiplierMeaning(row);
-    case TBandKind::ToleranceBand: return ToleranceHint(row);
-    case TBandKind::NoBand:
-    case TBandKind::TempcoBand: break;
-  }
-  return {};
-}
-
-// A colour as the legend writes it, and by its printed name too where the
-// two differ: the legend says "Purple" (assets/legend_picture.cpp), the
-// code and the command line say violet.
-std::string SpokenColourName(int row) {
-  std::string name = Tr(std::string(ColourName(row)).c_str());
-  if (ColourRowByName("purple") == row) return "purple, " + name;
-  return name;
 }
 
 // What a screen reader's user hears when the window opens with nothing
@@ -103,8 +74,8 @@ TAccessibleNode TfmResAccessible::Describe(TAccessibleId id) const {
   if (IsColumn(id.Element) && id.Item >= 0) {
     const TImage& column = m_form.SwatchColumn(id.Element);
     node.Role = TAccessibleRole::ListItem;
-    node.Name =
-        SpokenColourName(id.Item) + ", " + Meaning(SlotKind(view.FourBand, id.Element), id.Item);
+    node.Name = SpokenColourName(id.Item) + ", " +
+                SpokenMeaning(SlotKind(view.FourBand, id.Element), id.Item);
     const int top = column.Top() + kSwatchRowHeight * id.Item;
     node.Bounds = {column.Left(), top, column.BoundsRect().Right, top + kSwatchRowHeight};
     node.Focusable = node.Selectable = node.HasPress = true;
@@ -123,14 +94,11 @@ TAccessibleNode TfmResAccessible::Describe(TAccessibleId id) const {
   switch (id.Element) {
     case accessible::Window:
       node.Description = Tr(kHowToUse);
-      node.Status = view.Result;
+      node.Status = view.SpokenResult;  // after the how-to, in words
       break;
     case accessible::Resistor: {
       node.Role = TAccessibleRole::Graphic;
-      for (const int row : view.Rows) {
-        if (!IsColourRow(row)) continue;  // the slot a 4-band resistor lacks
-        node.Name += (node.Name.empty() ? "" : ", ") + SpokenColourName(row);
-      }
+      node.Name = SpokenBands(view.Rows);
       node.Bounds = m_form.Image1.BoundsRect();
       break;
     }

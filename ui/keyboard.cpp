@@ -1,7 +1,9 @@
 // The keyboard: Tab and Shift+Tab walk the visible swatch columns and then
 // the two band-count buttons; the arrows, Home and End move within and
 // between columns; Enter or Space picks the focused swatch or presses the
-// focused button; Ctrl+C, Ctrl+Insert and the Copy key copy the result line.
+// focused button; Ctrl+C, Ctrl+Insert and the Copy key copy the result line;
+// the Menu key and Shift+F10 open the window's menu beside the focus, and
+// the other command keys are ui/commands.cpp's.
 //
 // Every move onto a swatch points at it as the pointer does, so CurrentRow
 // and the hint are the same; the strip then shows that swatch's hint alone,
@@ -18,7 +20,6 @@
 #include "core/code/colour_table.h"
 #include "core/messages/translation.h"
 #include "core/state/resistor.h"
-#include "platform/clipboard.h"
 #include "ui/main_form.h"
 
 namespace vantorel {
@@ -51,10 +52,16 @@ std::vector<TKeyFocus> TfmRes::FocusStops() const {
 
 void TfmRes::FormKeyDown(const TKeyEvent& key) {
   const bool ctrl = Holds(key.Modifiers, TShift::Ctrl);
-  if ((ctrl && key.Key == TKey::Character && key.Code == U'C') ||
-      (ctrl && key.Key == TKey::Insert) || key.Key == TKey::Copy) {
-    SetClipboardText(ResultLine());
-    Answer(Fill(Tr("copied {1}"), {ResultLine()}));
+  if ((ctrl && key.Key == TKey::Insert) || key.Key == TKey::Copy) {
+    CopyResult();
+    Refresh();
+    return;
+  }
+  if (key.Key == TKey::Menu || (key.Key == TKey::F10 && key.Modifiers == TShift::Shift)) {
+    OpenMenu(MenuPlace(), true);
+    return;
+  }
+  if (RunCommandKey(key)) {
     Refresh();
     return;
   }

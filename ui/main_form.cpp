@@ -12,6 +12,7 @@
 #include "core/state/resistor.h"
 #include "platform/command_line.h"
 #include "platform/fonts.h"
+#include "platform/settings.h"
 
 namespace vantorel {
 
@@ -55,7 +56,8 @@ TfmRes::TfmRes()
       Image15(*this, "Image15", Bounds(228, 128, 45, 25), kHidden),
       Image16(*this, "Image16", Bounds(300, 128, 33, 21), kHidden),
       Image17(*this, "Image17", Bounds(4, 24, 29, 21), kHidden),
-      Image18(*this, "Image18", Bounds(4, 52, 29, 21), kHidden) {
+      Image18(*this, "Image18", Bounds(4, 52, 29, 21), kHidden),
+      Image19(*this, "Image19", Bounds(228, 126, 140, 78), kHidden) {
   Caption = "Vantorel";
   Position = {200, 108};
   OuterSize = {382, 307};
@@ -95,6 +97,7 @@ void TfmRes::LoadPictures() {
   if (ParamCount() == 0) DrawBanner();
   Blank(Image12);
   FrameResultBox();
+  Image19.AssignPicture(TBitmap(Image19.Width(), Image19.Height(), scale));
 }
 
 // The pictures only a 4-band resistor shows: painted when one is first
@@ -113,6 +116,7 @@ void TfmRes::BindHandlers() {
   OnMouseMove = [this](int x, int y) { FormMouseMove(x, y); };
   OnKeyDown = [this](const TKeyEvent& key) { FormKeyDown(key); };
   OnPointerDown = [this] { FormPointerDown(); };
+  OnContextMenu = [this](TPoint at) { OpenMenu(at, false); };
   Image1.OnMouseMove = [this](int x, int y) { Image1MouseMove(x, y); };
   Image2.OnMouseMove = [this](int x, int y) { Image2MouseMove(x, y); };
   Image3.OnMouseMove = [this](int x, int y) { Image3MouseMove(x, y); };
@@ -132,6 +136,7 @@ void TfmRes::BindHandlers() {
 void TfmRes::FormCreate() {
   InitColorTable();
   SetFiveBandStart();
+  m_state.NamesView = ReadChoice(kNamesViewChoice).value_or(false);
 }
 
 void TfmRes::FormShow() { Refresh(); }

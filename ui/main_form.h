@@ -20,6 +20,7 @@
 #include "platform/form.h"
 #include "platform/image_control.h"
 #include "platform/key_event.h"
+#include "platform/popup_menu.h"
 #include "ui/accessible_form.h"
 #include "ui/view.h"
 #include "ui/window_state.h"
@@ -55,6 +56,7 @@ class TfmRes : public TForm {
   TImage Image16;  // coloured 5-band icon
   TImage Image17;  // 4-band resistor template
   TImage Image18;  // 5-band resistor template
+  TImage Image19;  // the colour names, shown in the colour-names view
 
   // The create handler: the colour table and the 5-band start.
   void FormCreate();
@@ -100,11 +102,28 @@ class TfmRes : public TForm {
   // The answer to the user's action (a state operation too), said once by a
   // screen reader even when it is the answer before.
   void Answer(std::string text);
-  // Answers an action on the bands or the band count with the result line:
-  // after "4 bands: " when the count changed or `count` says the action
-  // chose one, and after "unchanged, " when the resistor shown is the same.
+  // Answers an action on the bands or the band count with the result as
+  // spoken (ui/spoken.h): after "4 bands: " when the count changed or
+  // `count` says the action chose one, and after "unchanged, " when the
+  // resistor shown is the same; then, `withBands`, the bands' colours.
   enum class TCountSaid { WhenChanged, Always };
-  void AnswerWithResult(TCountSaid count);
+  void AnswerWithResult(TCountSaid count, bool withBands = false);
+
+  // The commands (ui/commands.cpp), each on a key and in the menu: the
+  // menu's entries for the resistor shown; a command key's command run
+  // (whether the key is one); the menu shown at a point of the window.
+  TMenu Menu();
+  bool RunCommandKey(const TKeyEvent& key);
+  void OpenMenu(TPoint at, bool byKey);
+  // Copies the result line and says so; says the result and the bands.
+  void CopyResult();
+  void SayBands();
+  // Turns the colour-names view on or off and remembers it in the user's
+  // settings, saying which, or why it could not be remembered.
+  void ToggleNamesView();
+  // Pointing at the resistor: in the colour-names view, the band under the
+  // point is told in the strip; else, or off the bands, the strip is blank.
+  void PointAtResistor(int x, int y);
 
   // The swatch column of band slot 1 to 5.
   TImage& SwatchColumn(int slot);
@@ -163,6 +182,8 @@ class TfmRes : public TForm {
   void TabFocus(int step);
   void MoveInColumn(TKey key);
   void PressFocused();
+  // Where a menu opened by a key shows: beside the focus.
+  TPoint MenuPlace() const;
 
   // Typed values (ui/typed_entry.cpp). Whether the entry took the key.
   bool TypeKey(const TKeyEvent& key);
@@ -176,8 +197,13 @@ class TfmRes : public TForm {
   void Draw(const TView* from, const TView& to);
   void DrawBandCount(bool fourBand);
   void DrawResult(const std::string& line);
-  void DrawStrip(const TStrip& from, const TStrip& to);
+  void DrawStrip(const TStrip& from, const TStrip& to, bool dark);
   void DrawFocusMarks(const TView& view);
+  // The colour-names view's parts (ui/names_view.cpp): the shading of a
+  // silver or gold band; each column's current swatch marked; the names.
+  void ShadeBand(int slot, int row);
+  void MarkSwatches(int slot, int row);
+  void DrawNames(const TView& view);
   // Screen readers (ui/accessible_form.cpp): one notification per
   // difference, sent only while one listens.
   void Announce(const TView& from, const TView& to) const;
@@ -198,6 +224,17 @@ inline constexpr std::array<TImage TfmRes::*, kSlotCount> kSwatchColumnOfSlot{
 // start this far from its left edge.
 inline constexpr int kStripTextTop = 10;
 inline constexpr int kStripTextLeft = 4;
+
+// The strip's text in the colour-names view: 7.4:1 on white, where the
+// strip's pure red is 4.0:1.
+inline constexpr TColor kDarkHintColour = MakeColor(176, 0, 0);
+// Where the user's settings keep whether the colour-names view is on.
+inline constexpr std::string_view kNamesViewChoice = "view/colour-names";
+
+// A line of the colour-names view: "band 3: red", or with the colour's
+// short code, "band 3: RD", where the word does not fit in `room` pixels
+// of the canvas's font.
+std::string BandNameLine(const TCanvas& canvas, int room, int band, int row);
 
 // The one window, made by the program entry.
 extern TfmRes* fmRes;

@@ -28,7 +28,10 @@ void TfmRes::FormMouseMove(int, int) {
   m_state.Strip.Clear();
   Refresh();
 }
-void TfmRes::Image1MouseMove(int x, int y) { FormMouseMove(x, y); }
+void TfmRes::Image1MouseMove(int x, int y) {
+  PointAtResistor(x, y);
+  Refresh();
+}
 void TfmRes::Image7MouseMove(int x, int y) { FormMouseMove(x, y); }
 
 // A click carries no position: the row is the one the last pointer move over

@@ -65,6 +65,12 @@ const TView& TfmRes::View() const {
 }
 
 void TfmRes::Draw(const TView* from, const TView& to) {
+  if (from != nullptr && from->NamesView != to.NamesView) {
+    // The view's shading and marks come and go with fresh pictures.
+    LoadPictures();
+    Draw(nullptr, to);
+    return;
+  }
   const bool countDrawn = from == nullptr || from->FourBand != to.FourBand;
   if (countDrawn) DrawBandCount(to.FourBand);
   // A fresh template shows its count's starting bands; every band is
@@ -77,11 +83,17 @@ void TfmRes::Draw(const TView* from, const TView& to) {
     // Bounded by the outline and not by the slot's colour, so a slot can be
     // repainted any number of times in any colour.
     resistor.FloodFill(BandX[i], Image1.Height() / 2, kOutline);
+    if (to.NamesView) {
+      ShadeBand(static_cast<int>(i) + 1, row);
+      MarkSwatches(static_cast<int>(i) + 1, row);
+    }
   }
+  if (to.NamesView && (from == nullptr || from->Rows != to.Rows)) DrawNames(to);
+  Image19.SetVisible(to.NamesView);
   if (from == nullptr || from->Result != to.Result) DrawResult(to.Result);
   const TStrip blank;
   const TStrip& stripFrom = from == nullptr ? blank : from->Strip;
-  if (stripFrom != to.Strip) DrawStrip(stripFrom, to.Strip);
+  if (stripFrom != to.Strip) DrawStrip(stripFrom, to.Strip, to.NamesView);
   DrawFocusMarks(to);
 }
 
@@ -111,11 +123,11 @@ void TfmRes::DrawResult(const std::string& line) {
   Image12.Canvas().TextOutWithin(kResultLeft, kResultTop, Image12.Width() - 1 - kResultLeft, line);
 }
 
-// Red text in the strip's own font on opaque white cells: a hint centred on
-// its band by whole pixels, an entry or message at the left. A text laid
-// over the strip as it is (a digit hint) draws alone, its cell covering the
-// equally wide text it hides; anything else starts from white.
-void TfmRes::DrawStrip(const TStrip& from, const TStrip& to) {
+// Red text (dark red in the colour-names view) in the strip's own font on opaque white cells: a
+// hint centred on its band by whole pixels, an entry or message at the left. A text laid over the
+// strip as it is (a digit hint) draws alone, its cell covering the equally wide text it hides;
+// anything else starts from white.
+void TfmRes::DrawStrip(const TStrip& from, const TStrip& to, bool dark) {
   TCanvas& strip = Image10.Canvas();
   bool onlyLast = false;
   if (!to.Empty()) {
@@ -130,7 +142,7 @@ void TfmRes::DrawStrip(const TStrip& from, const TStrip& to) {
   }
   strip.Brush.Color = clWhite;
   if (!onlyLast) strip.FillRect({0, 0, Image10.Width(), Image10.Height()});
-  strip.Font.Color = clRed;
+  strip.Font.Color = dark ? kDarkHintColour : clRed;
   const auto& texts = to.Texts();
   for (auto text = onlyLast ? texts.end() - 1 : texts.begin(); text != texts.end(); ++text) {
     if (text->Kind == TStripKind::Hint) {

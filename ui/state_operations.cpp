@@ -16,6 +16,7 @@
 #include "core/messages/translation.h"
 #include "core/state/resistor.h"
 #include "ui/main_form.h"
+#include "ui/spoken.h"
 
 namespace vantorel {
 
@@ -88,7 +89,7 @@ void TfmRes::Answer(std::string text) {
 
 // Compared with the view drawn before the action: every input refreshes
 // after its state operations, so that is the resistor the user knew.
-void TfmRes::AnswerWithResult(TCountSaid count) {
+void TfmRes::AnswerWithResult(TCountSaid count, bool withBands) {
   const TView& shown = View();
   const TView next = ViewOf(m_state);
   const bool switched = next.FourBand != shown.FourBand;
@@ -96,7 +97,9 @@ void TfmRes::AnswerWithResult(TCountSaid count) {
   if (!switched && next.Rows == shown.Rows && next.Result == shown.Result) text = Tr("unchanged, ");
   if (switched || count == TCountSaid::Always)
     text += next.FourBand ? Tr("4 bands: ") : Tr("5 bands: ");
-  Answer(text + next.Result);
+  text += SpokenResult(ResistanceOhms(), ToleranceText);
+  if (withBands) text = Fill(Tr("{1}: {2}"), {text, SpokenBands(next.Rows)});
+  Answer(std::move(text));
 }
 
 }  // namespace vantorel

@@ -151,7 +151,8 @@ void TfmRes::ApplyEntry() {
   Pick(rows.DigitCount + 1, rows.MultiplierRow);
   m_state.Strip.Clear();
   FocusFollowsBands();
-  AnswerWithResult(TCountSaid::WhenChanged);
+  // The colours it set, to look for on the part in hand.
+  AnswerWithResult(TCountSaid::WhenChanged, true);
 }
 
 }  // namespace vantorel

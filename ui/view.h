@@ -22,8 +22,9 @@ struct TView {
   // The colour row band slot 1 to 5 is painted in (index 0 to 4); -1 for
   // the fourth slot of a 4-band resistor, which has no band.
   std::array<int, kSlotCount> Rows{};
-  // The result box's line.
+  // The result box's line, and the result as screen readers say it.
   std::string Result;
+  std::string SpokenResult;
   TStrip Strip;
   TKeyFocus Focus;
   bool FocusShown = false;
@@ -33,6 +34,8 @@ struct TView {
   // a change of count is an answer to say, once.
   std::string Answer;
   int Answers = 0;
+  // The colour-names view (ui/names_view.cpp).
+  bool NamesView = false;
 
   bool operator==(const TView&) const = default;
 };

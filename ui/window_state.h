@@ -21,9 +21,10 @@ struct TKeyFocus {
 
 // What a text of the hint strip is: what a swatch means (centred above its
 // band), the value being typed, or a message (why a value or a key was
-// refused), both at the strip's left. A message is news to a screen
-// reader; a hint or an entry is not.
-enum class TStripKind { Hint, Entry, Message };
+// refused), both at the strip's left, or in the colour-names view what a
+// band of the resistor pointed at is, at the left too. A message is news to
+// a screen reader; the others are not.
+enum class TStripKind { Hint, Entry, Message, Band };
 
 // One text of the hint strip: a hint above band slot 1 to 5, or (slot 0) an
 // entry or a message.
@@ -82,6 +83,10 @@ struct TWindowState {
   // answered: an answer is said even when it is the one before.
   std::string Answer;
   int Answers = 0;
+  // The colour-names view: each band named beside the resistor, the
+  // columns' current swatches marked, silver and gold shaded, the strip's
+  // text darker. Off until the user turns it on; remembered.
+  bool NamesView = false;
 };
 
 }  // namespace vantorel

@@ -24,6 +24,16 @@ from a11y_test import (PM, Failure, by_name, children, display_and_bus_missing, 
 
 # What each language says, worked out from its catalogue: the window starts
 # as a 5-band brown, blue, red, orange, brown resistor.
+# The tolerances of band 5's swatches in their order, written with a
+# decimal comma, as German, French and Spanish say them.
+TOLERANCES = ["1", "2", "0,5", "0,25", "0,1", "0,05", "5", "10"]
+
+
+def tolerance_items(pattern, colours):
+    """Each swatch's name: its colour, a comma, its tolerance in words."""
+    return [pattern.format(c + ",", t) for c, t in zip(colours, TOLERANCES)]
+
+
 LANGUAGES = {
     "de_DE": {
         "resistor": "braun, blau, rot, orange, braun",
@@ -32,10 +42,11 @@ LANGUAGES = {
         "buttons": ["4 Ringe", "5 Ringe"],
         "group": "Ringanzahl",
         "first items": ["braun, 1", "rot, 2", "orange, 3", "gelb, 4", "gr\u00fcn, 5", "blau, 6",
-                        "purple, violett, 7", "grau, 8", "wei\u00df, 9"],
-        "tolerance items": [f"braun, {PM} 1%", f"rot, {PM} 2%", f"gr\u00fcn, {PM} 0.5%",
-                            f"blau, {PM} 0.25%", f"purple, violett, {PM} 0.1%", f"grau, {PM} 0.05%",
-                            f"gold, {PM} 5%", f"silber, {PM} 10%"],
+                        "violett (Legende: Lila), 7", "grau, 8", "wei\u00df, 9"],
+        "tolerance items": tolerance_items(
+            "{} plus minus {} Prozent", ["braun", "rot", "gr\u00fcn", "blau",
+                                         "violett (Legende: Lila)", "grau", "gold", "silber"]),
+        "spoken": "162 Kiloohm, plus minus 1 Prozent",
         "how-to": "Mit Tab zu den Farbringen, mit Auf und Ab eine Farbe w\u00e4hlen, mit Eingabe "
                   "\u00fcbernehmen; oder einen Wert wie 4k7 tippen und Eingabe dr\u00fccken.",
         "pick": "rot, 2",
@@ -49,10 +60,12 @@ LANGUAGES = {
         "buttons": ["4 anneaux", "5 anneaux"],
         "group": "nombre d'anneaux",
         "first items": ["marron, 1", "rouge, 2", "orange, 3", "jaune, 4", "vert, 5", "bleu, 6",
-                        "purple, violet, 7", "gris, 8", "blanc, 9"],
-        "tolerance items": [f"marron, {PM} 1%", f"rouge, {PM} 2%", f"vert, {PM} 0.5%",
-                            f"bleu, {PM} 0.25%", f"purple, violet, {PM} 0.1%", f"gris, {PM} 0.05%",
-                            f"or, {PM} 5%", f"argent, {PM} 10%"],
+                        "violet (l\u00e9gende : Pourpre), 7", "gris, 8", "blanc, 9"],
+        "tolerance items": tolerance_items(
+            "{} plus ou moins {} pour cent", ["marron", "rouge", "vert", "bleu",
+                                              "violet (l\u00e9gende : Pourpre)", "gris", "or",
+                                              "argent"]),
+        "spoken": "162 kiloohms, plus ou moins 1 pour cent",
         "how-to": "Tab pour aller aux anneaux de couleur, Haut et Bas pour choisir une couleur, "
                   "Entr\u00e9e pour la prendre ; ou tapez une valeur comme 4k7 puis Entr\u00e9e.",
         "pick": "rouge, 2",
@@ -65,10 +78,12 @@ LANGUAGES = {
         "buttons": ["4 bandas", "5 bandas"],
         "group": "n\u00famero de bandas",
         "first items": ["marr\u00f3n, 1", "rojo, 2", "naranja, 3", "amarillo, 4", "verde, 5",
-                        "azul, 6", "purple, violeta, 7", "gris, 8", "blanco, 9"],
-        "tolerance items": [f"marr\u00f3n, {PM} 1%", f"rojo, {PM} 2%", f"verde, {PM} 0.5%",
-                            f"azul, {PM} 0.25%", f"purple, violeta, {PM} 0.1%", f"gris, {PM} 0.05%",
-                            f"dorado, {PM} 5%", f"plateado, {PM} 10%"],
+                        "azul, 6", "violeta (leyenda: P\u00farpura), 7", "gris, 8", "blanco, 9"],
+        "tolerance items": tolerance_items(
+            "{} m\u00e1s o menos {} por ciento", ["marr\u00f3n", "rojo", "verde", "azul",
+                                                  "violeta (leyenda: P\u00farpura)", "gris",
+                                                  "dorado", "plateado"]),
+        "spoken": "162 kiloohmios, m\u00e1s o menos 1 por ciento",
         "how-to": "Tab para ir a las bandas de color, Arriba y Abajo para elegir un color, Intro "
                   "para tomarlo; o escriba un valor como 4k7 y pulse Intro.",
         "pick": "rojo, 2",
@@ -84,8 +99,8 @@ def check(words):
            [("image", words["resistor"])] + [("list", n) for n in words["lists"]] +
            [("panel", words["group"])] +
            [("status bar", f"162K Ohm   {PM} 1%"), ("label", "")])
-    # The window says how to use it, then the result it shows.
-    expect("the how-to sentence", frame.description, f"{words['how-to']} 162K Ohm   {PM} 1%")
+    # The window says how to use it, then the result it shows, in words.
+    expect("the how-to sentence", frame.description, f"{words['how-to']} {words['spoken']}")
     group = by_name(frame, words["group"])
     expect("the band-count group", [(c.getRoleName(), c.name) for c in children(group)],
            [("radio button", n) for n in words["buttons"]])

@@ -77,10 +77,11 @@ def stop(program, timeout=5):
 
 
 def start_window(program, prefix):
-    """The program on the X display with its accessibility on and a runtime
-    folder of its own, its output kept for stop_and_show."""
+    """The program on the X display with its accessibility on, a runtime
+    folder and settings of its own, its output kept for stop_and_show."""
     env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-               XDG_RUNTIME_DIR=tempfile.mkdtemp(prefix=prefix))
+               XDG_RUNTIME_DIR=tempfile.mkdtemp(prefix=prefix),
+               XDG_CONFIG_HOME=tempfile.mkdtemp(prefix=prefix + "settings-"))
     return subprocess.Popen([program], env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
 
 
@@ -142,22 +143,24 @@ def check(program):
     how_to = ("Tab to the colour bands, Up and Down to choose a colour, Enter to pick it; "
               "or type a value such as 4k7 and press Enter.")
     expect("the application's description", frame.getApplication().description, how_to)
-    expect("the frame's description", frame.description, f"{how_to} 162K Ohm   {PM} 1%")
+    expect("the frame's description", frame.description,
+           f"{how_to} 162 kilohms, plus or minus 1 percent")
 
     first = by_name(frame, "band 1, first digit")
     expect("band 1's items", [c.name for c in children(first)],
            [f"{c}, {d}" for d, c in enumerate(
-               ["black", "brown", "red", "orange", "yellow", "green", "blue", "purple, violet",
+               ["black", "brown", "red", "orange", "yellow", "green", "blue", "violet (legend: Purple)",
                 "grey", "white"]) if d > 0])
     multiplier = by_name(frame, "band 4, multiplier")
     expect("band 4's items", [c.name for c in children(multiplier)],
-           ["black, \u00d7 1", "brown, \u00d7 10", "red, \u00d7 100", "orange, \u00d7 1000",
-            "yellow, \u00d7 10000", "green, \u00d7 100000", "blue, \u00d7 1000000",
-            "gold, \u00d7 0.1", "silver, \u00d7 0.01"])
+           ["black, times 1", "brown, times 10", "red, times 100", "orange, times 1000",
+            "yellow, times 10000", "green, times 100000", "blue, times 1000000",
+            "gold, times 0.1", "silver, times 0.01"])
     tolerance = by_name(frame, "band 5, tolerance")
     expect("band 5's items", [c.name for c in children(tolerance)],
-           [f"brown, {PM} 1%", f"red, {PM} 2%", f"green, {PM} 0.5%", f"blue, {PM} 0.25%",
-            f"purple, violet, {PM} 0.1%", f"grey, {PM} 0.05%", f"gold, {PM} 5%", f"silver, {PM} 10%"])
+           [f"{c}, plus or minus {t} percent" for c, t in (
+               ("brown", 1), ("red", 2), ("green", 0.5), ("blue", 0.25),
+               ("violet (legend: Purple)", 0.1), ("grey", 0.05), ("gold", 5), ("silver", 10))])
 
     brown = by_name(first, "brown, 1")
     red = by_name(first, "red, 2")
@@ -231,7 +234,7 @@ def check(program):
     news = status.getChildAtIndex(0)
     expect("the news's role", news.getRoleName(), "notification")
     wait_for("the news saying the press's answer",
-             lambda: news.name == f"4 bands: 1K Ohm   {PM} 5%"
+             lambda: news.name == "4 bands: 1 kilohm, plus or minus 5 percent"
              and states(news).contains(pyatspi.STATE_SHOWING))
     # No area on screen (a size of 0 x 0, or no component interface at all),
     # so a review of the screen passes it by.

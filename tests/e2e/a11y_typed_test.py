@@ -54,6 +54,18 @@ CASES = [
 ]
 NAMES = {"-": "minus", "/": "slash", ".": "period"}
 
+# The news of a value set, as spoken: the result in words and the colours
+# it set (three digits, a multiplier, brown for 1%), worked out by hand.
+PLUS_1 = ", plus or minus 1 percent: "
+SPOKEN = {
+    ohms("4.7K"): "4.7 kilohms" + PLUS_1 + "yellow, violet, black, brown, brown",
+    ohms("13"): "13 ohms" + PLUS_1 + "brown, orange, black, gold, brown",
+    ohms("47"): "47 ohms" + PLUS_1 + "yellow, violet, black, gold, brown",
+    "unchanged, " + ohms("47"): "unchanged, 47 ohms" + PLUS_1 + "yellow, violet, black, gold, brown",
+    ohms("15K"): "15 kilohms" + PLUS_1 + "brown, green, black, red, brown",
+    ohms("22"): "22 ohms" + PLUS_1 + "red, red, black, gold, brown",
+}
+
 
 def command(code, *words):
     done = subprocess.run([code, *words], capture_output=True, text=True, timeout=10)
@@ -101,7 +113,8 @@ def check_case(code, s, text, answers, shown, after):
     result = s["status"].name
     subprocess.run([s["xdotool"], "key", "Return"], check=True)
     if "Ohm" in after:
-        wait_for(f"{text!r} and Enter: the news {after!r}", lambda: after in s["heard"])
+        news = SPOKEN[after]
+        wait_for(f"{text!r} and Enter: the news {news!r}", lambda: news in s["heard"])
         expect(f"{text!r} and Enter: the window's value against the command's on {shown!r}",
                s["status"].name.split("   ")[0], command_value(code, shown))
     else:

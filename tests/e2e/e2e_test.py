@@ -196,14 +196,22 @@ def scenario_band_switch(s):
 
 
 def scenario_right_click(s):
-    """A right click on a swatch changes nothing."""
+    """A right click on a swatch opens the window's menu and changes nothing else."""
     start = start_up(s)
     start_screen = s.screen()
 
     for column, row, band in (("second", ROW["white"], 2), ("tolerance", ROW["grey"], 5)):
         s.point_at(column, row)
-        s.wait_for(f"pointing at the {column} column's row {row}", lambda img, band=band: hint_over(img, band))
+        pointed = s.wait_for(f"pointing at the {column} column's row {row}",
+                             lambda img, band=band: hint_over(img, band))
         s.xdotool("click", "3")
+        # The menu opens at the pointer, over the window; Escape closes it.
+        s.wait_for(f"the menu over the window after a right click on the {column} column",
+                   lambda img: None if same_area(img, pointed, (0, 0, *WINDOW_SIZE), "the window")
+                   else "the window shows no menu")
+        s.xdotool("key", "Escape")
+        s.wait_for("the menu gone after Escape",
+                   lambda img: same_area(img, pointed, (0, 0, *WINDOW_SIZE), "the window"))
         # Events arrive in order: once the strip clears, the right click was handled.
         s.move(BARE_POINT)
         s.wait_for("moving off the swatches after a right click", strip_blank)
@@ -217,8 +225,8 @@ def scenario_right_click(s):
     screen = s.screen()
     if screen.data != start_screen.data:
         problem = same_area(screen, start_screen, (0, 0, screen.width, screen.height), "the screen")
-        raise Failure(f"after the right clicks {problem} (a popup?)")
-    say("nothing else appeared on the screen")
+        raise Failure(f"after the right clicks {problem} (a menu left open?)")
+    say("nothing was left on the screen")
 
     # The left button still works afterwards: the clicks above really reached the window.
     s.click(swatch_point("second", ROW["white"]))

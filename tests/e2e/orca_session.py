@@ -84,8 +84,11 @@ class OrcaLog:
 
 
 class ScreenReaderSession:
-    def __init__(self, program, out):
+    def __init__(self, program, out, program_env=None):
+        """program_env: variables for the program alone (its language),
+        over the session's."""
         self.program = program
+        self.program_env = program_env or {}
         self.out = out
         self.folder = tempfile.mkdtemp(prefix="vantorel-orca-")
         self.processes = []  # (name, Popen), in the order started
@@ -107,9 +110,10 @@ class ScreenReaderSession:
         if os.path.exists(self.log.path):
             os.remove(self.log.path)
 
-    def start(self, name, command, output=None):
+    def start(self, name, command, output=None, env=None):
         sink = open(os.path.join(self.out, f"orca-{name}.out"), "wb") if output is None else output
-        process = subprocess.Popen(command, env=self.env, stdout=sink, stderr=subprocess.STDOUT)
+        process = subprocess.Popen(command, env=env or self.env, stdout=sink,
+                                   stderr=subprocess.STDOUT)
         self.processes.append((name, process))
         return process
 
@@ -121,7 +125,10 @@ class ScreenReaderSession:
         poll("speech-dispatcher answering spd-say", lambda: subprocess.run(
             ["spd-say", "-w", "ready"], env=self.env, capture_output=True,
             timeout=30).returncode == 0, 60)
-        self.app = self.start("program", [self.program])
+        program_env = {k: v for k, v in self.env.items()
+                       if not self.program_env or k not in ("LANGUAGE", "LC_ALL", "LC_MESSAGES")}
+        program_env.update(self.program_env)
+        self.app = self.start("program", [self.program], env=program_env)
         prefs = os.path.join(self.folder, "orca-prefs")
         os.makedirs(prefs)
         launch = os.path.join(os.path.dirname(os.path.abspath(__file__)), "orca_launch.py")

@@ -20,6 +20,7 @@ import argparse
 import os
 import subprocess
 import sys
+import tempfile
 import time
 
 from orca_session import Failure, ScreenReaderSession, poll, say
@@ -115,40 +116,50 @@ HOW_TO = ("Tab to the colour bands, Up and Down to choose a colour, Enter to pic
 
 
 def news(result):
+    """The start of a result line as the window shows it."""
     return f"{result} Ohm   {PM} "
+
+
+def spoken(value, tolerance):
+    """A result as the window's answers say it, in words."""
+    return f"{value}, plus or minus {tolerance} percent"
 
 
 def steps(r):
     # The how-to sentence, then the starting resistor (5 bands: brown, blue,
     # red, orange, brown is 162 x 1000 ohm, 1%).
     r.hear("the window opens", r.focus_window,
-           ["Vantorel frame", f"{HOW_TO} {news('162K')}1%"])
+           ["Vantorel frame", f"{HOW_TO} {spoken('162 kilohms', 1)}"])
     r.hear("where am I at the start", lambda: r.key("KP_Enter"),
-           [f"Vantorel frame {HOW_TO} {news('162K')}1%"])
+           [f"Vantorel frame {HOW_TO} {spoken('162 kilohms', 1)}"])
     r.hear("the status bar at the start", lambda: r.status_bar(), [f"{news('162K')}1%"])
     # A typed value while nothing has the focus: 2, 2, 0 x 10; then back to
     # the start's bands (1, 6, 2 x 1000) by typing them.
     r.type("2k2")
-    r.hear("Enter sets 2k2", lambda: r.key("Return"), ["return", news("2.2K") + "1%"])
-    r.once("2.2K")
+    # The answer says the colours set, after the result in words.
+    r.hear("Enter sets 2k2", lambda: r.key("Return"),
+           ["return", spoken("2.2 kilohms", 1) + ": red, red, black, brown, brown"],
+           unwanted=["Ohm"])
+    r.once("2.2 kilohms")
     r.hear("where am I after a typed value", lambda: r.key("KP_Enter"),
            [news("2.2K") + "1%"], unwanted=["162K"])
     r.once("2.2K")
     r.type("162k")
-    r.hear("Enter sets 162k", lambda: r.key("Return"), ["return", news("162K") + "1%"],
+    r.hear("Enter sets 162k", lambda: r.key("Return"), ["return", spoken("162 kilohms", 1)],
            unwanted=["unchanged"])
 
     r.hear("Tab", lambda: r.key("Tab"), ["band 1, first digit", "brown, 1 checked"])
     r.hear("Down", lambda: r.key("Down"), ["red, 2"], unwanted=["checked", "notification"])
-    r.hear("Enter picks red", lambda: r.key("Return"), ["return", news("262K") + "1%"],
+    r.hear("Enter picks red", lambda: r.key("Return"), ["return", spoken("262 kilohms", 1)],
            unwanted=["red, 2", "notification"])
-    r.once("262K")
-    r.soon("262K", "return")
+    r.once("262 kilohms")
+    r.soon("262 kilohms", "return")
 
     r.hear("typing 4k7", lambda: r.type("4k7"), ["4", "k", "7"], unwanted=["notification"])
-    r.hear("Enter sets 4k7", lambda: r.key("Return"), ["return", news("4.7K") + "1%"])
-    r.once("4.7K")
-    r.soon("4.7K", "return")
+    r.hear("Enter sets 4k7", lambda: r.key("Return"),
+           ["return", spoken("4.7 kilohms", 1) + ": yellow, violet, black, brown, brown"])
+    r.once("4.7 kilohms")
+    r.soon("4.7 kilohms", "return")
 
     r.hear("typing 1234", lambda: r.type("1234"), ["1", "2", "3", "4"], unwanted=["notification"])
     r.hear("Enter refuses 1234", lambda: r.key("Return"),
@@ -168,17 +179,18 @@ def steps(r):
     # and not again between its buttons.
     r.hear("Tab to the 4-band button", lambda: r.key("Tab", "Tab", "Tab", "Tab", "Tab", delay=300),
            ["band count", "4 bands", "not selected radio button"])
-    r.hear("Enter on the 4-band button", lambda: r.key("Return"), ["return", news("1K") + "5%"])
-    r.once("1K Ohm")
-    r.soon("1K Ohm", "return")
+    r.hear("Enter on the 4-band button", lambda: r.key("Return"),
+           ["return", "4 bands: " + spoken("1 kilohm", 5)])
+    r.once("1 kilohm,")
+    r.soon("1 kilohm,", "return")
     r.hear("Tab to the 5-band button", lambda: r.key("Tab"), ["5 bands", "not selected radio button"],
            unwanted=["band count"])
     r.hear("where am I on the 5-band button", lambda: r.key("KP_Enter"),
            ["band count", "5 bands radio button"])
     r.hear("Space on the 5-band button", lambda: r.key("space"),
-           ["space", "selected", news("162K") + "1%"], unwanted=["not selected"])
-    r.once("162K")
-    r.soon("162K", "space")
+           ["space", "selected", spoken("162 kilohms", 1)], unwanted=["not selected"])
+    r.once("162 kilohms")
+    r.soon("162 kilohms", "space")
 
     r.hear("Tab round to band 1", lambda: r.key("Tab"), ["band 1, first digit", "brown, 1 checked"])
     r.hear("Down off the current colour", lambda: r.key("Down"), ["red, 2"], unwanted=["checked"])
@@ -203,9 +215,9 @@ def screen_reader_actions(r):
     orange = find(frame, "band 2, second digit", "orange, 3")
     # brown orange red orange brown: 132 x 1000.
     r.hear("a screen reader picks orange for band 2", lambda: orange.queryAction().doAction(0),
-           [news("132K") + "1%"])
-    r.once("132K")
-    r.soon("132K", None)
+           [spoken("132 kilohms", 1)])
+    r.once("132 kilohms")
+    r.soon("132 kilohms", None)
     four = find(frame, "band count", "4 bands")
     r.hear("grab-focus on the 4-band button", lambda: four.queryComponent().grabFocus(),
            ["4 bands", "not selected radio button"])
@@ -256,34 +268,39 @@ def answers(r):
 
     # Band 2 is orange already: the pick and the typed value change nothing.
     r.hear("Enter on the current colour", lambda: r.key("Return"),
-           ["return", "unchanged, " + news("132K") + "1%"])
-    r.once("132K")
-    r.soon("132K", "return")
+           ["return", "unchanged, " + spoken("132 kilohms", 1)])
+    r.once("132 kilohms")
+    r.soon("132 kilohms", "return")
     r.hear("typing 132k", lambda: r.type("132k"), ["1", "3", "2", "k"])
     r.hear("Enter on the value shown", lambda: r.key("Return"),
-           ["return", "unchanged, " + news("132K") + "1%"])
-    r.once("132K")
-    r.soon("132K", "return")
+           ["return", "unchanged, " + spoken("132 kilohms", 1)])
+    r.once("132 kilohms")
+    r.soon("132 kilohms", "return")
 
     # 0.1 ohm takes two digits and silver: only 4 bands show it, at their
     # starting 5%.
     r.hear("typing 0R1", lambda: r.type("0R1"), ["0", "R", "1"])
     r.hear("Enter on 0R1 in 5-band mode", lambda: r.key("Return"),
-           ["return", "4 bands: 0.1 Ohm   " + PM + " 5%"])
-    r.once("0.1 Ohm")
-    r.soon("0.1 Ohm", "return")
+           ["return", "4 bands: " + spoken("0.1 ohms", 5) + ": brown, black, silver, gold"])
+    r.once("0.1 ohms")
+    r.soon("0.1 ohms", "return")
 
     # From band 2 of four: bands 3 and 4, the 4-band button, the 5-band one.
     r.hear("Tab to the 5-band button", lambda: r.key("Tab", "Tab", "Tab", "Tab", delay=300),
            ["5 bands", "not selected radio button"])
     r.hear("Enter on the 5-band button", lambda: r.key("Return"),
-           ["return", "5 bands: " + news("162K") + "1%"])
-    r.once("162K")
-    r.soon("162K", "return")
+           ["return", "5 bands: " + spoken("162 kilohms", 1)])
+    r.once("162 kilohms")
+    r.soon("162 kilohms", "return")
 
-    r.hear("Ctrl+C", lambda: r.key("ctrl+c"), ["copied " + news("162K") + "1%"])
+    r.hear("Ctrl+C", lambda: r.key("ctrl+c"), ["copied " + spoken("162 kilohms", 1)])
     r.once("copied")
     r.soon("copied", None)
+    # Say the bands, from the 5-band button: the result and every band.
+    r.hear("Ctrl+B", lambda: r.key("ctrl+b"),
+           [spoken("162 kilohms", 1) + ": brown, blue, red, orange, brown"])
+    r.once("brown, blue, red, orange, brown")
+    r.soon("brown, blue, red, orange, brown", None)
 
     # Flat review reads what the window shows, once: the refusal's message
     # while the strip shows it, and neither it nor an old answer after a move.
@@ -300,9 +317,28 @@ def answers(r):
     r.once("162K")
 
 
+def german(r):
+    """The window in German: every word Orca hears of it from the catalogue,
+    numbers with the decimal comma, five bands heard as five."""
+    r.hear("the window opens", r.focus_window, ["Vantorel frame"])
+    r.type("4k7")
+    bands = "4,7 Kiloohm, plus minus 1 Prozent: gelb, violett, schwarz, braun, braun"
+    r.hear("Enter sets 4k7", lambda: r.key("Return"), ["return", bands],
+           unwanted=["purple", "Ohm   ", "percent", "kilohm"])
+    r.once(bands)
+    r.hear("Ctrl+B", lambda: r.key("ctrl+b"), [bands], unwanted=["purple"])
+    r.once(bands)
+    # Band 2 is violet: its swatch is named with the legend's word beside it.
+    r.hear("Tab, Tab to band 2", lambda: r.key("Tab", "Tab", delay=300),
+           ["Ring 2, zweite Ziffer", "violett (Legende: Lila), 7"], unwanted=["purple"])
+    r.hear("Ctrl+4", lambda: r.key("ctrl+4"), ["4 Ringe: 1 Kiloohm, plus minus 5 Prozent"])
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--program", required=True)
+    parser.add_argument("--language", help="a locale such as de_DE: the German steps, the "
+                        "program alone in that language")
     parser.add_argument("--out", required=True, help="folder for Orca's debug file and output")
     parser.add_argument("--xdotool", default="xdotool")
     args = parser.parse_args()
@@ -310,14 +346,23 @@ def main():
         print("FAIL: needs an X display and a session bus (xvfb-run, dbus-run-session)",
               file=sys.stderr)
         return 1
-    session = ScreenReaderSession(args.program, args.out)
+    program_env = None
+    if args.language:
+        locales = tempfile.mkdtemp(prefix="vantorel-locales-")
+        subprocess.run(["localedef", "-i", args.language, "-f", "UTF-8",
+                        f"{locales}/{args.language}.UTF-8"], check=True, capture_output=True)
+        program_env = {"LOCPATH": locales, "LANG": f"{args.language}.UTF-8"}
+    session = ScreenReaderSession(args.program, args.out, program_env)
     listener = Listener(session, args.xdotool)
     try:
         session.launch()
-        steps(listener)
-        screen_reader_actions(listener)
-        held_key(listener)
-        answers(listener)
+        if args.language:
+            german(listener)
+        else:
+            steps(listener)
+            screen_reader_actions(listener)
+            held_key(listener)
+            answers(listener)
         session.check_alive()
     except (Failure, subprocess.SubprocessError) as failure:
         print(f"FAIL orca: {failure}", file=sys.stderr, flush=True)

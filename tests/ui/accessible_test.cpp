@@ -28,7 +28,6 @@ class Accessible : public KeyHostTest {
 };
 
 const std::string kPm = "\xC2\xB1";
-const std::string kTimes = "\xC3\x97 ";
 
 TEST_F(Accessible, NothingIsBuiltUntilAScreenReaderAsks) {
   Keys({{Qt::Key_Tab}, {Qt::Key_Down}, {Qt::Key_Return}});
@@ -48,7 +47,7 @@ TEST_F(Accessible, NothingIsBuiltUntilAScreenReaderAsks) {
   EXPECT_EQ(third->text(QAccessible::Name).toStdString(), "band 3, multiplier");
   EXPECT_EQ(third->role(), QAccessible::List);
   ASSERT_EQ(third->childCount(), 9);
-  EXPECT_EQ(third->child(7)->text(QAccessible::Name).toStdString(), "gold, " + kTimes + "0.1");
+  EXPECT_EQ(third->child(7)->text(QAccessible::Name).toStdString(), "gold, times 0.1");
   EXPECT_EQ(third->indexOfChild(third->child(7)), 7);
   EXPECT_EQ(window->indexOfChild(third), 3);
   // The item's press action picks it, as a click does.
@@ -65,9 +64,10 @@ TEST_F(Accessible, DescribesBothBandCounts) {
   EXPECT_EQ(Model().Elements(), five);
   EXPECT_EQ(Model().Describe({3, -1}).Name, "band 3, third digit");
   EXPECT_EQ(Model().Describe({5, -1}).Name, "band 5, tolerance");
-  EXPECT_EQ(ItemNames(2), (std::vector<std::string>{"black, 0", "brown, 1", "red, 2", "orange, 3",
-                                                    "yellow, 4", "green, 5", "blue, 6",
-                                                    "purple, violet, 7", "grey, 8", "white, 9"}));
+  EXPECT_EQ(ItemNames(2),
+            (std::vector<std::string>{"black, 0", "brown, 1", "red, 2", "orange, 3", "yellow, 4",
+                                      "green, 5", "blue, 6", "violet (legend: Purple), 7",
+                                      "grey, 8", "white, 9"}));
   EXPECT_TRUE(Model().Describe({accessible::FiveBandButton, -1}).Checked);
   EXPECT_FALSE(Model().Describe({accessible::FourBandButton, -1}).Checked);
   Model().Press({accessible::FourBandButton, -1});
@@ -112,14 +112,15 @@ TEST_F(Accessible, APickTellsOfBothItemsAndTheAnswer) {
       {{2, -1}, TAccessibleChange::Selection},
       {{accessible::ResultBox, -1}, TAccessibleChange::Announcement}};
   EXPECT_EQ(told, expected);
-  EXPECT_EQ(Model().Describe({accessible::ResultBox, -1}).Status, "142K Ohm   " + kPm + " 1%");
+  EXPECT_EQ(Model().Describe({accessible::ResultBox, -1}).Status,
+            "142 kilohms, plus or minus 1 percent");
   told.clear();
   Model().Press({2, 4});  // the same colour: the answer alone, once
   const std::vector<std::pair<TAccessibleId, TAccessibleChange>> again{
       {{accessible::ResultBox, -1}, TAccessibleChange::Announcement}};
   EXPECT_EQ(told, again);
   EXPECT_EQ(Model().Describe({accessible::ResultBox, -1}).Status,
-            "unchanged, 142K Ohm   " + kPm + " 1%");
+            "unchanged, 142 kilohms, plus or minus 1 percent");
 }
 
 // What Orca 43 presents: radio buttons with their state in one named group,
@@ -134,13 +135,15 @@ TEST_F(Accessible, WhatTheScreenReaderPresents) {
   ASSERT_EQ(window->childCount(), 9);
   const std::string description = window->text(QAccessible::Description).toStdString();
   EXPECT_EQ(description.rfind("Tab to the colour bands", 0), 0u);
+  // The description ends with the result in words; the status bar shows it.
   const std::string result = "162K Ohm   " + kPm + " 1%";
-  EXPECT_EQ(description.substr(description.size() - result.size() - 1), " " + result);
+  const std::string spoken = "162 kilohms, plus or minus 1 percent";
+  EXPECT_EQ(description.substr(description.size() - spoken.size() - 1), " " + spoken);
   QAccessibleInterface* const application = window->parent();
   ASSERT_NE(application, nullptr);
   EXPECT_EQ(application->role(), QAccessible::Application);
   EXPECT_EQ(application->text(QAccessible::Description).toStdString(),
-            description.substr(0, description.size() - result.size() - 1));
+            description.substr(0, description.size() - spoken.size() - 1));
   QAccessibleInterface* const group = window->child(6);
   EXPECT_EQ(group->role(), QAccessible::Grouping);
   EXPECT_EQ(group->text(QAccessible::Name).toStdString(), "band count");

@@ -54,7 +54,7 @@ const TRefusalCase kRefusals[] = {
     {"OhmSign", "470\xCE\xA9", {NotALetter("\xCE\xA9")}, {Said(NotALetter("\xCE\xA9"))}, kStart},
     // The next key goes on from the entry as it was, shown again.
     {"GoesOnAfterARefusal", "1x5k", {NotALetter("x")}, {Entry("15k")}, kStart},
-    {"RefusedInTheMiddleThenEnter", "4-7\n", {NotALetter("-"), "47 Ohm   " + kPm + " 1%"}, {},
+    {"RefusedInTheMiddleThenEnter", "4-7\n", {NotALetter("-"), "47 ohms, plus or minus 1 percent: yellow, violet, black, gold, brown"}, {},
      "47 Ohm   " + kPm + " 1%"},
     // The longest entry, and one key more: too long, kept whole, refused whole.
     {"LongestEntry", "1234567890123456", {}, {Entry("1234567890123456")}, kStart},
@@ -72,7 +72,8 @@ const TRefusalCase kRefusals[] = {
     {"BackspaceShortensATooLongEntry", "123456789012345678\b\b",
      {kTooLong, kTooLong, kTooLong, "1234567890123456"}, {Entry("1234567890123456")}, kStart},
     {"BackspaceAfterTooLongThenTheUnit", "4.70000000000000k\b\bk\n",
-     {kTooLong, "4.70000000000000", "4.7000000000000", "4.7K Ohm   " + kPm + " 1%"}, {},
+     {kTooLong, "4.70000000000000", "4.7000000000000",
+      "4.7 kilohms, plus or minus 1 percent: yellow, violet, black, brown, brown"}, {},
      "4.7K Ohm   " + kPm + " 1%"},
     {"EscapeAfterARefusal", "4e\x1b", {NotALetter("e"), "entry cleared"}, {}, kStart},
 };

@@ -31,6 +31,7 @@ TView StartView() {
   view.FourBand = false;
   view.Rows = {rows::Brown, rows::Blue, rows::Red, rows::Orange, rows::Brown};
   view.Result = "162K Ohm   " + kPm + " 1%";
+  view.SpokenResult = "162 kilohms, plus or minus 1 percent";
   return view;
 }
 
@@ -74,13 +75,14 @@ const TViewCase kViewCases[] = {
      [](TView& v) {
        v.Rows[1] = rows::Yellow;
        v.Result = "142K Ohm   " + kPm + " 1%";
+       v.SpokenResult = "142 kilohms, plus or minus 1 percent";
        v.Strip = StripOf({2, "4", TStripKind::Hint});
-       Answered(v, "142K Ohm   " + kPm + " 1%");
+       Answered(v, "142 kilohms, plus or minus 1 percent");
      }},
     {"ClickOnTheColourTheBandHas", [](ViewTest& t) { t.ClickRow(t.Form().Image3, rows::Blue); },
      [](TView& v) {
        v.Strip = StripOf({2, "6", TStripKind::Hint});
-       Answered(v, "unchanged, 162K Ohm   " + kPm + " 1%");
+       Answered(v, "unchanged, 162 kilohms, plus or minus 1 percent");
      }},
     {"TabFocusesTheFirstBandOnItsColour", [](ViewTest& t) { t.Press(TKey::Tab); },
      [](TView& v) {
@@ -131,12 +133,15 @@ const TViewCase kViewCases[] = {
        t.Type("162k");
        t.Press(TKey::Enter);
      },
-     [](TView& v) { Answered(v, "unchanged, 162K Ohm   " + kPm + " 1%"); }},
+     [](TView& v) {
+       Answered(v,
+                "unchanged, 162 kilohms, plus or minus 1 percent: brown, blue, red, orange, brown");
+     }},
     {"CopySaysWhatItCopied",
      [](ViewTest& t) {
        t.Form().FormKeyDown({TKey::Character, U'C', TShift::Ctrl, "c"});
      },
-     [](TView& v) { Answered(v, "copied 162K Ohm   " + kPm + " 1%"); }},
+     [](TView& v) { Answered(v, "copied 162 kilohms, plus or minus 1 percent"); }},
     // 4.7K with three digits: 4, 7, 0 x 10.
     {"TypedValueApplied",
      [](ViewTest& t) {
@@ -146,7 +151,8 @@ const TViewCase kViewCases[] = {
      [](TView& v) {
        v.Rows = {rows::Yellow, rows::Violet, rows::Black, rows::Brown, rows::Brown};
        v.Result = "4.7K Ohm   " + kPm + " 1%";
-       Answered(v, "4.7K Ohm   " + kPm + " 1%");
+       v.SpokenResult = "4.7 kilohms, plus or minus 1 percent";
+       Answered(v, "4.7 kilohms, plus or minus 1 percent: yellow, violet, black, brown, brown");
      }},
     // 0.1 needs silver (x0.01) after 1, 0: the 4-band resistor, at its
     // starting gold tolerance.
@@ -159,7 +165,8 @@ const TViewCase kViewCases[] = {
        v.FourBand = true;
        v.Rows = {rows::Brown, rows::Black, rows::Silver, -1, rows::Gold};
        v.Result = "0.1 Ohm   " + kPm + " 5%";
-       Answered(v, "4 bands: 0.1 Ohm   " + kPm + " 5%");
+       v.SpokenResult = "0.1 ohms, plus or minus 5 percent";
+       Answered(v, "4 bands: 0.1 ohms, plus or minus 5 percent: brown, black, silver, gold");
      }},
     {"RefusedValueIsAMessage",
      [](ViewTest& t) {
@@ -183,7 +190,8 @@ const TViewCase kViewCases[] = {
      [](TView& v) {
        v.Rows[2] = rows::Green;
        v.Result = "165K Ohm   " + kPm + " 1%";
-       Answered(v, "165K Ohm   " + kPm + " 1%");
+       v.SpokenResult = "165 kilohms, plus or minus 1 percent";
+       Answered(v, "165 kilohms, plus or minus 1 percent");
      }},
     {"ScreenReaderPressesTheFourBandButton",
      [](ViewTest& t) {
@@ -193,13 +201,14 @@ const TViewCase kViewCases[] = {
        v.FourBand = true;
        v.Rows = {rows::Brown, rows::Black, rows::Red, -1, rows::Gold};
        v.Result = "1K Ohm   " + kPm + " 5%";
-       Answered(v, "4 bands: 1K Ohm   " + kPm + " 5%");
+       v.SpokenResult = "1 kilohm, plus or minus 5 percent";
+       Answered(v, "4 bands: 1 kilohm, plus or minus 5 percent");
      }},
     {"ScreenReaderPressesTheButtonOfTheCountShown",
      [](ViewTest& t) {
        t.Reader().Press({accessible::FiveBandButton, -1});
      },
-     [](TView& v) { Answered(v, "unchanged, 5 bands: 162K Ohm   " + kPm + " 1%"); }},
+     [](TView& v) { Answered(v, "unchanged, 5 bands: 162 kilohms, plus or minus 1 percent"); }},
     {"ScreenReaderFocusesASwatch",
      [](ViewTest& t) {
        t.Reader().Focus({5, rows::Gold});
@@ -316,7 +325,7 @@ TEST_F(ViewTest, WhatScreenReadersAreToldIsAlreadyShown) {
   EXPECT_EQ(asked[1].Name, "5 bands");
   EXPECT_FALSE(asked[1].Checked);
   EXPECT_EQ(asked[2].Name, "1K Ohm   " + kPm + " 5%");
-  EXPECT_EQ(asked[2].Status, "4 bands: 1K Ohm   " + kPm + " 5%");
+  EXPECT_EQ(asked[2].Status, "4 bands: 1 kilohm, plus or minus 5 percent");
 }
 
 // The work done once the first frame is out touches nothing the window

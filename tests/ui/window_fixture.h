@@ -4,7 +4,9 @@
 // pictures the tests expect, drawn from their description.
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
@@ -20,8 +22,21 @@ namespace vantorel::test {
 
 class WindowTest : public ::testing::Test {
  protected:
-  void SetUp() override { MakeWindow({}); }
-  void TearDown() override { fmRes = nullptr; }
+  // Each test has settings of its own, none at first: a window reads
+  // the user's settings when it is made.
+  void SetUp() override {
+    std::string folder = ::testing::TempDir() + "vantorel-settings-XXXXXX";
+    ASSERT_NE(mkdtemp(folder.data()), nullptr);
+    m_settings = folder;
+    setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+    MakeWindow({});
+  }
+  void TearDown() override {
+    fmRes = nullptr;
+    std::filesystem::remove_all(m_settings);
+  }
+  // The settings folder of the test, $XDG_CONFIG_HOME.
+  const std::filesystem::path& SettingsFolder() const { return m_settings; }
 
  public:
   void MakeWindow(std::vector<std::string> arguments) {
@@ -122,6 +137,7 @@ class WindowTest : public ::testing::Test {
   std::unique_ptr<TfmRes> m_form;
   std::unique_ptr<TPointerRouter> m_router;
   std::vector<TRect> m_invalidated;
+  std::filesystem::path m_settings;
 };
 
 inline constexpr TColor Paint(int row) { return kPaintColors[static_cast<std::size_t>(row)]; }

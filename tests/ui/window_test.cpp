@@ -33,15 +33,26 @@ TEST_F(WindowStart, ControlsInCreationOrderWithTheirPlaces) {
     bool visible;
   };
   const TPlace expected[] = {
-      {"Image1", 44, 30, 180, 50, true},    {"Image2", 71, 80, 15, 180, true},
-      {"Image3", 91, 80, 15, 180, true},    {"Image4", 111, 80, 15, 180, true},
-      {"Image5", 131, 80, 15, 180, true},   {"Image6", 162, 80, 15, 180, true},
-      {"Image7", 12, 80, 55, 180, true},    {"Image8", 240, 30, 90, 25, true},
-      {"Image9", 240, 62, 90, 25, true},    {"Image10", 44, 4, 180, 25, true},
-      {"Image11", 216, 208, 145, 61, true}, {"Image12", 228, 100, 117, 21, true},
-      {"Image13", 236, 4, 37, 17, false},   {"Image14", 300, 4, 33, 17, false},
-      {"Image15", 228, 128, 45, 25, false}, {"Image16", 300, 128, 33, 21, false},
-      {"Image17", 4, 24, 29, 21, false},    {"Image18", 4, 52, 29, 21, false},
+      {"Image1", 44, 30, 180, 50, true},
+      {"Image2", 71, 80, 15, 180, true},
+      {"Image3", 91, 80, 15, 180, true},
+      {"Image4", 111, 80, 15, 180, true},
+      {"Image5", 131, 80, 15, 180, true},
+      {"Image6", 162, 80, 15, 180, true},
+      {"Image7", 12, 80, 55, 180, true},
+      {"Image8", 240, 30, 90, 25, true},
+      {"Image9", 240, 62, 90, 25, true},
+      {"Image10", 44, 4, 180, 25, true},
+      {"Image11", 216, 208, 145, 61, true},
+      {"Image12", 228, 100, 117, 21, true},
+      {"Image13", 236, 4, 37, 17, false},
+      {"Image14", 300, 4, 33, 17, false},
+      {"Image15", 228, 128, 45, 25, false},
+      {"Image16", 300, 128, 33, 21, false},
+      {"Image17", 4, 24, 29, 21, false},
+      {"Image18", 4, 52, 29, 21, false},
+      // The colour names, in the colour-names view only.
+      {"Image19", 228, 126, 140, 78, false},
   };
   const auto& controls = Form().Controls();
   ASSERT_EQ(controls.size(), std::size(expected));
