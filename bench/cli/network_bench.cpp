@@ -118,9 +118,8 @@ int main(int argc, char** argv) {
   TRatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   std::printf(
-      "\nRatio to sorting the two-resistor values once (goal: E192 at most 1.5; watched: with a "
-      "search "
-      "control)\n");
+      "\nRatio to sorting the two-resistor values once (goal: E192 at most 1.5;\n"
+      "watched: with a search control)\n");
   for (const std::string& name : names) {
     const double floor = reporter.Time("SortPairs/" + name);
     if (floor <= 0) continue;
