@@ -1,0 +1,157 @@
+#include "workbench/code_pages/page_kit.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QFormLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <array>
+#include <string>
+
+#include "core/code/colour_names.h"
+#include "core/code/colour_table.h"
+#include "core/messages/translation.h"
+
+namespace vantorel::pages {
+
+QString Text(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString Translated(const char* text) { return QString::fromStdString(Tr(text)); }
+
+QString ColourText(int row) { return Translated(std::string(ColourName(row)).c_str()); }
+
+namespace {
+
+QColor SwatchColour(int row) {
+  // The calculator has no pink swatch (its window reads no printed code).
+  if (row == rows::Pink) return {255, 182, 193};
+  const TColor color = kPaintColors.at(static_cast<std::size_t>(row));
+  return {static_cast<int>(color & 0xFFU), static_cast<int>((color >> 8) & 0xFFU),
+          static_cast<int>((color >> 16) & 0xFFU)};
+}
+
+}  // namespace
+
+QIcon SwatchIcon(int row) {
+  // Drawn at each size the icon may be asked for, so a 2x or 1.5x screen
+  // gets a pixmap of its own pixels and never a scaled one.
+  QIcon icon;
+  const QColor outline = QApplication::palette().color(QPalette::WindowText);
+  for (const int size : {12, 16, 18, 24, 27, 32, 48, 64}) {
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.fillRect(0, 0, size, size, outline);
+    const int border = size >= 32 ? 2 : 1;
+    painter.fillRect(border, border, size - 2 * border, size - 2 * border, SwatchColour(row));
+    painter.end();
+    icon.addPixmap(pixmap);
+    // A chosen colour keeps its own colour, not one tinted by the selection.
+    icon.addPixmap(pixmap, QIcon::Selected);
+  }
+  return icon;
+}
+
+QLabel* AddField(QFormLayout* form, const char* label, QWidget* field) {
+  auto* name = new QLabel(Translated(label));
+  name->setBuddy(field);
+  form->addRow(name, field);
+  auto* refusal = new QLabel;
+  refusal->setWordWrap(true);
+  refusal->setTextFormat(Qt::PlainText);
+  refusal->hide();
+  form->addRow(QString(), refusal);
+  // The field is named by its label without the mnemonic's ampersand.
+  field->setAccessibleName(QString(name->text()).remove(QLatin1Char('&')).remove(QLatin1Char(':')));
+  return refusal;
+}
+
+void ShowRefusal(QLabel* refusal, QWidget* field, const QString& text) {
+  refusal->setText(text);
+  refusal->setVisible(!text.isEmpty());
+  field->setAccessibleDescription(text);
+}
+
+TResultsTable::TResultsTable(const QStringList& headers, const QString& accessibleName,
+                             QWidget* parent)
+    : QTableWidget(0, static_cast<int>(headers.size()), parent) {
+  setHorizontalHeaderLabels(headers);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setSelectionBehavior(QAbstractItemView::SelectRows);
+  setSelectionMode(QAbstractItemView::ExtendedSelection);
+  setAlternatingRowColors(true);
+  verticalHeader()->hide();
+  horizontalHeader()->setStretchLastSection(true);
+  horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  setAccessibleName(accessibleName);
+}
+
+void TResultsTable::Clear() { setRowCount(0); }
+
+int TResultsTable::AddRow(const QStringList& cells) {
+  const int row = rowCount();
+  insertRow(row);
+  for (int column = 0; column < cells.size() && column < columnCount(); ++column)
+    setItem(row, column, new QTableWidgetItem(cells[column]));
+  return row;
+}
+
+void TResultsTable::SetIcon(int row, int column, const QIcon& icon) {
+  if (QTableWidgetItem* cell = item(row, column)) cell->setIcon(icon);
+}
+
+QString TResultsTable::CopiedText() const {
+  QStringList lines;
+  QStringList headers;
+  for (int column = 0; column < columnCount(); ++column)
+    headers << horizontalHeaderItem(column)->text();
+  lines << headers.join(QLatin1Char('\t'));
+  const bool any = selectionModel() != nullptr && selectionModel()->hasSelection();
+  for (int row = 0; row < rowCount(); ++row) {
+    if (any && !selectionModel()->isRowSelected(row, QModelIndex())) continue;
+    QStringList cells;
+    for (int column = 0; column < columnCount(); ++column) {
+      const QTableWidgetItem* cell = item(row, column);
+      cells << (cell != nullptr ? cell->text() : QString());
+    }
+    lines << cells.join(QLatin1Char('\t'));
+  }
+  return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+void TResultsTable::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Copy)) {
+    QApplication::clipboard()->setText(CopiedText());
+    event->accept();
+    return;
+  }
+  QTableWidget::keyPressEvent(event);
+}
+
+TAnnouncer::TAnnouncer(QWidget* results, QObject* parent) : QObject(parent), results_(results) {
+  timer_.setSingleShot(true);
+  timer_.setInterval(kAnnounceDelayMs);
+  connect(&timer_, &QTimer::timeout, this, &TAnnouncer::Announce);
+}
+
+void TAnnouncer::Say(QWidget* field, const QString& answer) {
+  field_ = field;
+  answer_ = answer;
+  timer_.start();
+}
+
+void TAnnouncer::Announce() {
+  // The same answer again (a key typed and taken back) is not said twice.
+  if (answer_ == said_) return;
+  said_ = answer_;
+  ++timesSaid_;
+  results_->setAccessibleDescription(said_);
+  if (field_ != nullptr) field_->setAccessibleDescription(said_);
+}
+
+}  // namespace vantorel::pages
