@@ -27,6 +27,10 @@ using pages::Translated;
 
 namespace {
 
+// Bands that say little allow thousands of readings (up to the core's
+// 20000); a table of the most plausible ones stays quick to fill and read.
+constexpr std::size_t kMostShownReadings = 200;
+
 QStringList ReadingHeaders() {
   return {Text(Tr("Rank")),    Text(Tr("Value")),
           Text(Tr("Colours")), Text(Tr("Tolerance range")),
@@ -97,7 +101,7 @@ TBandsPage::TBandsPage(QWidget* parent)
   notes_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
   auto* form = new QFormLayout;
-  pages::AddField(form, Marked("Band &count:"), count_);
+  pages::AddField(form, Marked("Number of &bands:"), count_);
   form->addRow(QString(), eitherEnd_);
   measuredRefusal_ = pages::AddField(form, Marked("&Meter reading:"), measured_);
   auto* decode = new QGroupBox(Text(Tr("Colours to value")));
@@ -195,9 +199,16 @@ void TBandsPage::Update() {
     announcer_->Say(said, notes_->text());
     return;
   }
-  for (std::size_t i = 0; i < answer.Readings.size(); ++i)
+  const std::size_t shown = std::min(answer.Readings.size(), kMostShownReadings);
+  for (std::size_t i = 0; i < shown; ++i)
     readings_->AddRow(ReadingCells(i + 1, answer.Readings[i], request));
-  notes_->setText(NotesText(answer));
+  QString notes = NotesText(answer);
+  if (shown < answer.Readings.size()) {
+    if (!notes.isEmpty()) notes += QLatin1Char('\n');
+    notes += Text(Fill(Tr("{1} readings in all, the first {2} shown: name more of the colours"),
+                       {std::to_string(answer.Readings.size()), std::to_string(shown)}));
+  }
+  notes_->setText(notes);
   if (readings_->rowCount() > 0)
     announcer_->Say(
         said, readings_->item(0, 1)->text() + QStringLiteral(", ") + readings_->item(0, 2)->text());

@@ -85,6 +85,12 @@ TEST(BandsPage, ListsTheCandidatesOfUnsureBands) {
   EXPECT_EQ(Cell(page.Readings(), 0, 1).toStdString(), "1K Ohm   ± 5%");
   EXPECT_EQ(Cell(page.Readings(), 2, 1).toStdString(), "3K Ohm   ± 5%");
   EXPECT_EQ(Cell(page.Readings(), 3, 1).toStdString(), "4K Ohm   ± 5%");
+
+  // Nine first digits, ten second ones and thirteen multipliers: 1170
+  // readings, the first 200 in the table.
+  SetBands(page, {{kCannotRead}, {kCannotRead}, {kCannotRead}, {Gold}});
+  EXPECT_EQ(page.Readings()->rowCount(), 200);
+  EXPECT_TRUE(page.Notes()->text().contains(QStringLiteral("1170 readings in all")));
 }
 
 TEST(BandsPage, ReadsFromEitherEnd) {
