@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,18 @@ TRows RowsOf(const QTableWidget* table, int columns) {
   }
   return rows;
 }
+
+// A configuration folder of the test's own: the tests of this program run
+// side by side, and a page that writes its series must not meet another's.
+// (QSettings takes the folder when first used in a process, and each test
+// runs in a process of its own.)
+class TOwnConfiguration {
+ public:
+  TOwnConfiguration() { qputenv("XDG_CONFIG_HOME", folder_.path().toUtf8()); }
+
+ private:
+  QTemporaryDir folder_;
+};
 
 struct TMarkingCase {
   const char* Marking;
@@ -116,6 +129,7 @@ TEST(SeriesPage, PlacesAValueInEverySeries) {
 }
 
 TEST(SeriesPage, ListsASeriesInADecade) {
+  const TOwnConfiguration configuration;
   TSeriesPage page;
   page.SeriesField()->setCurrentText(QStringLiteral("E12"));
   page.DecadeField()->setCurrentIndex(page.DecadeField()->findData(3));
@@ -130,10 +144,10 @@ TEST(SeriesPage, ListsASeriesInADecade) {
 }
 
 TEST(SeriesPage, RemembersTheSeriesOnlyWhenChanged) {
+  const TOwnConfiguration configuration;
   const QString file =
       QSettings(QStringLiteral("vantorel"), QStringLiteral("workbench")).fileName();
   ASSERT_TRUE(file.startsWith(qEnvironmentVariable("XDG_CONFIG_HOME")));
-  QFile::remove(file);
   { const TSeriesPage page; }
   EXPECT_FALSE(QFile::exists(file));
   {
@@ -143,7 +157,6 @@ TEST(SeriesPage, RemembersTheSeriesOnlyWhenChanged) {
   EXPECT_TRUE(QFile::exists(file));
   const TSeriesPage again;
   EXPECT_EQ(again.SeriesField()->currentText().toStdString(), "E96");
-  QFile::remove(file);
 }
 
 }  // namespace
