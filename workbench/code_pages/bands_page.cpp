@@ -154,7 +154,7 @@ bool TBandsPage::ShowCertainRefusal(const std::vector<std::string>& words) {
     bands_->ShowBandRefusal(fault, Text(answer.Error));
   else
     notes_->setText(Text(answer.Error));
-  announcer_->Say(bands_->List(std::max(fault, 0)), Text(answer.Error));
+  announcer_->Say(Text(answer.Error));
   return true;
 }
 
@@ -183,7 +183,7 @@ void TBandsPage::Update() {
   }
   pages::ShowRefusal(measuredRefusal_, measured_, refusal);
   if (!refusal.isEmpty()) {
-    announcer_->Say(measured_, refusal);
+    announcer_->Say(refusal);
     return;
   }
   const bool unsure =
@@ -193,10 +193,9 @@ void TBandsPage::Update() {
   for (std::size_t i = 0; i < words.size(); ++i)
     request.Bands.push_back(ReadBandSet(words[i], i + 1).Rows);
   const TUncertainAnswer answer = ReadUncertain(request);
-  QWidget* said = measured_->hasFocus() ? static_cast<QWidget*>(measured_) : readings_;
   if (!answer.Error.empty()) {
     notes_->setText(Text(answer.Error));
-    announcer_->Say(said, notes_->text());
+    announcer_->Say(notes_->text());
     return;
   }
   const std::size_t shown = std::min(answer.Readings.size(), kMostShownReadings);
@@ -210,8 +209,8 @@ void TBandsPage::Update() {
   }
   notes_->setText(notes);
   if (readings_->rowCount() > 0)
-    announcer_->Say(
-        said, readings_->item(0, 1)->text() + QStringLiteral(", ") + readings_->item(0, 2)->text());
+    announcer_->Say(readings_->item(0, 1)->text() + QStringLiteral(", ") +
+                    readings_->item(0, 2)->text());
 }
 
 }  // namespace vantorel

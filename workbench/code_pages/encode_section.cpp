@@ -88,7 +88,7 @@ void TEncodeSection::Update() {
   if (!reading.Value) {
     const QString refusal = Translated(reading.Error.c_str());
     ShowRefusal(valueRefusal_, value_, refusal);
-    announcer_->Say(value_, refusal);
+    announcer_->Say(refusal);
     return;
   }
   ShowRefusal(valueRefusal_, value_, QString());
@@ -121,7 +121,7 @@ void TEncodeSection::Update() {
                  .join(QLatin1Char(' ')) +
              QStringLiteral(": ") + cells[kResultColumn];
   }
-  announcer_->Say(value_, best.isEmpty() ? results_->item(0, kResultColumn)->text() : best);
+  announcer_->Say(best.isEmpty() ? results_->item(0, kResultColumn)->text() : best);
 }
 
 }  // namespace vantorel::pages

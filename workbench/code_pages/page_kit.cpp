@@ -1,6 +1,7 @@
 #include "workbench/code_pages/page_kit.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QClipboard>
 #include <QFormLayout>
@@ -133,15 +134,46 @@ void TResultsTable::keyPressEvent(QKeyEvent* event) {
   QTableWidget::keyPressEvent(event);
 }
 
-TAnnouncer::TAnnouncer(QWidget* results, QObject* parent) : QObject(parent), results_(results) {
+namespace {
+
+constexpr const char* kNewsName = "vantorel-page-news";
+
+// The news as a screen reader sees it: a notification named by its text.
+class TNewsAccessible final : public QAccessibleWidget {
+ public:
+  explicit TNewsAccessible(QWidget* news) : QAccessibleWidget(news, QAccessible::Notification) {}
+};
+
+QAccessibleInterface* NewsFactory(const QString& key, QObject* object) {
+  if (key == QLatin1String("QWidget") && object != nullptr && object->isWidgetType() &&
+      object->objectName() == QLatin1String(kNewsName))
+    return new TNewsAccessible(static_cast<QWidget*>(object));
+  return nullptr;
+}
+
+}  // namespace
+
+TAnnouncer::TAnnouncer(QWidget* results, QWidget* page)
+    : QObject(page), results_(results), news_(new QWidget(page)) {
+  static const bool installed = [] {
+    QAccessible::installFactory(NewsFactory);
+    return true;
+  }();
+  (void)installed;
+  news_->setObjectName(QLatin1String(kNewsName));
+  news_->setGeometry(0, 0, 0, 0);
+  news_->hide();
   timer_.setSingleShot(true);
   timer_.setInterval(kAnnounceDelayMs);
   connect(&timer_, &QTimer::timeout, this, &TAnnouncer::Announce);
 }
 
-void TAnnouncer::Say(QWidget* field, const QString& answer) {
-  field_ = field;
+void TAnnouncer::Say(const QString& answer) {
   answer_ = answer;
+  if (!news_->isHidden()) {
+    news_->hide();
+    news_->setAccessibleName(QString());
+  }
   timer_.start();
 }
 
@@ -151,7 +183,8 @@ void TAnnouncer::Announce() {
   said_ = answer_;
   ++timesSaid_;
   results_->setAccessibleDescription(said_);
-  if (field_ != nullptr) field_->setAccessibleDescription(said_);
+  news_->setAccessibleName(said_);
+  news_->show();
 }
 
 }  // namespace vantorel::pages

@@ -56,21 +56,25 @@ class TResultsTable final : public QTableWidget {
 };
 
 // Says a page's best answer once typing pauses: every change restarts a
-// 500 ms timer; when it runs out, the answer becomes the accessible
-// description of the field typed in (Qt 6.4 has no announcement event; Orca
-// speaks a description change of the focused control) and of the results.
+// 500 ms timer; when it runs out, the answer becomes the results'
+// accessible description and shows as the page's news. Qt 6.4 has no
+// announcement event, and Orca 43 fails on the description and name changes
+// Qt 6.4 sends (their value is the object, not the text); what it speaks is
+// a widget of the notification role that becomes showing. The news has no
+// size, and hides, its text gone, at the next change.
 class TAnnouncer final : public QObject {
  public:
-  TAnnouncer(QWidget* results, QObject* parent);
-  void Say(QWidget* field, const QString& answer);
+  TAnnouncer(QWidget* results, QWidget* page);
+  void Say(const QString& answer);
   // What was said last and how many times anything was, for the tests.
   QString LastSaid() const { return said_; }
   int TimesSaid() const { return timesSaid_; }
+  const QWidget* News() const { return news_; }
 
  private:
   void Announce();
   QWidget* results_;
-  QWidget* field_ = nullptr;
+  QWidget* news_;
   QString answer_, said_;
   int timesSaid_ = 0;
   QTimer timer_;

@@ -93,7 +93,7 @@ void TSeriesPage::ShowMembership() {
     refusal = Text(Fill(Tr("the E-series hold no value of {1}"), {OhmsText(*reading.Value)}));
   if (!refusal.isEmpty()) {
     pages::ShowRefusal(valueRefusal_, value_, refusal);
-    said_->Say(value_, refusal);
+    said_->Say(refusal);
     return;
   }
   QStringList said;
@@ -109,9 +109,9 @@ void TSeriesPage::ShowMembership() {
                            DeviationText(member.DeviationPercent)});
     }
   }
-  said_->Say(value_, said.isEmpty() ? Text(Tr("in no E-series"))
-                                    : Text(Fill(Tr("in {1}"),
-                                                {said.join(QStringLiteral(", ")).toStdString()})));
+  said_->Say(said.isEmpty()
+                 ? Text(Tr("in no E-series"))
+                 : Text(Fill(Tr("in {1}"), {said.join(QStringLiteral(", ")).toStdString()})));
 }
 
 void TSeriesPage::ShowDecade() {

@@ -66,7 +66,7 @@ void TSmdPage::ReadMarking() {
   const TSmdReading reading = ReadSmdMarking(typed);
   if (!reading.Ohms) {
     pages::ShowRefusal(markingRefusal_, marking_, Text(reading.Error));
-    markingSaid_->Say(marking_, Text(reading.Error));
+    markingSaid_->Say(Text(reading.Error));
     return;
   }
   // The marking as the command echoes it: upper case, without spaces.
@@ -85,7 +85,7 @@ void TSmdPage::ReadMarking() {
   if (readings_->rowCount() > 1)
     said = Text(
         Fill(Tr("{1} or {2}"), {value.toStdString(), readings_->item(1, 2)->text().toStdString()}));
-  markingSaid_->Say(marking_, said);
+  markingSaid_->Say(said);
 }
 
 void TSmdPage::MarkValue() {
@@ -103,7 +103,7 @@ void TSmdPage::MarkValue() {
   }
   if (!refusal.isEmpty()) {
     pages::ShowRefusal(valueRefusal_, value_, refusal);
-    valueSaid_->Say(value_, refusal);
+    valueSaid_->Say(refusal);
     return;
   }
   QStringList said;
@@ -113,7 +113,7 @@ void TSmdPage::MarkValue() {
       said << Text(marking);
     }
   }
-  valueSaid_->Say(value_, said.join(QStringLiteral(", ")));
+  valueSaid_->Say(said.join(QStringLiteral(", ")));
 }
 
 }  // namespace vantorel

@@ -46,18 +46,24 @@ TEST(PageKit, SaysTheAnswerOnceWhenTypingPauses) {
   QTest::qWait(pages::kAnnounceDelayMs + 200);
   EXPECT_EQ(said->TimesSaid(), 1);
   EXPECT_EQ(page.Membership()->accessibleDescription().toStdString(), "in E96, E192");
-  EXPECT_EQ(page.ValueField()->accessibleDescription(), page.Membership()->accessibleDescription());
+  EXPECT_EQ(said->News()->accessibleName().toStdString(), "in E96, E192");
+  EXPECT_FALSE(said->News()->isHidden());
+  // A good value leaves its field without a description: it holds refusals.
+  EXPECT_TRUE(page.ValueField()->accessibleDescription().isEmpty());
   // A key typed and taken back leaves the answer as it was: not said again.
   QTest::keyClick(page.ValueField(), Qt::Key_1);
   QTest::keyClick(page.ValueField(), Qt::Key_Backspace);
   QTest::qWait(pages::kAnnounceDelayMs + 200);
   EXPECT_EQ(said->TimesSaid(), 1);
-  // A refusal is said at once under the field, and once more after the pause.
+  // A refusal is the field's description at once, and the news after the
+  // pause; the news of the value before is hidden at the key.
   QTest::keyClick(page.ValueField(), Qt::Key_Period);
   EXPECT_FALSE(page.ValueField()->accessibleDescription().isEmpty());
+  EXPECT_TRUE(said->News()->isHidden());
+  EXPECT_TRUE(said->News()->accessibleName().isEmpty());
   QTest::qWait(pages::kAnnounceDelayMs + 200);
   EXPECT_EQ(said->TimesSaid(), 2);
-  EXPECT_EQ(said->LastSaid(), page.ValueField()->accessibleDescription());
+  EXPECT_EQ(said->News()->accessibleName(), page.ValueField()->accessibleDescription());
 }
 
 TEST(PageKit, NamesTheColoursInTheUsersLanguage) {
