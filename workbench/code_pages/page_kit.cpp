@@ -6,9 +6,11 @@
 #include <QClipboard>
 #include <QFormLayout>
 #include <QHeaderView>
+#include <QIconEngine>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -38,24 +40,48 @@ QColor SwatchColour(int row) {
 
 }  // namespace
 
-QIcon SwatchIcon(int row) {
-  // Drawn at each size the icon may be asked for, so a 2x or 1.5x screen
-  // gets a pixmap of its own pixels and never a scaled one.
-  QIcon icon;
-  const QColor outline = QApplication::palette().color(QPalette::WindowText);
-  for (const int size : {12, 16, 18, 24, 27, 32, 48, 64}) {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.fillRect(0, 0, size, size, outline);
-    const int border = size >= 32 ? 2 : 1;
-    painter.fillRect(border, border, size - 2 * border, size - 2 * border, SwatchColour(row));
-    painter.end();
-    icon.addPixmap(pixmap);
-    // A chosen colour keeps its own colour, not one tinted by the selection.
-    icon.addPixmap(pixmap, QIcon::Selected);
+namespace {
+
+// A swatch drawn where it is shown, not a picture scaled there: its edges
+// fall on the screen's pixels at any scale (at 1.5 a 16-pixel picture
+// drawn at half a pixel blurs its outline into the colour).
+class TSwatchEngine final : public QIconEngine {
+ public:
+  TSwatchEngine(QColor fill, QColor outline) : fill_(fill), outline_(outline) {}
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode /*mode*/,
+             QIcon::State /*state*/) override {
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    // The rectangle in the screen's pixels, then a whole pixel of outline
+    // (two from a scale of 2), so both edges are sharp.
+    const qreal ratio = painter->device()->devicePixelRatioF();
+    const QTransform toDevice = painter->worldTransform() * QTransform::fromScale(ratio, ratio);
+    const QRect device = toDevice.mapRect(QRectF(rect)).toAlignedRect();
+    const int border = std::max(1, static_cast<int>(ratio));
+    painter->resetTransform();
+    painter->scale(1 / ratio, 1 / ratio);
+    painter->fillRect(device, outline_);
+    painter->fillRect(device.adjusted(border, border, -border, -border), fill_);
+    painter->restore();
   }
-  return icon;
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    QPixmap picture(size);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    paint(&painter, QRect(QPoint(), size), mode, state);
+    return picture;
+  }
+  QIconEngine* clone() const override { return new TSwatchEngine(fill_, outline_); }
+
+ private:
+  QColor fill_, outline_;
+};
+
+}  // namespace
+
+QIcon SwatchIcon(int row) {
+  return QIcon(
+      new TSwatchEngine(SwatchColour(row), QApplication::palette().color(QPalette::WindowText)));
 }
 
 QLabel* AddField(QFormLayout* form, const char* label, QWidget* field) {

@@ -311,7 +311,7 @@ def swatch_pixels(path):
 
 def check_screenshots():
     counts = {}
-    for scale in (1, 2):
+    for scale in (1, 2, 1.5):
         program, frame = start("bands", "162K", scale=scale)
         need(frame, "table", "Bands for the value")
         pump(1.0)
