@@ -35,7 +35,7 @@ TBandLists::TBandLists(QWidget* parent) : QWidget(parent) {
 QListWidget* TBandLists::MakeList(int place, int count, bool eitherEnd) {
   auto* list = new QListWidget;
   list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  auto* cannot = new QListWidgetItem(Text(Tr("cannot read")), list);
+  auto* cannot = new QListWidgetItem(UnreadSwatchIcon(), Text(Tr("cannot read")), list);
   cannot->setData(kRowRole, kCannotRead);
   const TBandKind kind = BandKindAt(count, place);
   for (int row = 0; row < kCodeColourRowCount; ++row) {

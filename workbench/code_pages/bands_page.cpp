@@ -125,6 +125,7 @@ TBandsPage::TBandsPage(QWidget* parent)
   connect(eitherEnd_, &QCheckBox::toggled, this, &TBandsPage::Rebuild);
   connect(measured_, &QLineEdit::textChanged, this, &TBandsPage::Update);
   bands_->SetBands(4, false);
+  OrderTabs();
   // A first code to read, 4.7K: the page never opens empty.
   const std::vector<int> first{rows::Yellow, rows::Violet, rows::Red, rows::Gold};
   for (int band = 0; band < 4; ++band)
@@ -136,7 +137,19 @@ void TBandsPage::ShowValue(const QString& value) { encode_->ValueField()->setTex
 
 void TBandsPage::Rebuild() {
   bands_->SetBands(count_->currentData().toInt(), eitherEnd_->isChecked());
+  OrderTabs();
   Update();
+}
+
+// The band lists are made anew with each count, last of all the page's
+// controls: Tab takes them where they stand, after the meter reading.
+void TBandsPage::OrderTabs() {
+  QWidget* before = measured_;
+  for (int band = 0; band < bands_->BandCount(); ++band) {
+    setTabOrder(before, bands_->List(band));
+    before = bands_->List(band);
+  }
+  setTabOrder(before, readings_);
 }
 
 // A sure code that is no code: the core's refusal under the band at fault.

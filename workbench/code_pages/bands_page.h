@@ -38,6 +38,7 @@ class TBandsPage final : public QWidget {
 
  private:
   void Rebuild();
+  void OrderTabs();
   void Update();
   bool ShowCertainRefusal(const std::vector<std::string>& words);
   QComboBox* count_;

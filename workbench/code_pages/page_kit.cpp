@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 
 #include "core/code/colour_names.h"
 #include "core/code/colour_table.h"
@@ -47,7 +48,8 @@ namespace {
 // drawn at half a pixel blurs its outline into the colour).
 class TSwatchEngine final : public QIconEngine {
  public:
-  TSwatchEngine(QColor fill, QColor outline) : fill_(fill), outline_(outline) {}
+  TSwatchEngine(QColor fill, QColor outline, QString mark = {})
+      : fill_(fill), outline_(outline), mark_(std::move(mark)) {}
   void paint(QPainter* painter, const QRect& rect, QIcon::Mode /*mode*/,
              QIcon::State /*state*/) override {
     painter->save();
@@ -63,6 +65,12 @@ class TSwatchEngine final : public QIconEngine {
     painter->fillRect(device, outline_);
     painter->fillRect(device.adjusted(border, border, -border, -border), fill_);
     painter->restore();
+    if (!mark_.isEmpty()) {
+      painter->save();
+      painter->setPen(outline_);
+      painter->drawText(rect, Qt::AlignCenter, mark_);
+      painter->restore();
+    }
   }
   QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
     QPixmap picture(size);
@@ -71,10 +79,11 @@ class TSwatchEngine final : public QIconEngine {
     paint(&painter, QRect(QPoint(), size), mode, state);
     return picture;
   }
-  QIconEngine* clone() const override { return new TSwatchEngine(fill_, outline_); }
+  QIconEngine* clone() const override { return new TSwatchEngine(fill_, outline_, mark_); }
 
  private:
   QColor fill_, outline_;
+  QString mark_;  // drawn in the middle: ? for a band that cannot be read
 };
 
 }  // namespace
@@ -82,6 +91,12 @@ class TSwatchEngine final : public QIconEngine {
 QIcon SwatchIcon(int row) {
   return QIcon(
       new TSwatchEngine(SwatchColour(row), QApplication::palette().color(QPalette::WindowText)));
+}
+
+QIcon UnreadSwatchIcon() {
+  const QPalette palette = QApplication::palette();
+  return QIcon(new TSwatchEngine(palette.color(QPalette::Base), palette.color(QPalette::WindowText),
+                                 QStringLiteral("?")));
 }
 
 QLabel* AddField(QFormLayout* form, const char* label, QWidget* field) {

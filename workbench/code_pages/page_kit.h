@@ -28,6 +28,9 @@ QString Translated(const char* text);
 // silver show on a light window.
 QString ColourText(int row);
 QIcon SwatchIcon(int row);
+// The swatch of a band that cannot be read: a box with a question mark, so
+// that its name lines up with the colours' names.
+QIcon UnreadSwatchIcon();
 
 // Adds `field` to the form under a label with a mnemonic ("&Value:"), the
 // label its buddy, and an empty hidden refusal label on the next row.

@@ -139,6 +139,33 @@ TEST(BandsPage, RefusesAMeterReadingUnderItsField) {
   EXPECT_TRUE(page.MeasuredField()->accessibleDescription().isEmpty());
 }
 
+// The controls Tab reaches, in order, by their accessible names.
+std::vector<std::string> TabOrder(QWidget* page) {
+  std::vector<std::string> names;
+  for (QWidget* w = page->nextInFocusChain(); w != page; w = w->nextInFocusChain()) {
+    if ((w->focusPolicy() & Qt::TabFocus) != 0 && w->isVisibleTo(page))
+      names.push_back(w->accessibleName().toStdString());
+  }
+  return names;
+}
+
+TEST(BandsPage, TabsThroughItsControlsInTheirOrderOnScreen) {
+  TBandsPage page;
+  page.EitherEndField()->setAccessibleName(QStringLiteral("either end"));
+  const std::vector<std::string> before{"Number of bands", "either end", "Meter reading"};
+  const std::vector<std::string> after{"Readings of the bands", "Value", "Tolerance (4 to 6 bands)",
+                                       "Temperature coefficient (6 bands)", "Bands for the value"};
+  for (const int count : {4, 6, 3}) {
+    SCOPED_TRACE(count);
+    page.BandCountField()->setCurrentIndex(count - kFewestBands);
+    std::vector<std::string> wanted = before;
+    for (int band = 0; band < count; ++band)
+      wanted.push_back(page.Bands()->List(band)->accessibleName().toStdString());
+    wanted.insert(wanted.end(), after.begin(), after.end());
+    EXPECT_EQ(TabOrder(&page), wanted);
+  }
+}
+
 struct TEncodeCase {
   const char* Value;
   int ToleranceItem;                            // 0: as the count has it
