@@ -78,8 +78,14 @@ TEST(BandsPage, ListsTheCandidatesOfUnsureBands) {
   EXPECT_EQ(Cell(page.Readings(), 1, 1).toStdString(), "1.7K Ohm   ± 5%");
   EXPECT_EQ(Cell(page.Readings(), 1, 3).toStdString(), "1.615K to 1.785K misses 2.6K");
 
-  // A first band that cannot be read: nine first digits, the E24 ones first.
+  // Without the meter: the ranges a meter reading would tell them apart by,
+  // each reading's tolerance range (they do not overlap).
   page.MeasuredField()->clear();
+  ASSERT_EQ(page.Readings()->rowCount(), 2);
+  EXPECT_TRUE(page.Notes()->text().contains(QStringLiteral("2.565K to 2.835K: only reading 1")));
+  EXPECT_TRUE(page.Notes()->text().contains(QStringLiteral("1.615K to 1.785K: only reading 2")));
+
+  // A first band that cannot be read: nine first digits, the E24 ones first.
   SetBands(page, {{kCannotRead}, {Black}, {Red}, {Gold}});
   ASSERT_EQ(page.Readings()->rowCount(), 9);
   EXPECT_EQ(Cell(page.Readings(), 0, 1).toStdString(), "1K Ohm   ± 5%");
