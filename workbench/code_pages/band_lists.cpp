@@ -39,7 +39,9 @@ QListWidget* TBandLists::MakeList(int place, int count, bool eitherEnd) {
   cannot->setData(kRowRole, kCannotRead);
   const TBandKind kind = BandKindAt(count, place);
   for (int row = 0; row < kCodeColourRowCount; ++row) {
-    if (!eitherEnd && !PrintedBandAccepts(kind, row)) continue;
+    // One band alone is a zero-ohm link: black.
+    const bool link = count == 1 && row == rows::Black;
+    if (!eitherEnd && !link && !PrintedBandAccepts(kind, row)) continue;
     auto* item = new QListWidgetItem(SwatchIcon(row), ColourText(row), list);
     item->setData(kRowRole, row);
   }

@@ -19,7 +19,7 @@ class TBandLists final : public QWidget {
  public:
   explicit TBandLists(QWidget* parent = nullptr);
 
-  // Shows `count` bands (3 to 6) offering the colours each place takes,
+  // Shows `count` bands (3 to 6, or 1 for a zero-ohm link) offering the colours each place takes,
   // or every colour when either end may be the first band. A band keeps the
   // colours it had that it still offers.
   void SetBands(int count, bool eitherEnd);

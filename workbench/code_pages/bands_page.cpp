@@ -94,7 +94,9 @@ TBandsPage::TBandsPage(QWidget* parent)
   announcer_ = new pages::TAnnouncer(readings_, this);
   for (int count = kFewestBands; count <= kMostBands; ++count)
     count_->addItem(QString::number(count), count);
-  count_->setCurrentIndex(1);
+  // One black band is a zero-ohm link, as the command decodes it.
+  count_->insertItem(0, Text(Tr("1, a zero-ohm link")), 1);
+  count_->setCurrentIndex(count_->findData(4));
   measured_->setPlaceholderText(Text(Tr("optional, such as 4.68k")));
   notes_->setWordWrap(true);
   notes_->setTextFormat(Qt::PlainText);
@@ -203,6 +205,12 @@ void TBandsPage::Update() {
       request.EitherEnd || request.MeasuredOhms ||
       std::ranges::any_of(words, [](const std::string& w) { return IsUncertainBand(w); });
   if (!unsure && ShowCertainRefusal(words)) return;
+  if (!unsure && words.size() == 1) {  // black, as the refusal above leaves it
+    readings_->AddRow(
+        {QStringLiteral("1"), Text(kZeroOhmLinkText), pages::ColourText(rows::Black)});
+    announcer_->Say(Text(kZeroOhmLinkText));
+    return;
+  }
   for (std::size_t i = 0; i < words.size(); ++i)
     request.Bands.push_back(ReadBandSet(words[i], i + 1).Rows);
   const TUncertainAnswer answer = ReadUncertain(request);

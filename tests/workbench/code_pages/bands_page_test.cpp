@@ -33,7 +33,8 @@ QString Cell(const QTableWidget* table, int row, int column) {
 }
 
 void SetBands(TBandsPage& page, const std::vector<std::vector<int>>& bands) {
-  page.BandCountField()->setCurrentIndex(static_cast<int>(bands.size()) - kFewestBands);
+  page.BandCountField()->setCurrentIndex(
+      page.BandCountField()->findData(static_cast<int>(bands.size())));
   for (std::size_t i = 0; i < bands.size(); ++i)
     page.Bands()->Choose(static_cast<int>(i), bands[i]);
   // Choose() is quiet, as a user's last click is not: one click more.
@@ -65,6 +66,20 @@ TEST(BandsPage, ReadsSureCodesOfEveryCount) {
     EXPECT_EQ(Cell(page.Readings(), 0, 1).toStdString(), c.Text);
     EXPECT_EQ(Cell(page.Readings(), 0, 3).toStdString(), c.Range);
   }
+}
+
+TEST(BandsPage, ReadsAZeroOhmLink) {
+  TBandsPage page;
+  SetBands(page, {{Black}});
+  // One band offers black alone (and "cannot read").
+  EXPECT_EQ(page.Bands()->List(0)->count(), 2);
+  ASSERT_EQ(page.Readings()->rowCount(), 1);
+  EXPECT_EQ(Cell(page.Readings(), 0, 1).toStdString(), "0 Ohm   zero-ohm link");
+  EXPECT_EQ(Cell(page.Readings(), 0, 2).toStdString(), "black");
+  // Unsure, it is no code of 3 to 6 bands: the core's refusal.
+  SetBands(page, {{kCannotRead}});
+  EXPECT_EQ(page.Readings()->rowCount(), 0);
+  EXPECT_TRUE(page.Notes()->text().contains(QStringLiteral("3 to 6 bands")));
 }
 
 TEST(BandsPage, ListsTheCandidatesOfUnsureBands) {
@@ -113,7 +128,7 @@ TEST(BandsPage, ReadsFromEitherEnd) {
 
 TEST(BandsPage, OffersEachPlaceItsColoursOnly) {
   TBandsPage page;
-  page.BandCountField()->setCurrentIndex(6 - kFewestBands);
+  page.BandCountField()->setCurrentIndex(page.BandCountField()->findData(6));
   // "cannot read", then the colours: a first digit has no black, gold,
   // silver or pink; a sixth band's coefficients are 9 colours.
   EXPECT_EQ(page.Bands()->List(0)->count(), 1 + 9);
@@ -163,7 +178,7 @@ TEST(BandsPage, TabsThroughItsControlsInTheirOrderOnScreen) {
                                        "Temperature coefficient (6 bands)", "Bands for the value"};
   for (const int count : {4, 6, 3}) {
     SCOPED_TRACE(count);
-    page.BandCountField()->setCurrentIndex(count - kFewestBands);
+    page.BandCountField()->setCurrentIndex(page.BandCountField()->findData(count));
     std::vector<std::string> wanted = before;
     for (int band = 0; band < count; ++band)
       wanted.push_back(page.Bands()->List(band)->accessibleName().toStdString());

@@ -191,6 +191,7 @@ def check_encode(frame):
 
 
 DECODED = [
+    ["black"],  # a zero-ohm link
     ["brown", "black", "red"],
     ["yellow", "violet", "red", "gold"],
     ["brown", "blue", "red", "orange", "brown"],

@@ -81,7 +81,7 @@ TEST(CodePagesSoak, BandsPageTakesAnyInput) {
   TSeen seen;
   for (int step = 0; step < 1500; ++step) {
     switch (random.Between(0, 5)) {
-      case 0: page.BandCountField()->setCurrentIndex(random.Between(0, 3)); break;
+      case 0: page.BandCountField()->setCurrentIndex(random.Between(0, 4)); break;
       case 1: page.EitherEndField()->setChecked(random.Between(0, 3) == 0); break;
       case 2: Enter(random, page.MeasuredField()); break;
       case 3: Enter(random, page.Encode()->ValueField()); break;
