@@ -173,6 +173,16 @@ bool TBandsPage::ShowCertainRefusal(const std::vector<std::string>& words) {
   return true;
 }
 
+// The meter reading into the request; its refusal, empty when it is good.
+QString TBandsPage::ReadMeasured(TUncertainRequest& request) const {
+  if (measured_->text().trimmed().isEmpty()) return {};
+  const TValueReading reading = ReadValue(measured_->text().toStdString());
+  if (!reading.Value) return Translated(reading.Error.c_str());
+  if (*reading.Value <= TDecimal{}) return Text(Tr("A meter reading is above 0 ohms."));
+  request.MeasuredOhms = reading.Value;
+  return {};
+}
+
 void TBandsPage::Update() {
   readings_->Clear();
   notes_->clear();
@@ -186,16 +196,7 @@ void TBandsPage::Update() {
   }
   TUncertainRequest request;
   request.EitherEnd = eitherEnd_->isChecked();
-  QString refusal;
-  if (!measured_->text().trimmed().isEmpty()) {
-    const TValueReading reading = ReadValue(measured_->text().toStdString());
-    if (!reading.Value)
-      refusal = Translated(reading.Error.c_str());
-    else if (*reading.Value <= TDecimal{})
-      refusal = Text(Tr("A meter reading is above 0 ohms."));
-    else
-      request.MeasuredOhms = reading.Value;
-  }
+  const QString refusal = ReadMeasured(request);
   pages::ShowRefusal(measuredRefusal_, measured_, refusal);
   if (!refusal.isEmpty()) {
     announcer_->Say(refusal);
@@ -213,7 +214,10 @@ void TBandsPage::Update() {
   }
   for (std::size_t i = 0; i < words.size(); ++i)
     request.Bands.push_back(ReadBandSet(words[i], i + 1).Rows);
-  const TUncertainAnswer answer = ReadUncertain(request);
+  ShowReadings(ReadUncertain(request), request);
+}
+
+void TBandsPage::ShowReadings(const TUncertainAnswer& answer, const TUncertainRequest& request) {
   if (!answer.Error.empty()) {
     notes_->setText(Text(answer.Error));
     announcer_->Say(notes_->text());

@@ -5,6 +5,8 @@
 // and value to colours, as `vantorel-code encode` writes them.
 
 #include <QWidget>
+#include <string>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -12,6 +14,9 @@ class QLabel;
 class QLineEdit;
 
 namespace vantorel {
+
+struct TUncertainAnswer;
+struct TUncertainRequest;
 
 namespace pages {
 class TAnnouncer;
@@ -40,6 +45,8 @@ class TBandsPage final : public QWidget {
   void Rebuild();
   void OrderTabs();
   void Update();
+  QString ReadMeasured(TUncertainRequest& request) const;
+  void ShowReadings(const TUncertainAnswer& answer, const TUncertainRequest& request);
   bool ShowCertainRefusal(const std::vector<std::string>& words);
   QComboBox* count_;
   QCheckBox* eitherEnd_;
