@@ -1,0 +1,97 @@
+#include "workbench/form_fields.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "core/messages/translation.h"
+
+namespace vantorel {
+
+namespace {
+
+class TAnnouncerAccessible final : public QAccessibleWidget {
+ public:
+  explicit TAnnouncerAccessible(TAnnouncer* announcer)
+      : QAccessibleWidget(announcer, QAccessible::Notification), m_announcer(announcer) {}
+  QString text(QAccessible::Text kind) const override {
+    return kind == QAccessible::Name ? m_announcer->News() : QString();
+  }
+
+ private:
+  TAnnouncer* m_announcer;
+};
+
+QAccessibleInterface* AnnouncerFactory(const QString& key, QObject* object) {
+  if (key != QLatin1String(TAnnouncer::staticMetaObject.className())) return nullptr;
+  return new TAnnouncerAccessible(static_cast<TAnnouncer*>(object));
+}
+
+}  // namespace
+
+QString Qs(const char* text) { return QString::fromUtf8(text); }
+
+TCheckedField AddCheckedRow(QFormLayout* form, const QString& label, QWidget* field) {
+  auto* const box = new QWidget;
+  auto* const column = new QVBoxLayout(box);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(2);
+  auto* const refusal = new QLabel;
+  refusal->setWordWrap(true);
+  refusal->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  refusal->hide();
+  column->addWidget(field);
+  column->addWidget(refusal);
+  if (field->accessibleName().isEmpty())
+    field->setAccessibleName(QString(label).remove(QLatin1Char('&')));
+  auto* const caption = new QLabel(label);
+  caption->setBuddy(field);
+  form->addRow(caption, box);
+  return {field, refusal};
+}
+
+void ShowRefusal(const TCheckedField& field, const QString& why) {
+  if (field.Refusal->text() == why) return;
+  field.Refusal->setText(why);
+  field.Refusal->setVisible(!why.isEmpty());
+  field.Refusal->setAccessibleName(why);
+  field.Field->setAccessibleDescription(why);
+}
+
+QLineEdit* MakeLineEdit(const QString& example) {
+  auto* const edit = new QLineEdit;
+  edit->setPlaceholderText(example);
+  edit->setClearButtonEnabled(true);
+  return edit;
+}
+
+TAnnouncer::TAnnouncer(QWidget* parent) : QWidget(parent) {
+  static const bool installed = [] {
+    QAccessible::installFactory(AnnouncerFactory);
+    return true;
+  }();
+  (void)installed;
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setFocusPolicy(Qt::NoFocus);
+  setGeometry(0, 0, 1, 1);
+}
+
+void TAnnouncer::Announce(const QString& news) {
+  if (!QAccessible::isActive()) {
+    m_news = news;
+    return;
+  }
+  if (!m_news.isEmpty()) {  // so that the same news again shows anew
+    QAccessibleEvent hidden(this, QAccessible::ObjectHide);
+    QAccessible::updateAccessibility(&hidden);
+  }
+  m_news = news;
+  QAccessibleEvent named(this, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&named);
+  QAccessibleEvent shown(this, QAccessible::ObjectShow);
+  QAccessible::updateAccessibility(&shown);
+}
+
+}  // namespace vantorel
