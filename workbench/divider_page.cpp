@@ -84,12 +84,12 @@ void TDividerPage::ShowChoices() {
   auto* const form =
       static_cast<QFormLayout*>(static_cast<QVBoxLayout*>(layout())->itemAt(0)->layout());
   const bool ratio = m_give->currentIndex() == kGiveRatio;
-  form->setRowVisible(m_ratio.Field->parentWidget(), ratio);
-  form->setRowVisible(m_vin.Field->parentWidget(), !ratio);
-  form->setRowVisible(m_vout.Field->parentWidget(), !ratio);
+  ShowCheckedRow(form, m_ratio, ratio);
+  ShowCheckedRow(form, m_vin, !ratio);
+  ShowCheckedRow(form, m_vout, !ratio);
   const bool load = m_near->currentIndex() != static_cast<int>(TDividerLoad::None);
-  form->setRowVisible(m_load.Field->parentWidget(), load);
-  form->setRowVisible(m_within.Field->parentWidget(), load);
+  ShowCheckedRow(form, m_load, load);
+  ShowCheckedRow(form, m_within, load);
 }
 
 std::optional<TDividerRequest> TDividerPage::ReadRequest(std::optional<mpq_class>& vin) {

@@ -4,7 +4,6 @@
 #include <QAccessibleWidget>
 #include <QFormLayout>
 #include <QLineEdit>
-#include <QVBoxLayout>
 
 #include "core/messages/translation.h"
 
@@ -34,36 +33,37 @@ QAccessibleInterface* AnnouncerFactory(const QString& key, QObject* object) {
 QString Qs(const char* text) { return QString::fromUtf8(text); }
 
 TCheckedField AddCheckedRow(QFormLayout* form, const QString& label, QWidget* field) {
-  auto* const box = new QWidget;
-  auto* const column = new QVBoxLayout(box);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(2);
-  auto* const refusal = new QLabel;
-  refusal->setWordWrap(true);
-  refusal->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  refusal->hide();
-  column->addWidget(field);
-  column->addWidget(refusal);
   if (field->accessibleName().isEmpty())
     field->setAccessibleName(QString(label).remove(QLatin1Char('&')));
   auto* const caption = new QLabel(label);
   caption->setBuddy(field);
-  form->addRow(caption, box);
+  // The label and the field side by side in one parent, where Qt looks for
+  // the label a screen reader names the field by; the refusal a row below.
+  form->addRow(caption, field);
+  auto* const refusal = new QLabel;
+  refusal->setWordWrap(true);
+  refusal->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  form->addRow(static_cast<QWidget*>(nullptr), refusal);
+  refusal->hide();
   return {field, refusal};
 }
 
 void ShowRefusal(const TCheckedField& field, const QString& why) {
   if (field.Refusal->text() == why) return;
   field.Refusal->setText(why);
-  field.Refusal->setVisible(!why.isEmpty());
+  field.Refusal->setVisible(!why.isEmpty() && !field.Field->isHidden());
   field.Refusal->setAccessibleName(why);
   field.Field->setAccessibleDescription(why);
+}
+
+void ShowCheckedRow(QFormLayout* form, const TCheckedField& field, bool shown) {
+  form->setRowVisible(field.Field, shown);
+  field.Refusal->setVisible(shown && !field.Refusal->text().isEmpty());
 }
 
 QLineEdit* MakeLineEdit(const QString& example) {
   auto* const edit = new QLineEdit;
   edit->setPlaceholderText(example);
-  edit->setClearButtonEnabled(true);
   return edit;
 }
 

@@ -122,9 +122,10 @@ void TPartsForm::Remember(const QString& key, const QString& value) {
 
 void TPartsForm::ShowSource() {
   const bool series = m_source->currentIndex() == kFromSeries;
-  for (QWidget* field : {static_cast<QWidget*>(m_series), m_lowest.Field, m_highest.Field})
-    m_form->setRowVisible(field->parentWidget(), series);
-  m_form->setRowVisible(m_stock->parentWidget(), !series);
+  m_form->setRowVisible(m_series, series);
+  ShowCheckedRow(m_form, m_lowest, series);
+  ShowCheckedRow(m_form, m_highest, series);
+  ShowCheckedRow(m_form, m_stockField, !series);
   m_form->setRowVisible(m_open, !series);
 }
 

@@ -1,0 +1,116 @@
+"""The workbench's scenarios beyond its answers (workbench_test.py runs
+them): Ctrl+C, Escape on a long search, and --workbench on the command line."""
+
+import os
+import random
+import subprocess
+import time
+
+import pyatspi
+
+from a11y_test import expect, pump, say, stop, wait_for
+from e2e_window import Failure
+from workbench_a11y import (TITLE, choose, control, find, find_named_frame, focus_window,
+                            set_text, showing, start_workbench, table_headers, table_rows)
+
+
+def click(xdotool, node, *modifiers):
+    x, y, w, h = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    subprocess.run([xdotool, "mousemove", str(x + w // 2), str(y + h // 2)], check=True)
+    for key in modifiers:
+        subprocess.run([xdotool, "keydown", key], check=True)
+    subprocess.run([xdotool, "click", "1"], check=True)
+    for key in modifiers:
+        subprocess.run([xdotool, "keyup", key], check=True)
+    pump(0.2)
+
+
+def clipboard(xclip):
+    return subprocess.run([xclip, "-o", "-selection", "clipboard"], capture_output=True,
+                          text=True, timeout=10).stdout
+
+
+def scenario_copy(args, frame, folder):
+    window = focus_window(args.xdotool)
+    page = control(frame, "filler", "Combination")
+    set_text(page, "Target", "162K")
+    table = control(page, "table", "Combinations")
+    # E24 from 1 to 10M, worked by hand: 160K is 1/81 below 162K, 100K + 62K hits.
+    rows = [["1", "160K", "160K", "-1.23%"], ["2", "100K + 62K", "162K", "0%"]]
+    wait_for("the two answers for 162K", lambda: table_rows(table) == rows)
+    headers = ["Parts", "Network", "Value", "Deviation"]
+    expect("the headers", table_headers(table), headers)
+    cells = table.queryTable()
+    click(args.xdotool, cells.getAccessibleAt(1, 1))
+    subprocess.run([args.xdotool, "key", "--window", window, "ctrl+c"], check=True)
+    wait_for("the second row on the clipboard",
+             lambda: clipboard(args.xclip) == "\t".join(headers) + "\n" + "\t".join(rows[1]) + "\n",
+             timeout=5)
+    say("Ctrl+C on the second row: the headers and that row")
+    click(args.xdotool, cells.getAccessibleAt(0, 0), "shift")
+    subprocess.run([args.xdotool, "key", "ctrl+c"], check=True)
+    both = "".join("\t".join(row) + "\n" for row in [headers, *rows])
+    wait_for("both rows on the clipboard", lambda: clipboard(args.xclip) == both, timeout=5)
+    say("Shift+click and Ctrl+C: the headers and both rows, tab-separated")
+
+
+def scenario_escape(args, frame, folder):
+    focus_window(args.xdotool)
+    control(frame, "page tab", "Divider").queryAction().doAction(0)
+    page = control(frame, "filler", "Divider")
+    choose(page, args.xdotool, "Parts from", 1)
+    # 5000 parts: a divider search of several seconds.
+    generator = random.Random(7)
+    stock = "\n".join(str(generator.randint(10000, 9999999) / 1000) for _ in range(5000))
+    set_text(page, "Stock list", stock + "\n")
+    bar = control(page, "progress bar", "Searching")
+    table = control(page, "table", "Dividers")
+    expect("the bar before any search", showing(bar), False)
+    subprocess.run([args.xdotool, "key", "alt+a"], check=True)
+    subprocess.run([args.xdotool, "type", "--delay", "40", "0.123457"], check=True)
+    typed = time.monotonic()
+    wait_for("the progress bar of the long search", lambda: showing(bar), timeout=5)
+    waited = time.monotonic() - typed
+    if waited < 0.8:
+        raise Failure(f"the progress bar showed {waited:.2f} s after the last key, before a second")
+    say(f"the progress bar shows {waited:.1f} s after the last key")
+    subprocess.run([args.xdotool, "key", "Escape"], check=True)
+    wait_for("the bar gone after Escape", lambda: not showing(bar), timeout=3)
+    wait_for("the line 'Stopped.'", lambda: find(page, "label", "Stopped."), timeout=3)
+    pump(4)  # the stopped search ends meanwhile: its answer must not show
+    expect("rows after the stopped search ended", len(table_rows(table)), 0)
+    subprocess.run([args.xdotool, "key", "BackSpace"], check=True)  # a new input searches again
+    wait_for("the answers of the next search", lambda: len(table_rows(table)) > 0, timeout=20)
+    say("Escape stopped the search, its answer never showed, the next input searched again")
+
+
+def scenario_command_line(args):
+    done = subprocess.run([args.program, "--workbench=nonsense"], capture_output=True, text=True,
+                          env={k: v for k, v in os.environ.items() if k != "DISPLAY"}, timeout=20)
+    expect("status of --workbench=nonsense", done.returncode, 2)
+    expect("its line", done.stderr,
+           "vantorel: --workbench: 'nonsense' is no page; the pages are combination, divider, "
+           "bands, smd and series\n")
+    expect("its standard output", done.stdout, "")
+    for arguments, tab in ((["--workbench"], "Combination"), (["--workbench=divider"], "Divider"),
+                           (["--workbench=smd"], "SMD")):
+        program = start_workbench(args.program, *arguments)
+        try:
+            frame = wait_for(f"the workbench's frame for {arguments}", lambda: find_named_frame(TITLE))
+            tabs = wait_for("the page tabs", lambda: find(frame, "page tab list", tab))
+            expect(f"the page {' '.join(arguments)} opens on", tabs.name, tab)
+        finally:
+            stop(program)
+    program = start_workbench(args.program, "--workbenchx")
+    try:
+        wait_for("the calculator for --workbenchx", lambda: find_named_frame("Vantorel"))
+        if find_named_frame(TITLE) is not None:
+            raise Failure("--workbenchx opened the workbench")
+        say("--workbenchx is another argument: the calculator")
+    finally:
+        stop(program)
+    print("PASS command-line")
+    return 0
+
+
+SCENARIOS = {"copy": scenario_copy, "escape": scenario_escape}
