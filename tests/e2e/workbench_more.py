@@ -113,4 +113,41 @@ def scenario_command_line(args):
     return 0
 
 
+def window_size(xdotool):
+    found = subprocess.run([xdotool, "search", "--onlyvisible", "--name", f"^{TITLE}$"],
+                           capture_output=True, text=True, timeout=10).stdout.split()
+    geometry = subprocess.run([xdotool, "getwindowgeometry", "--shell", found[0]],
+                              capture_output=True, text=True, timeout=10).stdout
+    values = dict(line.split("=") for line in geometry.split())
+    return found[0], int(values["WIDTH"]), int(values["HEIGHT"])
+
+
+def scenario_screenshots(args):
+    """The Combination page with answers at scale 1 and 2, saved for a person
+    to look at (workbench-1x.png, workbench-2x.png); at 2 the window is twice
+    as large in pixels, its layout the same."""
+    sizes = {}
+    for scale in ("1", "2"):
+        program = start_workbench(args.program, "--workbench", env_changes={"QT_SCALE_FACTOR": scale})
+        try:
+            frame = wait_for(f"the workbench at scale {scale}", lambda: find_named_frame(TITLE))
+            page = control(frame, "filler", "Combination")
+            set_text(page, "Target", "162K")
+            table = control(page, "table", "Combinations")
+            wait_for("the answers for 162K", lambda: len(table_rows(table)) == 2)
+            pump(0.5)
+            window, width, height = window_size(args.xdotool)
+            path = os.path.join(args.out, f"workbench-{scale}x.png")
+            subprocess.run([args.import_tool, "-window", window, path], check=True, timeout=30)
+            say(f"scale {scale}: the window is {width} x {height}; saved {path}")
+            sizes[scale] = (width, height)
+        finally:
+            stop(program)
+    for one, two in zip(sizes["1"], sizes["2"]):
+        if abs(two - 2 * one) > 2:
+            raise Failure(f"at scale 2 the window is {sizes['2']}, at 1 {sizes['1']}: not twice")
+    print("PASS screenshots")
+    return 0
+
+
 SCENARIOS = {"copy": scenario_copy, "escape": scenario_escape}

@@ -208,6 +208,8 @@ def main():
     parser.add_argument("--xdotool", required=True)
     parser.add_argument("--xclip", default="xclip")
     parser.add_argument("--scenario", required=True)
+    parser.add_argument("--out", default=".", help="folder for screenshots")
+    parser.add_argument("--import-tool", default="import")
     args = parser.parse_args()
     missing = display_and_bus_missing()
     if missing:
@@ -217,6 +219,9 @@ def main():
     if args.scenario == "command-line":
         from workbench_more import scenario_command_line
         return scenario_command_line(args)
+    if args.scenario == "screenshots":
+        from workbench_more import scenario_screenshots
+        return scenario_screenshots(args)
     if args.scenario not in scenarios:
         from workbench_more import SCENARIOS
         scenarios.update(SCENARIOS)
