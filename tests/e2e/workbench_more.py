@@ -54,15 +54,33 @@ def scenario_copy(args, frame, folder):
     say("Shift+click and Ctrl+C: the headers and both rows, tab-separated")
 
 
+def long_stock(code, folder):
+    """A stock list whose divider search for the ratio 0.123457 takes the
+    command at least 1.5 s in this build (a sanitizer build is many times
+    slower), and that time."""
+    generator = random.Random(7)
+    values = [str(generator.randint(10000, 9999999) / 1000) for _ in range(5000)]
+    for count in (500, 1000, 2000, 5000):
+        path = os.path.join(folder, f"long-{count}.txt")
+        with open(path, "w") as out:
+            out.write("\n".join(values[:count]) + "\n")
+        started = time.monotonic()
+        subprocess.run([code, "divider", "--ratio", "0.123457", "--stock", path],
+                       capture_output=True, check=True, timeout=600)
+        seconds = time.monotonic() - started
+        if seconds >= 1.5:
+            say(f"a stock list of {count} parts: the command searches it in {seconds:.1f} s")
+            return "\n".join(values[:count]) + "\n", seconds
+    raise Failure(f"no stock list of up to 5000 parts takes 1.5 s ({seconds:.2f} s)")
+
+
 def scenario_escape(args, frame, folder):
     focus_window(args.xdotool)
     control(frame, "page tab", "Divider").queryAction().doAction(0)
     page = control(frame, "filler", "Divider")
     choose(page, args.xdotool, "Parts from", 1)
-    # 5000 parts: a divider search of several seconds.
-    generator = random.Random(7)
-    stock = "\n".join(str(generator.randint(10000, 9999999) / 1000) for _ in range(5000))
-    set_text(page, "Stock list", stock + "\n")
+    stock, seconds = long_stock(args.code, folder)
+    set_text(page, "Stock list", stock)
     bar = control(page, "progress bar", "Searching")
     table = control(page, "table", "Dividers")
     expect("the bar before any search", showing(bar), False)
@@ -79,9 +97,16 @@ def scenario_escape(args, frame, folder):
     wait_for("the line 'Stopped.'", lambda: find(page, "label", "Stopped."), timeout=3)
     pump(4)  # the stopped search ends meanwhile: its answer must not show
     expect("rows after the stopped search ended", len(table_rows(table)), 0)
-    subprocess.run([args.xdotool, "key", "BackSpace"], check=True)  # a new input searches again
-    wait_for("the answers of the next search", lambda: len(table_rows(table)) > 0, timeout=20)
-    say("Escape stopped the search, its answer never showed, the next input searched again")
+    # A new input searches again, after the stopped search has ended (it
+    # runs to its end until the searches can be cancelled); under the
+    # sanitizers that is long.
+    subprocess.run([args.xdotool, "key", "BackSpace"], check=True)
+    wait_for("the answers of the next search", lambda: len(table_rows(table)) > 0,
+             timeout=4 * seconds + 20)
+    outputs = [row[2] for row in table_rows(table)]
+    if any(output.lstrip("~") == "0.12346" for output in outputs):
+        raise Failure(f"the stopped search's answer (0.123457) showed: {outputs}")
+    say(f"Escape stopped the search, its answer never showed; the next input's: {outputs}")
 
 
 def scenario_command_line(args):
@@ -137,6 +162,7 @@ def scenario_screenshots(args):
             wait_for("the answers for 162K", lambda: len(table_rows(table)) == 2)
             pump(0.5)
             window, width, height = window_size(args.xdotool)
+            os.makedirs(args.out, exist_ok=True)
             path = os.path.join(args.out, f"workbench-{scale}x.png")
             subprocess.run([args.import_tool, "-window", window, path], check=True, timeout=30)
             say(f"scale {scale}: the window is {width} x {height}; saved {path}")
