@@ -50,9 +50,12 @@ std::optional<vantorel::TBenchPage> WorkbenchAsked(int argc, char* argv[]) {
 
 int main(int argc, char* argv[]) {
   const std::optional<vantorel::TBenchPage> workbench = WorkbenchAsked(argc, argv);
+  // The workbench alone is told to the desktop as its own entry in the menu.
   vantorel::TApplication application(
       argc, argv,
-      {.Name = "vantorel", .DesktopId = VANTOREL_DESKTOP_ID, .MessagePrefix = "vantorel"},
+      {.Name = "vantorel",
+       .DesktopId = workbench ? VANTOREL_DESKTOP_ID ".workbench" : VANTOREL_DESKTOP_ID,
+       .MessagePrefix = "vantorel"},
       vantorel::kWindowFace);
   // After Qt's application, which takes the whole locale from the
   // environment: numbers keep their point.

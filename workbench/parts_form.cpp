@@ -62,6 +62,15 @@ TOhmsReading ReadOhmsField(const QString& text) {
 TPartsForm::TPartsForm(QFormLayout* form, const QString& settingsGroup, QWidget* page)
     : QObject(page), m_form(form), m_group(settingsGroup), m_page(page) {
   const QSettings settings = Settings();
+  AddSeriesRows(settings);
+  AddStockRows(settings);
+  m_excluded = AddCheckedRow(form, Qs(Tr("&Without")), MakeLineEdit(QStringLiteral("10K 22K")));
+  ShowSource();
+  ConnectInputs();
+}
+
+void TPartsForm::AddSeriesRows(const QSettings& settings) {
+  QFormLayout* const form = m_form;
   m_source = new QComboBox;
   m_source->addItems({Qs(Tr("An E-series")), Qs(Tr("A stock list"))});
   m_source->setCurrentIndex(
@@ -82,19 +91,20 @@ TPartsForm::TPartsForm(QFormLayout* form, const QString& settingsGroup, QWidget*
   m_highest = AddCheckedRow(form, Qs(Tr("&Highest")), MakeLineEdit(QStringLiteral("10M")));
   static_cast<QLineEdit*>(m_lowest.Field)->setText(QStringLiteral("1"));
   static_cast<QLineEdit*>(m_highest.Field)->setText(QStringLiteral("10M"));
+}
 
+void TPartsForm::AddStockRows(const QSettings& settings) {
   m_stock = new QPlainTextEdit;
   m_stock->setPlaceholderText(Qs(Tr("One value per line, # starts a comment")));
   m_stock->setTabChangesFocus(true);
   m_stock->setPlainText(settings.value(m_group + QStringLiteral("/stock")).toString());
-  m_stockField = AddCheckedRow(form, Qs(Tr("Stoc&k list")), m_stock);
+  m_stockField = AddCheckedRow(m_form, Qs(Tr("Stoc&k list")), m_stock);
   m_open = new QPushButton(Qs(Tr("&Open...")));
   m_open->setAccessibleName(Qs(Tr("Open a stock list")));
-  form->addRow(QString(), m_open);
+  m_form->addRow(QString(), m_open);
+}
 
-  m_excluded = AddCheckedRow(form, Qs(Tr("&Without")), MakeLineEdit(QStringLiteral("10K 22K")));
-  ShowSource();
-
+void TPartsForm::ConnectInputs() {
   connect(m_source, &QComboBox::activated, this, [this](int index) {
     Remember(QStringLiteral("source"), QString::number(index));
     ShowSource();

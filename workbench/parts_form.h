@@ -17,6 +17,7 @@ class QFormLayout;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QSettings;
 
 namespace vantorel {
 
@@ -39,6 +40,9 @@ class TPartsForm final : public QObject {
   void Changed();
 
  private:
+  void AddSeriesRows(const QSettings& settings);
+  void AddStockRows(const QSettings& settings);
+  void ConnectInputs();
   void ShowSource();
   void OpenStockFile();
   void Remember(const QString& key, const QString& value);
