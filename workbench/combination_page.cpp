@@ -87,7 +87,7 @@ void TCombinationPage::Search() {
   ShowRefusal(m_target, target.Refusal);
   const std::optional<std::vector<TDecimal>> parts = m_parts->Read();
   if (!target.Value || !parts) {
-    m_answers->Refuse(target.Refusal);
+    m_answers->Refuse(FirstRefusal(this));
     return;
   }
   m_answers->Search(

@@ -134,7 +134,7 @@ void TDividerPage::Search() {
   const std::optional<TDividerRequest> request = ReadRequest(vin);
   const std::optional<std::vector<TDecimal>> parts = m_parts->Read();
   if (!request || !parts) {
-    m_answers->Refuse({});
+    m_answers->Refuse(FirstRefusal(this));
     return;
   }
   m_answers->Search([parts = *parts, request = *request, vin](const TSearchSignals&) {

@@ -23,6 +23,9 @@ class TAnnouncerAccessible final : public QAccessibleWidget {
   TAnnouncer* m_announcer;
 };
 
+// What the labels under the fields are called, to be found again.
+constexpr const char* kRefusalName = "refusal";
+
 QAccessibleInterface* AnnouncerFactory(const QString& key, QObject* object) {
   if (key != QLatin1String(TAnnouncer::staticMetaObject.className())) return nullptr;
   return new TAnnouncerAccessible(static_cast<TAnnouncer*>(object));
@@ -41,6 +44,7 @@ TCheckedField AddCheckedRow(QFormLayout* form, const QString& label, QWidget* fi
   // the label a screen reader names the field by; the refusal a row below.
   form->addRow(caption, field);
   auto* const refusal = new QLabel;
+  refusal->setObjectName(QLatin1String(kRefusalName));
   refusal->setWordWrap(true);
   refusal->setTextInteractionFlags(Qt::TextSelectableByMouse);
   form->addRow(static_cast<QWidget*>(nullptr), refusal);
@@ -54,6 +58,12 @@ void ShowRefusal(const TCheckedField& field, const QString& why) {
   field.Refusal->setVisible(!why.isEmpty() && !field.Field->isHidden());
   field.Refusal->setAccessibleName(why);
   field.Field->setAccessibleDescription(why);
+}
+
+QString FirstRefusal(const QWidget* page) {
+  for (const QLabel* label : page->findChildren<QLabel*>(QLatin1String(kRefusalName)))
+    if (!label->isHidden() && !label->text().isEmpty()) return label->text();
+  return {};
 }
 
 void ShowCheckedRow(QFormLayout* form, const TCheckedField& field, bool shown) {

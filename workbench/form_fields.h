@@ -27,6 +27,9 @@ TCheckedField AddCheckedRow(QFormLayout* form, const QString& label, QWidget* fi
 // Says why the field's input is refused, or nothing for "".
 void ShowRefusal(const TCheckedField& field, const QString& why);
 
+// The first refusal shown under a field of `page`, in the form's order; "" if none.
+QString FirstRefusal(const QWidget* page);
+
 // Shows or hides the field's row, and its refusal's with it.
 void ShowCheckedRow(QFormLayout* form, const TCheckedField& field, bool shown);
 

@@ -148,11 +148,11 @@ def window_size(xdotool):
 
 
 def scenario_screenshots(args):
-    """The Combination page with answers at scale 1 and 2, saved for a person
-    to look at (workbench-1x.png, workbench-2x.png); at 2 the window is twice
-    as large in pixels, its layout the same."""
+    """The Combination page with answers at scale 1, 1.5 and 2, saved for a
+    person to look at (workbench-1x.png, -1.5x.png, -2x.png); at each the
+    window is that many times as large in pixels, its layout the same."""
     sizes = {}
-    for scale in ("1", "2"):
+    for scale in ("1", "1.5", "2"):
         program = start_workbench(args.program, "--workbench", env_changes={"QT_SCALE_FACTOR": scale})
         try:
             frame = wait_for(f"the workbench at scale {scale}", lambda: find_named_frame(TITLE))
@@ -169,9 +169,10 @@ def scenario_screenshots(args):
             sizes[scale] = (width, height)
         finally:
             stop(program)
-    for one, two in zip(sizes["1"], sizes["2"]):
-        if abs(two - 2 * one) > 2:
-            raise Failure(f"at scale 2 the window is {sizes['2']}, at 1 {sizes['1']}: not twice")
+    for scale in ("1.5", "2"):
+        for one, scaled in zip(sizes["1"], sizes[scale]):
+            if abs(scaled - float(scale) * one) > 2:
+                raise Failure(f"at scale {scale} the window is {sizes[scale]}, at 1 {sizes['1']}")
     print("PASS screenshots")
     return 0
 

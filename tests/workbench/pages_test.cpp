@@ -23,6 +23,7 @@
 #include "core/messages/translation.h"
 #include "workbench/combination_page.h"
 #include "workbench/divider_page.h"
+#include "workbench/form_fields.h"
 
 namespace vantorel {
 namespace {
@@ -86,6 +87,22 @@ TEST_F(Pages, CombinationRefusesAValueInWordsUnderItsField) {
   EXPECT_EQ(Named<QTableWidget>(&page, "Combinations")->rowCount(), 0);
   page.ShowValue(QStringLiteral("4k7"));
   EXPECT_EQ(target->accessibleDescription(), QString()) << "a good value clears the refusal";
+}
+
+TEST_F(Pages, OnceTypingPausesTheNewsIsTheBestAnswerOrTheRefusal) {
+  TCombinationPage page;
+  const auto* const announcer = page.findChild<TAnnouncer*>();
+  page.ShowValue(QStringLiteral("162K"));
+  QTest::qWait(200);
+  EXPECT_EQ(announcer->News(), QString()) << "said before typing paused";
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !announcer->News().isEmpty(); }, 5000));
+  EXPECT_EQ(announcer->News().toStdString(), "Best: 100K + 62K, 162K, deviation 0%");
+  // A refusal under another field than the target is said too.
+  Named<QLineEdit>(&page, "Without")->setText(QStringLiteral("abc"));
+  const QString why =
+      QStringLiteral("abc: ") + QString::fromStdString(Tr(ReadValue("abc").Error.c_str()));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return announcer->News() == why; }, 5000))
+      << announcer->News().toStdString();
 }
 
 TEST_F(Pages, CtrlCCopiesTheSelectedRowsWithTheirHeaders) {
