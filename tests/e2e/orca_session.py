@@ -84,8 +84,9 @@ class OrcaLog:
 
 
 class ScreenReaderSession:
-    def __init__(self, program, out):
+    def __init__(self, program, out, arguments=()):
         self.program = program
+        self.arguments = list(arguments)
         self.out = out
         self.folder = tempfile.mkdtemp(prefix="vantorel-orca-")
         self.processes = []  # (name, Popen), in the order started
@@ -121,7 +122,7 @@ class ScreenReaderSession:
         poll("speech-dispatcher answering spd-say", lambda: subprocess.run(
             ["spd-say", "-w", "ready"], env=self.env, capture_output=True,
             timeout=30).returncode == 0, 60)
-        self.app = self.start("program", [self.program])
+        self.app = self.start("program", [self.program, *self.arguments])
         prefs = os.path.join(self.folder, "orca-prefs")
         os.makedirs(prefs)
         launch = os.path.join(os.path.dirname(os.path.abspath(__file__)), "orca_launch.py")
