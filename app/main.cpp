@@ -1,17 +1,61 @@
 // The program entry: tell the platform whom it serves, start the
-// application, make the window, run until the window is closed.
+// application, make the window, run until the window is closed. Started as
+// `vantorel --workbench[=PAGE]`, it opens the workbench alone instead.
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "assets/app_icon.h"
 #include "assets/fonts/window_face.h"
 #include "assets/prepared_text.h"
+#include "core/messages/shown_text.h"
+#include "core/messages/standard_files.h"
 #include "core/messages/translation.h"
 #include "startup/application.h"
 #include "ui/main_form.h"
+#include "workbench/workbench.h"
+
+namespace {
+
+constexpr std::string_view kWorkbenchOption = "--workbench";
+
+// The page the first argument asks for (--workbench alone: the first), or
+// none when it is no workbench option. A page that does not exist ends the
+// program with one line and status 2.
+std::optional<vantorel::TBenchPage> WorkbenchAsked(int argc, char* argv[]) {
+  if (argc < 2 || argv[1] == nullptr) return std::nullopt;
+  const std::string_view word = argv[1];
+  if (word == kWorkbenchOption) return vantorel::TBenchPage::Combination;
+  if (!word.starts_with(kWorkbenchOption) || word[kWorkbenchOption.size()] != '=')
+    return std::nullopt;
+  const std::string_view name = word.substr(kWorkbenchOption.size() + 1);
+  if (const auto page = vantorel::BenchPageNamed(name)) return page;
+  vantorel::MakeStandardFilesValid();
+  vantorel::StartTranslation();
+  const std::string line =
+      "vantorel: " +
+      vantorel::Fill(vantorel::Tr("--workbench: '{1}' is no page; the pages are combination, "
+                                  "divider, bands, smd and series"),
+                     {vantorel::ShownWord(name)}) +
+      "\n";
+  // Status 2 whether or not the line could be written.
+  (void)std::fputs(line.c_str(), stderr);
+  std::exit(2);
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
+  const std::optional<vantorel::TBenchPage> workbench = WorkbenchAsked(argc, argv);
+  // The workbench alone is told to the desktop as its own entry in the menu.
   vantorel::TApplication application(
       argc, argv,
-      {.Name = "vantorel", .DesktopId = VANTOREL_DESKTOP_ID, .MessagePrefix = "vantorel"},
+      {.Name = "vantorel",
+       .DesktopId = workbench ? VANTOREL_DESKTOP_ID ".workbench" : VANTOREL_DESKTOP_ID,
+       .MessagePrefix = "vantorel"},
       vantorel::kWindowFace);
   // After Qt's application, which takes the whole locale from the
   // environment: numbers keep their point.
@@ -19,6 +63,8 @@ int main(int argc, char* argv[]) {
   application.Initialize();
   application.SetTitle("Vantorel");
   vantorel::SetApplicationIcon(vantorel::kWindowIconImages);
+  if (workbench)
+    return application.RunWindow([&workbench] { vantorel::OpenWorkbench(*workbench, ""); });
   vantorel::UsePreparedTexts(vantorel::kPreparedTexts);
   application.CreateForm(vantorel::fmRes);
   return application.Run();

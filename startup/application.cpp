@@ -30,10 +30,10 @@ class TFirstPaint : public QObject {
   using QObject::QObject;
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
     if (event->type() == QEvent::Paint) {
       MarkStarted();
-      watched->removeEventFilter(this);
+      parent()->removeEventFilter(this);  // installed on its parent
     }
     return false;
   }
@@ -134,6 +134,16 @@ int TApplication::Run() {
   m_host->installEventFilter(new TFirstPaint(m_host.get()));
   m_host->ShowForm();
   CheckWindowMade(*m_host);
+  return QApplication::exec();
+}
+
+int TApplication::RunWindow(const std::function<void()>& open) {
+  WaitForFontconfig();
+  if (!m_fontWarmUp.joinable()) LookUpStandInFaces();
+  EnsureThreadsCanStart();
+  // The first paint of any of its widgets.
+  m_qt->installEventFilter(new TFirstPaint(m_qt.get()));
+  open();
   return QApplication::exec();
 }
 

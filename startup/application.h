@@ -11,6 +11,7 @@
 //   return application.Run();
 
 #include <array>
+#include <functional>
 #include <future>
 #include <memory>
 #include <span>
@@ -56,6 +57,10 @@ class TApplication {
 
   // Shows the main window and runs the message loop until it is closed.
   int Run();
+  // Instead of a main window: runs `open`, which makes and shows a window of
+  // standard controls (the workbench alone), and the message loop until it
+  // is closed. The start is over at its first paint.
+  int RunWindow(const std::function<void()>& open);
 
  private:
   // Until this returns, fontconfig may still be reading its configuration on

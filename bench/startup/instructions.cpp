@@ -35,8 +35,10 @@ long long ReadTotal(const std::string& profile) {
 long long InstructionsToFirstFrame(const TInstructionRun& run) {
   std::vector<std::string> environment = run.environment;
   environment.push_back("LD_PRELOAD=" + run.preload);
-  Child child({"valgrind", "--tool=callgrind", "--callgrind-out-file=" + run.profile, run.program},
-              environment);
+  std::vector<std::string> command{"valgrind", "--tool=callgrind",
+                                   "--callgrind-out-file=" + run.profile, run.program};
+  command.insert(command.end(), run.arguments.begin(), run.arguments.end());
+  Child child(command, environment);
   if (!WaitReadable(child.exit_fd(), Clock::now() + kCallgrindTimeout)) {
     throw Failure(run.program + ": no first frame under callgrind within " +
                   std::to_string(kCallgrindTimeout.count()) + " s");

@@ -11,6 +11,7 @@ namespace vantorel::bench {
 
 struct TInstructionRun {
   std::string program;
+  std::vector<std::string> arguments;    // after the program's path
   std::vector<std::string> environment;  // "NAME=value" each, added to ours
   std::string preload;                   // the first-frame library's path
   std::string profile;                   // where callgrind writes its profile

@@ -3,6 +3,7 @@
 //
 //   startup_bench [--rounds N] [--settle MS] [--ink X,Y,W,H]
 //                 [--ink-b X,Y,W,H] [--env-a NAME=VALUE]... [--env-b NAME=VALUE]...
+//                 [--arg-a WORD]... [--arg-b WORD]...
 //                 [--callgrind FIRST_FRAME_LIBRARY [--callgrind-runs N]]
 //                 PROGRAM_A PROGRAM_B
 //
@@ -16,6 +17,7 @@
 //         the area is the result line's text cell; a bare window draws its one line of text
 //         there, so "ink" is the first useful frame.
 // Rounds alternate A and B so that drifts in machine load hit both programs alike. --env-a and
+// --arg-a and --arg-b give one program an argument (--workbench); --env-a and
 // --env-b add environment variables to one program only (QT_SCALE_FACTOR=2, say, to compare a
 // program at two scales: the same program may then be both A and B; --ink-b gives B its own
 // area, as the same line lies at other window pixels at another scale).
@@ -57,6 +59,7 @@ constexpr auto kPollPause = std::chrono::microseconds(250);
 
 struct TProgram {
   std::string path;
+  std::vector<std::string> arguments;  // after the path: --arg-a, --arg-b
   std::vector<std::string> environment;
   std::optional<TArea> inkArea;  // where to watch for the ink, in window pixels
   TPixels ink;                   // the area as it finally looks; recorded by the warm-up launch
@@ -156,7 +159,9 @@ double Millis(Clock::duration duration) {
 Sample RunOnce(XServer& x, TProgram& program, const Options& options, bool warmUp) {
   x.DiscardEvents();  // anything from before this launch is not about it
   const auto start = Clock::now();
-  Child child({program.path}, program.environment);
+  std::vector<std::string> command{program.path};
+  command.insert(command.end(), program.arguments.begin(), program.arguments.end());
+  Child child(command, program.environment);
   const MappedWindow mapped = WaitForFirstMap(x, child, program.path);
   Sample sample{Millis(mapped.when - start), 0.0, 0.0};
   if (program.inkArea && !warmUp) {
@@ -187,6 +192,7 @@ void PrintUsage(std::FILE* out) {
   std::fprintf(out,
                "usage: startup_bench [--rounds N] [--settle MS] [--ink X,Y,W,H] [--ink-b X,Y,W,H]\n"
                "                     [--env-a NAME=VALUE]... [--env-b NAME=VALUE]...\n"
+               "                     [--arg-a WORD]... [--arg-b WORD]...\n"
                "                     [--callgrind LIB [--callgrind-runs N]] A B\n"
                "Launches programs A and B alternately N times (default %d) under $DISPLAY and\n"
                "compares the time from exec to their first mapped window and, with --ink, to\n"
@@ -254,6 +260,8 @@ std::optional<Options> ParseArguments(std::span<char*> args) {
         return complain("--env-a and --env-b want NAME=VALUE");
       }
       (arg == "--env-a" ? options.a : options.b).environment.emplace_back(entry);
+    } else if ((arg == "--arg-a" || arg == "--arg-b") && hasValue) {
+      (arg == "--arg-a" ? options.a : options.b).arguments.emplace_back(args[++i]);
     } else if (arg.starts_with("-")) {
       std::fprintf(stderr, "startup_bench: unknown or incomplete option %s\n", args[i]);
       return std::nullopt;
@@ -331,8 +339,9 @@ void ReportInstructions(XServer& x, const Options& options) {
       x.DiscardEvents();
       const std::string profile =
           std::string("callgrind.first-frame.") + name + "." + std::to_string(run);
-      const long long count = InstructionsToFirstFrame(
-          {program->path, program->environment, options.firstFrameLibrary, profile});
+      const long long count =
+          InstructionsToFirstFrame({program->path, program->arguments, program->environment,
+                                    options.firstFrameLibrary, profile});
       counts->push_back(static_cast<double>(count) / 1e6);
     }
   }

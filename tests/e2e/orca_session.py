@@ -84,11 +84,12 @@ class OrcaLog:
 
 
 class ScreenReaderSession:
-    def __init__(self, program, out, program_env=None):
+    def __init__(self, program, out, program_env=None, arguments=()):
         """program_env: variables for the program alone (its language),
-        over the session's."""
+        over the session's; arguments: the program's."""
         self.program = program
         self.program_env = program_env or {}
+        self.arguments = list(arguments)
         self.out = out
         self.folder = tempfile.mkdtemp(prefix="vantorel-orca-")
         self.processes = []  # (name, Popen), in the order started
@@ -128,7 +129,7 @@ class ScreenReaderSession:
         program_env = {k: v for k, v in self.env.items()
                        if not self.program_env or k not in ("LANGUAGE", "LC_ALL", "LC_MESSAGES")}
         program_env.update(self.program_env)
-        self.app = self.start("program", [self.program], env=program_env)
+        self.app = self.start("program", [self.program, *self.arguments], env=program_env)
         prefs = os.path.join(self.folder, "orca-prefs")
         os.makedirs(prefs)
         launch = os.path.join(os.path.dirname(os.path.abspath(__file__)), "orca_launch.py")

@@ -306,7 +306,45 @@ def scenario_no_plugin(args, env):
             weston.close()
 
 
-SCENARIOS = {"window": scenario_window, "no-plugin": scenario_no_plugin}
+def scenario_workbench(args, env):
+    """The workbench alone on Wayland: found on the accessibility bus, 162K
+    typed with real Wayland keys into its target, the answers read from its
+    table and drawn (a screenshot after differs from the one before)."""
+    from workbench_a11y import TITLE, control, find_named_frame, table_rows
+    weston = Weston(env, args.out, args.weston_keys)
+    program = None
+    shots = tempfile.mkdtemp(prefix="vantorel-wayland-shots-")
+    try:
+        program_env = dict(env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                           XDG_CONFIG_HOME=tempfile.mkdtemp(prefix="vantorel-wayland-config-"))
+        program = subprocess.Popen([args.program, "--workbench"], env=program_env,
+                                   stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+        frame = wait_for("the workbench on the accessibility bus", lambda: find_named_frame(TITLE),
+                         timeout=30)
+        page = control(frame, "filler", "Combination")
+        table = control(page, "table", "Combinations")
+        pump(1.0)
+        before = weston.screenshot(shots)
+        # 1, 6, 2, Shift+K: linux/input-event-codes.h.
+        with open(weston.keys, "w") as pipe:
+            pipe.write("2 1\n2 0\n7 1\n7 0\n3 1\n3 0\n42 1\n37 1\n37 0\n42 0\n")
+        rows = [["1", "160K", "160K", "-1.23%"], ["2", "100K + 62K", "162K", "0%"]]
+        wait_for("the answers for 162K typed on Wayland", lambda: table_rows(table) == rows)
+        say("typed 162K with Wayland keys: the table holds 160K and 100K + 62K")
+        pump(0.5)
+        after = weston.screenshot(shots)
+        after.save_png(os.path.join(args.out, "wayland-workbench.png"))
+        if after.data == before.data:
+            raise Failure("the screenshot after the answers is the one before: nothing drawn")
+        say("the answers are drawn on weston's output (wayland-workbench.png)")
+    finally:
+        if program is not None:
+            stop(program)
+        weston.close()
+
+
+SCENARIOS = {"window": scenario_window, "no-plugin": scenario_no_plugin,
+             "workbench": scenario_workbench}
 
 
 def main():

@@ -3,14 +3,14 @@
 # file, past the per-target include directories, so it is refused here.
 # Run as: cmake -DSOURCE_DIR=<source root> -P check_include_paths.cmake
 set(bad "")
-foreach(folder IN ITEMS core cli platform startup assets ui app tools bench tests)
+foreach(folder IN ITEMS core cli platform startup assets ui workbench app tools bench tests)
   file(GLOB_RECURSE files ${SOURCE_DIR}/${folder}/*.h ${SOURCE_DIR}/${folder}/*.cpp)
   foreach(file IN LISTS files)
     file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
     foreach(line IN LISTS lines)
       string(REGEX MATCH "\"([^\"]*)\"" _ "${line}")
       set(path "${CMAKE_MATCH_1}")
-      if(NOT path MATCHES "^(core|cli|platform|startup|assets|ui|app|tools|bench|tests)/[^.][^/]*" OR
+      if(NOT path MATCHES "^(core|cli|platform|startup|assets|ui|workbench|app|tools|bench|tests)/[^.][^/]*" OR
          path MATCHES "\\.\\.")
         file(RELATIVE_PATH where ${SOURCE_DIR} ${file})
         list(APPEND bad "${where}: #include \"${path}\"")

@@ -94,8 +94,8 @@ def desktop_entry(path):
     return entry
 
 
-def check_desktop_entry(usr):
-    path = os.path.join(usr, f"share/applications/{APP_ID}.desktop")
+def check_desktop_entry(usr, name=None):
+    path = os.path.join(usr, f"share/applications/{name or APP_ID}.desktop")
     if not os.path.isfile(path):
         raise Failure(f"no desktop entry {path}")
     done = run("desktop-file-validate", path, check=False)
@@ -195,7 +195,8 @@ def check_translations(usr):
     """Each language's catalogue under share/locale, found by the installed
     command line from where it is installed (C.UTF-8 is a real locale, so
     LANGUAGE counts), and its texts in the entry and the metainfo."""
-    entry = desktop_entry(os.path.join(usr, f"share/applications/{APP_ID}.desktop"))
+    entries = [desktop_entry(os.path.join(usr, f"share/applications/{APP_ID}{kind}.desktop"))
+               for kind in ("", ".workbench")]
     root = ElementTree.parse(os.path.join(usr, f"share/metainfo/{APP_ID}.metainfo.xml")).getroot()
     lang_key = "{http://www.w3.org/XML/1998/namespace}lang"
     summaries = {e.get(lang_key) for e in root.findall("summary")}
@@ -209,10 +210,11 @@ def check_translations(usr):
         said = done.stderr.decode("utf-8", "replace")
         if done.returncode != 2 or said != f"vantorel-code: {refusal}\n":
             raise Failure(f"the installed vantorel-code in {lang!r} says {said!r}")
-        for key in (f"Name[{lang}]", f"GenericName[{lang}]", f"Comment[{lang}]",
-                    f"Keywords[{lang}]"):
-            if not entry.get(key):
-                raise Failure(f"the desktop entry has no {key}")
+        for entry in entries:
+            for key in (f"Name[{lang}]", f"GenericName[{lang}]", f"Comment[{lang}]",
+                        f"Keywords[{lang}]"):
+                if not entry.get(key):
+                    raise Failure(f"the desktop entry {entry.get('Name')!r} has no {key}")
         if lang not in summaries:
             raise Failure(f"the metainfo has no summary in {lang!r}")
     say(f"catalogues {', '.join(LANGUAGES)}: installed, found by vantorel-code, in the entry "
@@ -223,6 +225,10 @@ def check_tree(usr):
     if not os.access(os.path.join(usr, "bin/vantorel"), os.X_OK):
         raise Failure(f"no program {usr}/bin/vantorel")
     entry = check_desktop_entry(usr)
+    # The workbench's own entry in the menu.
+    workbench = check_desktop_entry(usr, f"{APP_ID}.workbench")
+    if workbench.get("Exec") != "vantorel --workbench":
+        raise Failure(f"the workbench's entry runs {workbench.get('Exec')!r}")
     check_metainfo(usr)
     check_translations(usr)
     check_man_pages(usr)
@@ -293,6 +299,7 @@ def check_package_file(deb, work):
     listing = run("dpkg-deb", "-c", deb).stdout.decode()
     files = {line.split()[-1].lstrip(".") for line in listing.splitlines()}
     for needed in ("/usr/bin/vantorel", f"/usr/share/applications/{APP_ID}.desktop",
+                   f"/usr/share/applications/{APP_ID}.workbench.desktop",
                    f"/usr/share/metainfo/{APP_ID}.metainfo.xml", "/usr/share/man/man1/vantorel.1.gz",
                    "/usr/share/icons/hicolor/32x32/apps/vantorel.png",
                    "/usr/share/icons/hicolor/scalable/apps/vantorel.svg",
@@ -302,7 +309,7 @@ def check_package_file(deb, work):
                    "/usr/share/doc/vantorel/copyright", "/usr/share/doc/vantorel/changelog.Debian.gz"):
         if needed not in files:
             raise Failure(f"the package's contents list has no {needed}:\n{listing}")
-    say("contents: program, desktop entry, metainfo, man pages, icons, the command and its "
+    say("contents: program, desktop entries, metainfo, man pages, icons, the command and its "
         "completion, copyright and changelog")
     check_lintian(deb)
 

@@ -1,0 +1,185 @@
+// The Combination and Divider pages driven through their fields on Qt's
+// offscreen platform: the answers they show (worked out by hand), the
+// refusals under their fields, Ctrl+C, names and mnemonics, and settings
+// written only when the user changes something.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTest>
+
+#include "core/code/typed_value.h"
+#include "core/messages/translation.h"
+#include "workbench/combination_page.h"
+#include "workbench/divider_page.h"
+#include "workbench/form_fields.h"
+
+namespace vantorel {
+namespace {
+
+QString SettingsFile() {
+  return QSettings(QStringLiteral("vantorel"), QStringLiteral("workbench")).fileName();
+}
+
+template <class TWidget>
+TWidget* Named(QWidget* root, const QString& name) {
+  for (TWidget* widget : root->findChildren<TWidget*>())
+    if (widget->accessibleName() == name) return widget;
+  ADD_FAILURE() << "no control named " << name.toStdString();
+  return nullptr;
+}
+
+std::vector<QStringList> Rows(const QTableWidget* table) {
+  std::vector<QStringList> rows;
+  for (int r = 0; r < table->rowCount(); ++r) {
+    QStringList row;
+    for (int c = 0; c < table->columnCount(); ++c) row << table->item(r, c)->text();
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+// The rows once the page has answered (the search runs on its own thread).
+std::vector<QStringList> AnswerRows(QTableWidget* table, std::size_t count) {
+  const bool answered =
+      QTest::qWaitFor([&] { return static_cast<std::size_t>(table->rowCount()) == count; }, 5000);
+  EXPECT_TRUE(answered) << "no answer of " << count << " rows within 5 s";
+  return Rows(table);
+}
+
+class Pages : public ::testing::Test {
+ protected:
+  void SetUp() override { QFile::remove(SettingsFile()); }
+};
+
+TEST_F(Pages, CombinationShowsTheNetworksForATypedValue) {
+  TCombinationPage page;
+  page.ShowValue(QStringLiteral("162K"));
+  // E24 from 1 to 10M: 160K is 1/81 below; 100K + 62K hits.
+  const std::vector<QStringList> expected{{"1", "160K", "160K", "-1.23%"},
+                                          {"2", "100K + 62K", "162K", "0%"}};
+  EXPECT_EQ(AnswerRows(Named<QTableWidget>(&page, "Combinations"), 2), expected);
+}
+
+TEST_F(Pages, CombinationRefusesAValueInWordsUnderItsField) {
+  TCombinationPage page;
+  page.ShowValue(QStringLiteral("4k7k"));
+  auto* const target = Named<QLineEdit>(&page, "Target");
+  const QString why = QString::fromStdString(Tr(ReadValue("4k7k").Error.c_str()));
+  ASSERT_FALSE(why.isEmpty());
+  EXPECT_EQ(target->accessibleDescription(), why);
+  bool shown = false;
+  for (const QLabel* label : page.findChildren<QLabel*>())
+    shown = shown || (label->text() == why && !label->isHidden());
+  EXPECT_TRUE(shown) << "the refusal is shown under the field";
+  QTest::qWait(100);
+  EXPECT_EQ(Named<QTableWidget>(&page, "Combinations")->rowCount(), 0);
+  page.ShowValue(QStringLiteral("4k7"));
+  EXPECT_EQ(target->accessibleDescription(), QString()) << "a good value clears the refusal";
+}
+
+TEST_F(Pages, OnceTypingPausesTheNewsIsTheBestAnswerOrTheRefusal) {
+  TCombinationPage page;
+  const auto* const announcer = page.findChild<TAnnouncer*>();
+  page.ShowValue(QStringLiteral("162K"));
+  QTest::qWait(200);
+  EXPECT_EQ(announcer->News(), QString()) << "said before typing paused";
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !announcer->News().isEmpty(); }, 5000));
+  EXPECT_EQ(announcer->News().toStdString(), "Best: 100K + 62K, 162K, deviation 0%");
+  // A refusal under another field than the target is said too.
+  Named<QLineEdit>(&page, "Without")->setText(QStringLiteral("abc"));
+  const QString why =
+      QStringLiteral("abc: ") + QString::fromStdString(Tr(ReadValue("abc").Error.c_str()));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return announcer->News() == why; }, 5000))
+      << announcer->News().toStdString();
+}
+
+TEST_F(Pages, CtrlCCopiesTheSelectedRowsWithTheirHeaders) {
+  TCombinationPage page;
+  page.ShowValue(QStringLiteral("162K"));
+  auto* const table = Named<QTableWidget>(&page, "Combinations");
+  AnswerRows(table, 2);
+  table->selectRow(1);
+  QTest::keySequence(table, QKeySequence::Copy);
+  EXPECT_EQ(QApplication::clipboard()->text().toStdString(),
+            "Parts\tNetwork\tValue\tDeviation\n2\t100K + 62K\t162K\t0%\n");
+}
+
+TEST_F(Pages, DividerShowsTheDividersForARatio) {
+  TDividerPage page;
+  Named<QLineEdit>(&page, "Ratio R2 / (R1 + R2)")->setText(QStringLiteral("0.5"));
+  // Two equal parts halve exactly; the smallest, 1 ohm, wins the tie.
+  const std::vector<QStringList> expected{{"1", "1", "0.5", "0%", "2", "0.5"}};
+  EXPECT_EQ(AnswerRows(Named<QTableWidget>(&page, "Dividers"), 1), expected);
+}
+
+TEST_F(Pages, DividerRefusesAnOutputAboveItsInput) {
+  TDividerPage page;
+  Named<QComboBox>(&page, "Give")->setCurrentIndex(1);
+  Named<QLineEdit>(&page, "Input voltage")->setText(QStringLiteral("5"));
+  auto* const out = Named<QLineEdit>(&page, "Output voltage");
+  out->setText(QStringLiteral("6"));
+  EXPECT_EQ(out->accessibleDescription().toStdString(),
+            "A divider only lowers a voltage: give one below the input.");
+  out->setText(QStringLiteral("2.5 V"));
+  EXPECT_EQ(out->accessibleDescription(), QString());
+  // 5 V to 2.5 V is the ratio 0.5 again.
+  EXPECT_EQ(AnswerRows(Named<QTableWidget>(&page, "Dividers"), 1).at(0).at(2), "2.5 V");
+}
+
+// A control a user can reach: an input, a button or a table (not the parts
+// Qt makes inside a spin box, a combo box or a table).
+bool Reachable(QWidget* control) {
+  const bool kind = qobject_cast<QLineEdit*>(control) || qobject_cast<QComboBox*>(control) ||
+                    qobject_cast<QSpinBox*>(control) || qobject_cast<QPlainTextEdit*>(control) ||
+                    qobject_cast<QAbstractButton*>(control) || qobject_cast<QTableWidget*>(control);
+  QObject* const parent = control->parent();
+  return kind && !qobject_cast<QSpinBox*>(parent) && !qobject_cast<QComboBox*>(parent) &&
+         !qobject_cast<QAbstractItemView*>(parent) &&
+         !qobject_cast<QAbstractItemView*>(parent->parent());
+}
+
+TEST_F(Pages, EveryControlIsNamedAndEveryLabelHasItsField) {
+  TCombinationPage combination;
+  TDividerPage divider;
+  for (QWidget* page : {static_cast<QWidget*>(&combination), static_cast<QWidget*>(&divider)}) {
+    for (const QLabel* label : page->findChildren<QLabel*>()) {
+      if (label->text().contains('&')) {
+        EXPECT_NE(label->buddy(), nullptr) << label->text().toStdString();
+      }
+    }
+    for (QWidget* control : page->findChildren<QWidget*>()) {
+      if (Reachable(control)) {
+        EXPECT_FALSE(control->accessibleName().isEmpty()) << control->metaObject()->className();
+      }
+    }
+  }
+}
+
+TEST_F(Pages, SettingsAreWrittenOnlyWhenTheUserChangesSomething) {
+  {
+    TCombinationPage page;
+    page.ShowValue(QStringLiteral("162K"));
+    QTest::qWait(50);
+    EXPECT_FALSE(QFile::exists(SettingsFile())) << "nothing changed by the user yet";
+    QTest::keyClick(Named<QComboBox>(&page, "Series"), Qt::Key_Down);  // E24 to E48
+  }
+  QSettings settings(QStringLiteral("vantorel"), QStringLiteral("workbench"));
+  EXPECT_EQ(settings.value("combination/series").toString(), "E48");
+  TCombinationPage again;
+  EXPECT_EQ(Named<QComboBox>(&again, "Series")->currentText(), "E48") << "remembered";
+}
+
+}  // namespace
+}  // namespace vantorel

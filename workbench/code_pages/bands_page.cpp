@@ -1,0 +1,241 @@
+#include "workbench/code_pages/bands_page.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSplitter>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "core/code/code_words.h"
+#include "core/code/colour_names.h"
+#include "core/code/colour_table.h"
+#include "core/code/typed_value.h"
+#include "core/code/uncertain_reading.h"
+#include "core/messages/translation.h"
+#include "workbench/code_pages/band_lists.h"
+#include "workbench/code_pages/encode_section.h"
+#include "workbench/code_pages/page_kit.h"
+
+namespace vantorel {
+
+using pages::Text;
+using pages::Translated;
+
+namespace {
+
+// Bands that say little allow thousands of readings (up to the core's
+// 20000); a table of the most plausible ones stays quick to fill and read.
+constexpr std::size_t kMostShownReadings = 200;
+
+QStringList ReadingHeaders() {
+  return {Text(Tr("Rank")),    Text(Tr("Value")),
+          Text(Tr("Colours")), Text(Tr("Tolerance range")),
+          Text(Tr("Series")),  Text(Tr("Read from"))};
+}
+
+QString ColourWords(const TResistorCode& code) {
+  QStringList names;
+  for (const int row : CodeRows(code)) names << pages::ColourText(row);
+  return names.join(QLatin1Char(' '));
+}
+
+QStringList ReadingCells(std::size_t rank, const TReading& reading,
+                         const TUncertainRequest& request) {
+  const std::string low = OhmsText(reading.LowOhms), high = OhmsText(reading.HighOhms);
+  std::string range = Fill(Tr("{1} to {2}"), {low, high});
+  if (request.MeasuredOhms) {
+    const char* pattern =
+        reading.HoldsMeasured ? Marked("{1} to {2} holds {3}") : Marked("{1} to {2} misses {3}");
+    range = Fill(Tr(pattern), {low, high, OhmsText(*request.MeasuredOhms)});
+  }
+  const char* series = reading.InSeries ? Marked("in {1}, the series of {2}")
+                                        : Marked("not in {1}, the series of {2}");
+  const std::string tolerance = "± " + DecimalText(reading.TolerancePercent) + "%";
+  QString end;
+  if (request.EitherEnd)
+    end = Translated(reading.Reversed ? Marked("read from the other end")
+                                      : Marked("read from the end given"));
+  return {QString::number(rank),
+          Text(CodeText(reading.Code)),
+          ColourWords(reading.Code),
+          Text(range),
+          Text(Fill(Tr(series), {reading.Series->Name, tolerance})),
+          end};
+}
+
+QString NotesText(const TUncertainAnswer& answer) {
+  QStringList lines;
+  for (const std::string& note : answer.Notes) lines << Text(note);
+  if (!answer.TellApart.empty())
+    lines << Text(Tr("Meter readings that tell the first ones apart:"));
+  for (const TTellApart& range : answer.TellApart) {
+    lines << Text("  " + Fill(Tr("{1} to {2}: only reading {3}"),
+                              {OhmsText(range.FromOhms), OhmsText(range.ToOhms),
+                               std::to_string(range.Reading + 1)}));
+  }
+  return lines.join(QLatin1Char('\n'));
+}
+
+}  // namespace
+
+TBandsPage::TBandsPage(QWidget* parent)
+    : QWidget(parent),
+      count_(new QComboBox),
+      eitherEnd_(new QCheckBox(Text(Tr("Either end may be the &first band")))),
+      measured_(new QLineEdit),
+      bands_(new pages::TBandLists),
+      readings_(new pages::TResultsTable(ReadingHeaders(), Text(Tr("Readings of the bands")))),
+      notes_(new QLabel),
+      encode_(new pages::TEncodeSection) {
+  announcer_ = new pages::TAnnouncer(readings_, this);
+  for (int count = kFewestBands; count <= kMostBands; ++count)
+    count_->addItem(QString::number(count), count);
+  // One black band is a zero-ohm link, as the command decodes it.
+  count_->insertItem(0, Text(Tr("1, a zero-ohm link")), 1);
+  count_->setCurrentIndex(count_->findData(4));
+  measured_->setPlaceholderText(Text(Tr("optional, such as 4.68k")));
+  notes_->setWordWrap(true);
+  notes_->setTextFormat(Qt::PlainText);
+  notes_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+
+  auto* form = new QFormLayout;
+  pages::AddField(form, Marked("Number of &bands:"), count_);
+  form->addRow(QString(), eitherEnd_);
+  measuredRefusal_ = pages::AddField(form, Marked("&Meter reading:"), measured_);
+  auto* decode = new QGroupBox(Text(Tr("Colours to value")));
+  auto* decodeLayout = new QVBoxLayout(decode);
+  decodeLayout->addLayout(form);
+  decodeLayout->addWidget(
+      new QLabel(Text(Tr("Ctrl+click the colours a band may be when you are not sure of it."))));
+  decodeLayout->addWidget(bands_, 2);
+  decodeLayout->addWidget(readings_, 1);
+  decodeLayout->addWidget(notes_);
+  auto* encode = new QGroupBox(Text(Tr("Value to colours")));
+  (new QVBoxLayout(encode))->addWidget(encode_);
+  auto* split = new QSplitter(Qt::Vertical);
+  split->addWidget(decode);
+  split->addWidget(encode);
+  split->setChildrenCollapsible(false);
+  (new QVBoxLayout(this))->addWidget(split);
+
+  bands_->Changed = [this] { Update(); };
+  connect(count_, &QComboBox::currentIndexChanged, this, &TBandsPage::Rebuild);
+  connect(eitherEnd_, &QCheckBox::toggled, this, &TBandsPage::Rebuild);
+  connect(measured_, &QLineEdit::textChanged, this, &TBandsPage::Update);
+  bands_->SetBands(4, false);
+  OrderTabs();
+  // A first code to read, 4.7K: the page never opens empty.
+  const std::vector<int> first{rows::Yellow, rows::Violet, rows::Red, rows::Gold};
+  for (int band = 0; band < 4; ++band)
+    bands_->Choose(band, {first[static_cast<std::size_t>(band)]});
+  Update();
+}
+
+void TBandsPage::ShowValue(const QString& value) { encode_->ValueField()->setText(value); }
+
+void TBandsPage::Rebuild() {
+  bands_->SetBands(count_->currentData().toInt(), eitherEnd_->isChecked());
+  OrderTabs();
+  Update();
+}
+
+// The band lists are made anew with each count, last of all the page's
+// controls: Tab takes them where they stand, after the meter reading.
+void TBandsPage::OrderTabs() {
+  QWidget* before = measured_;
+  for (int band = 0; band < bands_->BandCount(); ++band) {
+    setTabOrder(before, bands_->List(band));
+    before = bands_->List(band);
+  }
+  setTabOrder(before, readings_);
+}
+
+// A sure code that is no code: the core's refusal under the band at fault.
+bool TBandsPage::ShowCertainRefusal(const std::vector<std::string>& words) {
+  const TCodeAnswer answer = DecodeColourNames(words);
+  if (answer.Error.empty()) return false;
+  int fault = -1;
+  for (std::size_t i = 0; i < words.size() && fault < 0; ++i) {
+    const auto row = ColourRowByName(words[i]);
+    const int place = static_cast<int>(i) + 1;
+    if (!row || !PrintedBandAccepts(BandKindAt(static_cast<int>(words.size()), place), *row))
+      fault = place - 1;
+  }
+  if (fault >= 0)
+    bands_->ShowBandRefusal(fault, Text(answer.Error));
+  else
+    notes_->setText(Text(answer.Error));
+  announcer_->Say(Text(answer.Error));
+  return true;
+}
+
+// The meter reading into the request; its refusal, empty when it is good.
+QString TBandsPage::ReadMeasured(TUncertainRequest& request) const {
+  if (measured_->text().trimmed().isEmpty()) return {};
+  const TValueReading reading = ReadValue(measured_->text().toStdString());
+  if (!reading.Value) return Translated(reading.Error.c_str());
+  if (*reading.Value <= TDecimal{}) return Text(Tr("A meter reading is above 0 ohms."));
+  request.MeasuredOhms = reading.Value;
+  return {};
+}
+
+void TBandsPage::Update() {
+  readings_->Clear();
+  notes_->clear();
+  bands_->ShowBandRefusal(-1, QString());
+  const std::vector<std::string> words = bands_->Words();
+  const auto unset = std::ranges::find(words, std::string());
+  if (unset != words.end()) {
+    bands_->ShowBandRefusal(static_cast<int>(unset - words.begin()),
+                            Text(Tr("Choose the colour of this band, or several if unsure.")));
+    return;
+  }
+  TUncertainRequest request;
+  request.EitherEnd = eitherEnd_->isChecked();
+  const QString refusal = ReadMeasured(request);
+  pages::ShowRefusal(measuredRefusal_, measured_, refusal);
+  if (!refusal.isEmpty()) {
+    announcer_->Say(refusal);
+    return;
+  }
+  const bool unsure =
+      request.EitherEnd || request.MeasuredOhms ||
+      std::ranges::any_of(words, [](const std::string& w) { return IsUncertainBand(w); });
+  if (!unsure && ShowCertainRefusal(words)) return;
+  if (!unsure && words.size() == 1) {  // black, as the refusal above leaves it
+    readings_->AddRow(
+        {QStringLiteral("1"), Text(kZeroOhmLinkText), pages::ColourText(rows::Black)});
+    announcer_->Say(Text(kZeroOhmLinkText));
+    return;
+  }
+  for (std::size_t i = 0; i < words.size(); ++i)
+    request.Bands.push_back(ReadBandSet(words[i], i + 1).Rows);
+  ShowReadings(ReadUncertain(request), request);
+}
+
+void TBandsPage::ShowReadings(const TUncertainAnswer& answer, const TUncertainRequest& request) {
+  if (!answer.Error.empty()) {
+    notes_->setText(Text(answer.Error));
+    announcer_->Say(notes_->text());
+    return;
+  }
+  const std::size_t shown = std::min(answer.Readings.size(), kMostShownReadings);
+  for (std::size_t i = 0; i < shown; ++i)
+    readings_->AddRow(ReadingCells(i + 1, answer.Readings[i], request));
+  QString notes = NotesText(answer);
+  if (shown < answer.Readings.size()) {
+    if (!notes.isEmpty()) notes += QLatin1Char('\n');
+    notes += Text(Fill(Tr("{1} readings in all, the first {2} shown: name more of the colours"),
+                       {std::to_string(answer.Readings.size()), std::to_string(shown)}));
+  }
+  notes_->setText(notes);
+  if (readings_->rowCount() > 0)
+    announcer_->Say(readings_->item(0, 1)->text() + QStringLiteral(", ") +
+                    readings_->item(0, 2)->text());
+}
+
+}  // namespace vantorel

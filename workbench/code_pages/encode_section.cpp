@@ -1,0 +1,127 @@
+#include "workbench/code_pages/encode_section.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "core/code/code_words.h"
+#include "core/code/colour_table.h"
+#include "core/code/typed_value.h"
+#include "core/messages/translation.h"
+#include "workbench/code_pages/page_kit.h"
+
+namespace vantorel::pages {
+
+namespace {
+
+// The band columns come after the band count's; the result after the bands.
+constexpr int kFirstBandColumn = 1;
+constexpr int kResultColumn = kFirstBandColumn + kMostBands;
+
+QStringList Headers() {
+  QStringList headers{Text(Tr("Bands"))};
+  for (int place = 1; place <= kMostBands; ++place)
+    headers << Text(Fill(Tr("Band {1}"), {std::to_string(place)}));
+  headers << Text(Tr("Value or why none"));
+  return headers;
+}
+
+// Every tolerance a printed band shows, narrowest first, each once.
+std::vector<TDecimal> PrintedTolerances() {
+  std::vector<TDecimal> tolerances;
+  for (int row = 0; row < kCodeColourRowCount; ++row)
+    if (const auto percent = PrintedTolerancePercent(row)) tolerances.push_back(*percent);
+  std::sort(tolerances.begin(), tolerances.end());
+  tolerances.erase(std::unique(tolerances.begin(), tolerances.end()), tolerances.end());
+  return tolerances;
+}
+
+std::vector<int> Tempcos() {
+  std::vector<int> tempcos;
+  for (int row = 0; row < kColourRowCount; ++row)
+    if (const auto ppm = RowTempco(row)) tempcos.push_back(*ppm);
+  std::ranges::sort(tempcos);
+  return tempcos;
+}
+
+}  // namespace
+
+TEncodeSection::TEncodeSection(QWidget* parent)
+    : QWidget(parent),
+      value_(new QLineEdit),
+      tolerance_(new QComboBox),
+      tempco_(new QComboBox),
+      results_(new TResultsTable(Headers(), Text(Tr("Bands for the value")))) {
+  announcer_ = new TAnnouncer(results_, this);
+  value_->setPlaceholderText(QStringLiteral("4k7, 162K, 0R22"));
+  tolerance_->addItem(Text(Tr("as the band count has it")));
+  for (const TDecimal& percent : PrintedTolerances())
+    tolerance_->addItem(Text("± " + DecimalText(percent) + "%"), Text(DecimalText(percent)));
+  tempco_->addItem(Text(Tr("100 ppm/K, as 6 bands have it")));
+  for (const int ppm : Tempcos()) tempco_->addItem(Text(std::to_string(ppm) + " ppm/K"), ppm);
+
+  auto* form = new QFormLayout;
+  valueRefusal_ = AddField(form, Marked("&Value:"), value_);
+  AddField(form, Marked("&Tolerance (4 to 6 bands):"), tolerance_);
+  AddField(form, Marked("Temperature &coefficient (6 bands):"), tempco_);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(form);
+  layout->addWidget(results_, 1);
+
+  connect(value_, &QLineEdit::textChanged, this, &TEncodeSection::Update);
+  connect(tolerance_, &QComboBox::currentIndexChanged, this, &TEncodeSection::Update);
+  connect(tempco_, &QComboBox::currentIndexChanged, this, &TEncodeSection::Update);
+}
+
+void TEncodeSection::Update() {
+  results_->Clear();
+  const std::string typed = value_->text().toStdString();
+  if (typed.find_first_not_of(" \t") == std::string::npos) {
+    ShowRefusal(valueRefusal_, value_, QString());
+    return;
+  }
+  const TValueReading reading = ReadValue(typed);
+  if (!reading.Value) {
+    const QString refusal = Translated(reading.Error.c_str());
+    ShowRefusal(valueRefusal_, value_, refusal);
+    announcer_->Say(refusal);
+    return;
+  }
+  ShowRefusal(valueRefusal_, value_, QString());
+  // Zero is a zero-ohm link, one black band, and no count of 3 to 6 shows it.
+  std::vector<std::optional<int>> counts{3, 4, 5, 6};
+  if (*reading.Value == TDecimal{}) counts = {std::nullopt};
+  QString best;
+  for (const std::optional<int>& count : counts) {
+    TEncodeRequest request;
+    request.Value = *reading.Value;
+    request.BandCount = count;
+    if (count && *count >= 4 && tolerance_->currentIndex() > 0)
+      request.TolerancePercent = ParseDecimal(tolerance_->currentData().toString().toStdString());
+    if (count == 6 && tempco_->currentIndex() > 0)
+      request.TempcoPpm = tempco_->currentData().toInt();
+    const TCodeAnswer answer = EncodeValue(request);
+    const std::vector<int> rows =
+        answer.Code ? CodeRows(*answer.Code) : std::vector<int>(answer.ZeroOhmLink ? 1 : 0, 0);
+    QStringList cells{QString::number(count.value_or(1))};
+    for (int place = 0; place < kMostBands; ++place)
+      cells << (place < static_cast<int>(rows.size())
+                    ? ColourText(rows[static_cast<std::size_t>(place)])
+                    : QString());
+    cells << Text(answer.Error.empty() ? AnswerText(answer) : answer.Error);
+    const int row = results_->AddRow(cells);
+    for (std::size_t place = 0; place < rows.size(); ++place)
+      results_->SetIcon(row, kFirstBandColumn + static_cast<int>(place), SwatchIcon(rows[place]));
+    if (best.isEmpty() && answer.Error.empty())
+      best = QStringList(cells.mid(kFirstBandColumn, static_cast<int>(rows.size())))
+                 .join(QLatin1Char(' ')) +
+             QStringLiteral(": ") + cells[kResultColumn];
+  }
+  announcer_->Say(best.isEmpty() ? results_->item(0, kResultColumn)->text() : best);
+}
+
+}  // namespace vantorel::pages

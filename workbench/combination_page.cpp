@@ -1,0 +1,99 @@
+#include "workbench/combination_page.h"
+
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <array>
+
+#include "core/messages/translation.h"
+#include "core/networks/network_search.h"
+#include "workbench/answer_area.h"
+#include "workbench/parts_form.h"
+#include "workbench/shown_numbers.h"
+
+namespace vantorel {
+
+namespace {
+
+// Values of networks are shown to seven significant digits.
+constexpr int kValueDigits = 7;
+
+QString PartsText(const TNetworkAnswer& answer) { return QString::number(answer.Parts); }
+QString NetworkText(const TNetworkAnswer& answer) {
+  return QString::fromStdString(Formula(answer.Network));
+}
+QString ValueText(const TNetworkAnswer& answer) {
+  return ShownOhmsValue(answer.Ohms, kValueDigits);
+}
+QString DeviationColumn(const TNetworkAnswer& answer) {
+  return ShownDeviation(answer.ExactDeviationPercent);
+}
+
+// The results' columns, in order.
+constexpr std::array<TColumn<TNetworkAnswer>, 4> kColumns{{
+    {Marked("Parts"), PartsText},
+    {Marked("Network"), NetworkText},
+    {Marked("Value"), ValueText},
+    {Marked("Deviation"), DeviationColumn},
+}};
+
+TShownAnswers Shown(const std::vector<TNetworkAnswer>& answers) {
+  TShownAnswers shown;
+  for (const TNetworkAnswer& answer : answers) {
+    QStringList row;
+    for (const TColumn<TNetworkAnswer>& column : kColumns) row << column.Text(answer);
+    shown.Rows.push_back(row);
+  }
+  shown.Summary = QString::fromStdString(Fill(
+      answers.size() == 1 ? Tr("1 answer") : Tr("{1} answers"), {std::to_string(answers.size())}));
+  if (!answers.empty()) {
+    const TNetworkAnswer& best = answers.back();  // fewest parts first: the last is nearest
+    shown.News = QString::fromStdString(Fill(Tr("Best: {1}, {2}, deviation {3}"),
+                                             {Formula(best.Network), ValueText(best).toStdString(),
+                                              DeviationColumn(best).toStdString()}));
+  }
+  return shown;
+}
+
+}  // namespace
+
+TCombinationPage::TCombinationPage(QWidget* parent) : QWidget(parent) {
+  auto* const column = new QVBoxLayout(this);
+  auto* const form = new QFormLayout;
+  column->addLayout(form);
+  m_target = AddCheckedRow(form, Qs(Tr("&Target")), MakeLineEdit(QStringLiteral("162K")));
+  m_most = new QSpinBox;
+  m_most->setRange(1, kMostNetworkParts);
+  m_most->setValue(kMostNetworkParts);
+  AddCheckedRow(form, Qs(Tr("At &most, parts")), m_most);
+  m_parts = new TPartsForm(form, QStringLiteral("combination"), this);
+  m_answers = new TAnswerArea(Headers(kColumns), Qs(Tr("Combinations")), this);
+  column->addWidget(m_answers, 1);
+
+  setFocusProxy(m_target.Field);
+  connect(static_cast<QLineEdit*>(m_target.Field), &QLineEdit::textChanged, this,
+          &TCombinationPage::Search);
+  connect(m_most, &QSpinBox::valueChanged, this, &TCombinationPage::Search);
+  connect(m_parts, &TPartsForm::Changed, this, &TCombinationPage::Search);
+}
+
+void TCombinationPage::ShowValue(const QString& value) {
+  static_cast<QLineEdit*>(m_target.Field)->setText(value);
+}
+
+void TCombinationPage::Search() {
+  const TOhmsReading target = ReadOhmsField(static_cast<QLineEdit*>(m_target.Field)->text());
+  ShowRefusal(m_target, target.Refusal);
+  const std::optional<std::vector<TDecimal>> parts = m_parts->Read();
+  if (!target.Value || !parts) {
+    m_answers->Refuse(FirstRefusal(this));
+    return;
+  }
+  m_answers->Search(
+      [parts = *parts, target = *target.Value, most = m_most->value()](const TSearchSignals&) {
+        return Shown(BestNetworks(parts, target, most));
+      });
+}
+
+}  // namespace vantorel

@@ -1,0 +1,69 @@
+#include "workbench/divider_columns.h"
+
+#include "core/messages/translation.h"
+#include "workbench/shown_numbers.h"
+
+namespace vantorel {
+
+namespace {
+
+// Resistances are shown to four significant digits, a ratio or a voltage to five.
+constexpr int kOhmsDigits = 4;
+constexpr int kOutputDigits = 5;
+
+QString TopText(const TDividerRow& row) { return QString::fromStdString(Formula(row.Answer.Top)); }
+QString BottomText(const TDividerRow& row) {
+  return QString::fromStdString(Formula(row.Answer.Bottom));
+}
+QString OutputText(const TDividerRow& row) {
+  if (!row.Vin) return ShownPlainNumber(row.Answer.Ratio, kOutputDigits);
+  return ShownPlainNumber(row.Answer.Ratio * *row.Vin, kOutputDigits) + QStringLiteral(" V");
+}
+QString DeviationText(const TDividerRow& row) {
+  return ShownDeviation(row.Answer.ExactDeviationPercent);
+}
+QString TotalText(const TDividerRow& row) { return ShownOhmsValue(row.Answer.Total, kOhmsDigits); }
+QString ImpedanceText(const TDividerRow& row) {
+  return ShownOhmsValue(row.Answer.Impedance, kOhmsDigits);
+}
+
+}  // namespace
+
+const std::array<TColumn<TDividerRow>, 6> kDividerColumns{{
+    {Marked("R1"), TopText},
+    {Marked("R2"), BottomText},
+    {Marked("Output"), OutputText},
+    {Marked("Deviation"), DeviationText},
+    {Marked("Total"), TotalText},
+    {Marked("Impedance"), ImpedanceText},
+}};
+
+TShownAnswers ShownDividers(const std::vector<TDividerAnswer>& answers,
+                            const TDividerRequest& request, const std::optional<mpq_class>& vin) {
+  TShownAnswers shown;
+  if (answers.empty()) {
+    const std::string load = OhmsText(request.LoadOhms);
+    shown.Summary = QString::fromStdString(
+        Fill(request.Load == TDividerLoad::Total
+                 ? Tr("No divider of these parts has a total near {1}.")
+                 : Tr("No divider of these parts has an impedance near {1}."),
+             {load}));
+    shown.News = shown.Summary;
+    return shown;
+  }
+  for (const TDividerAnswer& answer : answers) {
+    QStringList row;
+    for (const TColumn<TDividerRow>& column : kDividerColumns) row << column.Text({answer, vin});
+    shown.Rows.push_back(row);
+  }
+  shown.Summary = QString::fromStdString(Fill(
+      answers.size() == 1 ? Tr("1 answer") : Tr("{1} answers"), {std::to_string(answers.size())}));
+  const TDividerRow best{answers.back(), vin};
+  shown.News = QString::fromStdString(
+      Fill(Tr("Best: R1 {1}, R2 {2}, output {3}, deviation {4}"),
+           {TopText(best).toStdString(), BottomText(best).toStdString(),
+            OutputText(best).toStdString(), DeviationText(best).toStdString()}));
+  return shown;
+}
+
+}  // namespace vantorel

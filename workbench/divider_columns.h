@@ -1,0 +1,28 @@
+#pragma once
+// The Divider page's results: one table of columns over its answers, and
+// the rows, line and news a search's answers are shown as.
+
+#include <gmpxx.h>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "core/networks/divider_search.h"
+#include "workbench/answer_area.h"
+#include "workbench/results_table.h"
+
+namespace vantorel {
+
+// An answer with the input voltage it was asked for, if any.
+struct TDividerRow {
+  TDividerAnswer Answer;
+  std::optional<mpq_class> Vin;
+};
+
+extern const std::array<TColumn<TDividerRow>, 6> kDividerColumns;
+
+TShownAnswers ShownDividers(const std::vector<TDividerAnswer>& answers,
+                            const TDividerRequest& request, const std::optional<mpq_class>& vin);
+
+}  // namespace vantorel

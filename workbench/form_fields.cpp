@@ -1,0 +1,107 @@
+#include "workbench/form_fields.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QFormLayout>
+#include <QLineEdit>
+
+#include "core/messages/translation.h"
+
+namespace vantorel {
+
+namespace {
+
+class TAnnouncerAccessible final : public QAccessibleWidget {
+ public:
+  explicit TAnnouncerAccessible(TAnnouncer* announcer)
+      : QAccessibleWidget(announcer, QAccessible::Notification), m_announcer(announcer) {}
+  QString text(QAccessible::Text kind) const override {
+    return kind == QAccessible::Name ? m_announcer->News() : QString();
+  }
+
+ private:
+  TAnnouncer* m_announcer;
+};
+
+// What the labels under the fields are called, to be found again.
+constexpr const char* kRefusalName = "refusal";
+
+QAccessibleInterface* AnnouncerFactory(const QString& key, QObject* object) {
+  if (key != QLatin1String(TAnnouncer::staticMetaObject.className())) return nullptr;
+  return new TAnnouncerAccessible(static_cast<TAnnouncer*>(object));
+}
+
+}  // namespace
+
+QString Qs(const char* text) { return QString::fromUtf8(text); }
+
+TCheckedField AddCheckedRow(QFormLayout* form, const QString& label, QWidget* field) {
+  if (field->accessibleName().isEmpty())
+    field->setAccessibleName(QString(label).remove(QLatin1Char('&')));
+  auto* const caption = new QLabel(label);
+  caption->setBuddy(field);
+  // The label and the field side by side in one parent, where Qt looks for
+  // the label a screen reader names the field by; the refusal a row below.
+  form->addRow(caption, field);
+  auto* const refusal = new QLabel;
+  refusal->setObjectName(QLatin1String(kRefusalName));
+  refusal->setWordWrap(true);
+  refusal->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  form->addRow(static_cast<QWidget*>(nullptr), refusal);
+  refusal->hide();
+  return {field, refusal};
+}
+
+void ShowRefusal(const TCheckedField& field, const QString& why) {
+  if (field.Refusal->text() == why) return;
+  field.Refusal->setText(why);
+  field.Refusal->setVisible(!why.isEmpty() && !field.Field->isHidden());
+  field.Refusal->setAccessibleName(why);
+  field.Field->setAccessibleDescription(why);
+}
+
+QString FirstRefusal(const QWidget* page) {
+  for (const QLabel* label : page->findChildren<QLabel*>(QLatin1String(kRefusalName)))
+    if (!label->isHidden() && !label->text().isEmpty()) return label->text();
+  return {};
+}
+
+void ShowCheckedRow(QFormLayout* form, const TCheckedField& field, bool shown) {
+  form->setRowVisible(field.Field, shown);
+  field.Refusal->setVisible(shown && !field.Refusal->text().isEmpty());
+}
+
+QLineEdit* MakeLineEdit(const QString& example) {
+  auto* const edit = new QLineEdit;
+  edit->setPlaceholderText(example);
+  return edit;
+}
+
+TAnnouncer::TAnnouncer(QWidget* parent) : QWidget(parent) {
+  static const bool installed = [] {
+    QAccessible::installFactory(AnnouncerFactory);
+    return true;
+  }();
+  (void)installed;
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setFocusPolicy(Qt::NoFocus);
+  setGeometry(0, 0, 1, 1);
+}
+
+void TAnnouncer::Announce(const QString& news) {
+  if (!QAccessible::isActive()) {
+    m_news = news;
+    return;
+  }
+  if (!m_news.isEmpty()) {  // so that the same news again shows anew
+    QAccessibleEvent hidden(this, QAccessible::ObjectHide);
+    QAccessible::updateAccessibility(&hidden);
+  }
+  m_news = news;
+  QAccessibleEvent named(this, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&named);
+  QAccessibleEvent shown(this, QAccessible::ObjectShow);
+  QAccessible::updateAccessibility(&shown);
+}
+
+}  // namespace vantorel

@@ -1,0 +1,57 @@
+#pragma once
+// What every page's form is made of: a field with its label (a mnemonic,
+// the buddy set) and, right under it, the field's refusal in words, empty
+// and hidden while the input is good and also the field's accessible
+// description; the page's announcer, which says a new best answer once.
+
+#include <QLabel>
+#include <QString>
+#include <QWidget>
+
+class QFormLayout;
+class QLineEdit;
+
+namespace vantorel {
+
+// A field and the label under it that tells why its input is refused.
+struct TCheckedField {
+  QWidget* Field = nullptr;
+  QLabel* Refusal = nullptr;
+};
+
+// Adds a row to `form`: `label` (with its & mnemonic) for `field`, the
+// refusal label under the field; the field is named for screen readers
+// after its label, unless it has a name.
+TCheckedField AddCheckedRow(QFormLayout* form, const QString& label, QWidget* field);
+
+// Says why the field's input is refused, or nothing for "".
+void ShowRefusal(const TCheckedField& field, const QString& why);
+
+// The first refusal shown under a field of `page`, in the form's order; "" if none.
+QString FirstRefusal(const QWidget* page);
+
+// Shows or hides the field's row, and its refusal's with it.
+void ShowCheckedRow(QFormLayout* form, const TCheckedField& field, bool shown);
+
+// A line edit with an example as its placeholder.
+QLineEdit* MakeLineEdit(const QString& example);
+
+// A text as Qt takes it: Qs(Tr("Target")).
+QString Qs(const char* text);
+
+// Says a new best answer once, to screen readers: an invisible element of
+// the notification role whose name is the news, shown anew for each news
+// (Orca 43 speaks a notification when it shows; Qt 6.4 has no announcement
+// event).
+class TAnnouncer final : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TAnnouncer(QWidget* parent = nullptr);
+  void Announce(const QString& news);
+  QString News() const { return m_news; }
+
+ private:
+  QString m_news;
+};
+
+}  // namespace vantorel

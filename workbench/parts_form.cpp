@@ -1,0 +1,224 @@
+#include "workbench/parts_form.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSettings>
+
+#include "core/code/e_series.h"
+#include "core/code/typed_value.h"
+#include "core/messages/shown_text.h"
+#include "core/messages/translation.h"
+#include "core/networks/part_supply.h"
+
+namespace vantorel {
+
+namespace {
+
+enum TSource { kFromSeries, kFromStock };
+
+QSettings Settings() { return QSettings(QStringLiteral("vantorel"), QStringLiteral("workbench")); }
+
+// The values of a field of several, split at spaces, commas and semicolons.
+QStringList ValuesOf(const QString& text) {
+  static const QRegularExpression gaps(QStringLiteral("[\\s,;]+"));
+  return text.split(gaps, Qt::SkipEmptyParts);
+}
+
+// A stock list within the limits of core/networks/part_supply.h, or why not.
+QString StockLimitRefusal(const QString& text) {
+  const QStringList lines = text.split(QLatin1Char('\n'));
+  if (static_cast<std::size_t>(lines.size()) > kMostStockLines)
+    return QString::fromStdString(
+        Fill(Tr("the stock list is longer than {1} lines"), {std::to_string(kMostStockLines)}));
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    if (static_cast<std::size_t>(lines[i].toUtf8().size()) > kMostStockLineCharacters)
+      return QString::fromStdString(
+          Fill(Tr("stock line {1} is longer than {2} characters"),
+               {std::to_string(i + 1), std::to_string(kMostStockLineCharacters)}));
+  }
+  return {};
+}
+
+}  // namespace
+
+TOhmsReading ReadOhmsField(const QString& text) {
+  if (text.trimmed().isEmpty()) return {};
+  const TValueReading reading = ReadValue(text.toStdString());
+  if (!reading.Value) return {std::nullopt, Qs(Tr(reading.Error.c_str()))};
+  if (*reading.Value <= TDecimal{})
+    return {std::nullopt,
+            QString::fromStdString(Fill(Tr("{1} ohms is no resistance; give a value above 0."),
+                                        {OhmsText(*reading.Value)}))};
+  return {reading.Value, {}};
+}
+
+TPartsForm::TPartsForm(QFormLayout* form, const QString& settingsGroup, QWidget* page)
+    : QObject(page), m_form(form), m_group(settingsGroup), m_page(page) {
+  const QSettings settings = Settings();
+  AddSeriesRows(settings);
+  AddStockRows(settings);
+  m_excluded = AddCheckedRow(form, Qs(Tr("&Without")), MakeLineEdit(QStringLiteral("10K 22K")));
+  ShowSource();
+  ConnectInputs();
+}
+
+void TPartsForm::AddSeriesRows(const QSettings& settings) {
+  QFormLayout* const form = m_form;
+  m_source = new QComboBox;
+  m_source->addItems({Qs(Tr("An E-series")), Qs(Tr("A stock list"))});
+  m_source->setCurrentIndex(
+      settings.value(m_group + QStringLiteral("/source")).toInt() == kFromStock ? kFromStock
+                                                                                : kFromSeries);
+  AddCheckedRow(form, Qs(Tr("&Parts from")), m_source);
+
+  m_series = new QComboBox;
+  for (const TESeries& series : AllESeries())
+    m_series->addItem(
+        QString::fromUtf8(series.Name.data(), static_cast<qsizetype>(series.Name.size())));
+  const int remembered =
+      m_series->findText(settings.value(m_group + QStringLiteral("/series")).toString());
+  m_series->setCurrentIndex(remembered >= 0 ? remembered
+                                            : m_series->findText(QStringLiteral("E24")));
+  AddCheckedRow(form, Qs(Tr("Se&ries")), m_series);
+  m_lowest = AddCheckedRow(form, Qs(Tr("&Lowest")), MakeLineEdit(QStringLiteral("1")));
+  m_highest = AddCheckedRow(form, Qs(Tr("&Highest")), MakeLineEdit(QStringLiteral("10M")));
+  static_cast<QLineEdit*>(m_lowest.Field)->setText(QStringLiteral("1"));
+  static_cast<QLineEdit*>(m_highest.Field)->setText(QStringLiteral("10M"));
+}
+
+void TPartsForm::AddStockRows(const QSettings& settings) {
+  m_stock = new QPlainTextEdit;
+  m_stock->setPlaceholderText(Qs(Tr("One value per line, # starts a comment")));
+  m_stock->setTabChangesFocus(true);
+  m_stock->setPlainText(settings.value(m_group + QStringLiteral("/stock")).toString());
+  m_stockField = AddCheckedRow(m_form, Qs(Tr("Stoc&k list")), m_stock);
+  m_open = new QPushButton(Qs(Tr("&Open...")));
+  m_open->setAccessibleName(Qs(Tr("Open a stock list")));
+  m_form->addRow(QString(), m_open);
+}
+
+void TPartsForm::ConnectInputs() {
+  connect(m_source, &QComboBox::activated, this, [this](int index) {
+    Remember(QStringLiteral("source"), QString::number(index));
+    ShowSource();
+    emit Changed();
+  });
+  connect(m_series, &QComboBox::activated, this, [this] {
+    Remember(QStringLiteral("series"), m_series->currentText());
+    emit Changed();
+  });
+  for (const TCheckedField& field : {m_lowest, m_highest, m_excluded})
+    connect(static_cast<QLineEdit*>(field.Field), &QLineEdit::textChanged, this,
+            &TPartsForm::Changed);
+  // Typed, pasted or opened: each is the user's change of the list.
+  connect(m_stock, &QPlainTextEdit::textChanged, this, [this] {
+    Remember(QStringLiteral("stock"), m_stock->toPlainText());
+    emit Changed();
+  });
+  connect(m_open, &QPushButton::clicked, this, &TPartsForm::OpenStockFile);
+}
+
+void TPartsForm::Remember(const QString& key, const QString& value) {
+  QSettings settings = Settings();
+  settings.setValue(m_group + QLatin1Char('/') + key, value);
+}
+
+void TPartsForm::ShowSource() {
+  const bool series = m_source->currentIndex() == kFromSeries;
+  m_form->setRowVisible(m_series, series);
+  ShowCheckedRow(m_form, m_lowest, series);
+  ShowCheckedRow(m_form, m_highest, series);
+  ShowCheckedRow(m_form, m_stockField, !series);
+  m_form->setRowVisible(m_open, !series);
+}
+
+void TPartsForm::OpenStockFile() {
+  const QString name = QFileDialog::getOpenFileName(m_page, Qs(Tr("Open a stock list")));
+  if (name.isEmpty()) return;
+  QFile file(name);
+  // A list within the limits is below this; a larger file is refused whole.
+  constexpr qint64 kMostBytes =
+      static_cast<qint64>(kMostStockLines) * static_cast<qint64>(kMostStockLineCharacters + 1);
+  const std::string shown = ShownWord(name.toStdString());
+  if (!file.open(QIODevice::ReadOnly)) {
+    ShowRefusal(m_stockField, QString::fromStdString(Fill(Tr("Cannot open {1}."), {shown})));
+    return;
+  }
+  if (file.size() > kMostBytes) {
+    ShowRefusal(m_stockField, QString::fromStdString(
+                                  Fill(Tr("{1} is larger than a stock list may be."), {shown})));
+    return;
+  }
+  m_stock->setPlainText(QString::fromUtf8(file.readAll()));
+}
+
+std::optional<std::vector<TDecimal>> TPartsForm::ReadSeriesParts() {
+  const TOhmsReading low = ReadOhmsField(static_cast<QLineEdit*>(m_lowest.Field)->text());
+  const TOhmsReading high = ReadOhmsField(static_cast<QLineEdit*>(m_highest.Field)->text());
+  ShowRefusal(m_lowest, low.Refusal);
+  ShowRefusal(m_highest, high.Refusal);
+  if (!low.Value || !high.Value) return std::nullopt;
+  if (*high.Value < *low.Value) {
+    ShowRefusal(m_highest,
+                QString::fromStdString(Fill(Tr("{1} is below the lowest, {2}."),
+                                            {OhmsText(*high.Value), OhmsText(*low.Value)})));
+    return std::nullopt;
+  }
+  const TESeries* series = ESeriesByName(m_series->currentText().toStdString());
+  return SeriesParts(*series, *low.Value, *high.Value);
+}
+
+std::optional<std::vector<TDecimal>> TPartsForm::ReadStockParts() {
+  const QString text = m_stock->toPlainText();
+  if (text.trimmed().isEmpty()) {  // nothing typed yet: nothing to refuse
+    ShowRefusal(m_stockField, {});
+    return std::nullopt;
+  }
+  QString refusal = StockLimitRefusal(text);
+  TStockReading reading;
+  if (refusal.isEmpty()) {
+    reading = ReadStock(text.toStdString());
+    if (!reading.Error.empty()) {
+      refusal = QString::fromStdString(reading.Error);
+    } else if (reading.Parts.size() > kMostStockParts) {
+      refusal = QString::fromStdString(
+          Fill(Tr("the stock list holds {1} different values; at most {2} are searched"),
+               {std::to_string(reading.Parts.size()), std::to_string(kMostStockParts)}));
+    }
+  }
+  ShowRefusal(m_stockField, refusal);
+  if (!refusal.isEmpty()) return std::nullopt;
+  return reading.Parts;
+}
+
+std::optional<std::vector<TDecimal>> TPartsForm::Read() {
+  std::optional<std::vector<TDecimal>> parts =
+      m_source->currentIndex() == kFromSeries ? ReadSeriesParts() : ReadStockParts();
+  std::vector<TDecimal> excluded;
+  QString refusal;
+  for (const QString& word : ValuesOf(static_cast<QLineEdit*>(m_excluded.Field)->text())) {
+    const TOhmsReading value = ReadOhmsField(word);
+    if (!value.Value) {
+      refusal = word + QStringLiteral(": ") + value.Refusal;
+      break;
+    }
+    excluded.push_back(*value.Value);
+  }
+  ShowRefusal(m_excluded, refusal);
+  if (!parts || !refusal.isEmpty()) return std::nullopt;
+  parts = WithoutValues(std::move(*parts), excluded);
+  if (parts->empty()) {
+    ShowRefusal(m_excluded, Qs(Tr("No parts are left to choose from.")));
+    return std::nullopt;
+  }
+  return parts;
+}
+
+}  // namespace vantorel

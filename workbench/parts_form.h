@@ -1,0 +1,69 @@
+#pragma once
+// The parts a search may use, as both search pages ask for them: an E-series
+// over a range, or a stock list opened from a file or typed and pasted into
+// the page, less the values left out. Rows of the page's form; the series
+// and the last stock list are remembered in the user's configuration,
+// written only when the user changes them.
+
+#include <QObject>
+#include <optional>
+#include <vector>
+
+#include "core/code/decimal.h"
+#include "workbench/form_fields.h"
+
+class QComboBox;
+class QFormLayout;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QSettings;
+
+namespace vantorel {
+
+class TPartsForm final : public QObject {
+  Q_OBJECT
+ public:
+  // Adds its rows to `form`; `settingsGroup` keeps one page's choices
+  // apart from the other's.
+  TPartsForm(QFormLayout* form, const QString& settingsGroup, QWidget* page);
+
+  // The parts, ascending and never empty; none when an input is refused
+  // (each refusal shown under its field).
+  std::optional<std::vector<TDecimal>> Read();
+
+  QComboBox* Source() const { return m_source; }
+  QComboBox* Series() const { return m_series; }
+  QPlainTextEdit* Stock() const { return m_stock; }
+
+ signals:
+  void Changed();
+
+ private:
+  void AddSeriesRows(const QSettings& settings);
+  void AddStockRows(const QSettings& settings);
+  void ConnectInputs();
+  void ShowSource();
+  void OpenStockFile();
+  void Remember(const QString& key, const QString& value);
+  std::optional<std::vector<TDecimal>> ReadSeriesParts();
+  std::optional<std::vector<TDecimal>> ReadStockParts();
+
+  QFormLayout* m_form;
+  QString m_group;
+  QWidget* m_page;
+  QComboBox* m_source;
+  QComboBox* m_series;
+  TCheckedField m_lowest, m_highest, m_stockField, m_excluded;
+  QPlainTextEdit* m_stock;
+  QPushButton* m_open;
+};
+
+// A resistance typed into a field: its value, or why not in words.
+struct TOhmsReading {
+  std::optional<TDecimal> Value;
+  QString Refusal;
+};
+TOhmsReading ReadOhmsField(const QString& text);
+
+}  // namespace vantorel
