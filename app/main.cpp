@@ -16,6 +16,7 @@
 #include "core/messages/translation.h"
 #include "startup/application.h"
 #include "ui/main_form.h"
+#include "ui/workbench_door.h"
 #include "workbench/workbench.h"
 
 namespace {
@@ -46,6 +47,19 @@ std::optional<vantorel::TBenchPage> WorkbenchAsked(int argc, char* argv[]) {
   std::exit(2);
 }
 
+// The calculator's menu names the workbench's pages in its own terms, so
+// that neither side knows the other.
+vantorel::TBenchPage BenchPageOf(vantorel::TWorkbenchPage page) {
+  switch (page) {
+    case vantorel::TWorkbenchPage::Combination: return vantorel::TBenchPage::Combination;
+    case vantorel::TWorkbenchPage::Divider: return vantorel::TBenchPage::Divider;
+    case vantorel::TWorkbenchPage::Bands: return vantorel::TBenchPage::Bands;
+    case vantorel::TWorkbenchPage::Smd: return vantorel::TBenchPage::Smd;
+    case vantorel::TWorkbenchPage::Series: return vantorel::TBenchPage::Series;
+  }
+  return vantorel::TBenchPage::Combination;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -66,6 +80,10 @@ int main(int argc, char* argv[]) {
   if (workbench)
     return application.RunWindow([&workbench] { vantorel::OpenWorkbench(*workbench, ""); });
   vantorel::UsePreparedTexts(vantorel::kPreparedTexts);
+  // The workbench is made only when the menu first asks for it.
+  vantorel::SetWorkbenchDoor([](vantorel::TWorkbenchPage page, const std::string& value) {
+    vantorel::OpenWorkbench(BenchPageOf(page), value);
+  });
   application.CreateForm(vantorel::fmRes);
   return application.Run();
 }
