@@ -76,6 +76,10 @@ void ShowCheckedRow(QFormLayout* form, const TCheckedField& field, bool shown) {
   field.Refusal->setVisible(shown && !field.Refusal->text().isEmpty());
 }
 
+QSettings BenchSettings() {
+  return QSettings(QStringLiteral("vantorel"), QStringLiteral("workbench"));
+}
+
 QLineEdit* MakeLineEdit(const QString& example) {
   auto* const edit = new QLineEdit;
   edit->setPlaceholderText(example);

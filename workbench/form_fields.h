@@ -5,6 +5,7 @@
 // description; the page's announcer, which says a new best answer once.
 
 #include <QLabel>
+#include <QSettings>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -34,6 +35,10 @@ QString FirstRefusal(const QWidget* page);
 
 // Shows or hides the field's row, and its refusal's with it.
 void ShowCheckedRow(QFormLayout* form, const TCheckedField& field, bool shown);
+
+// The settings of every page: $XDG_CONFIG_HOME/vantorel/workbench.conf,
+// written only when the user changes something.
+QSettings BenchSettings();
 
 // A line edit with an example as its placeholder.
 QLineEdit* MakeLineEdit(const QString& example);

@@ -118,6 +118,8 @@ TBandsPage::TBandsPage(QWidget* parent)
   split->addWidget(encode);
   split->setChildrenCollapsible(false);
   (new QVBoxLayout(this))->addWidget(split);
+  // The workbench's window gives the page's first field the keys.
+  setFocusProxy(count_);
 
   bands_->Changed = [this] { Update(); };
   connect(count_, &QComboBox::currentIndexChanged, this, &TBandsPage::Rebuild);

@@ -37,8 +37,6 @@ QString DeviationText(const TDecimal& percent) {
   return Qs((percent > TDecimal{} ? "+" : "") + DecimalText(percent) + "%");
 }
 
-QSettings Settings() { return QSettings(QStringLiteral("vantorel"), QStringLiteral("workbench")); }
-
 }  // namespace
 
 TSeriesPage::TSeriesPage(QWidget* parent)
@@ -57,7 +55,7 @@ TSeriesPage::TSeriesPage(QWidget* parent)
     const std::string from = OhmsText({1, power}), to = OhmsText({1, power + 1});
     decade_->addItem(Qs(Fill(Tr("{1} to {2}"), {from, to})), power);
   }
-  const QSettings settings = Settings();
+  const QSettings settings = BenchSettings();
   series_->setCurrentText(
       settings.value(QStringLiteral("series/name"), QStringLiteral("E24")).toString());
   decade_->setCurrentIndex(
@@ -72,6 +70,7 @@ TSeriesPage::TSeriesPage(QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(Section(Marked("A value in every series"), valueForm, membership_), 1);
   layout->addWidget(Section(Marked("The values of a series"), listForm, values_), 1);
+  setFocusProxy(value_);
   connect(value_, &QLineEdit::textChanged, this, &TSeriesPage::ShowMembership);
   connect(series_, &QComboBox::currentIndexChanged, this, &TSeriesPage::Remember);
   connect(decade_, &QComboBox::currentIndexChanged, this, &TSeriesPage::Remember);
@@ -125,7 +124,7 @@ void TSeriesPage::ShowDecade() {
 // Written only when the user changes the series or the decade.
 void TSeriesPage::Remember() {
   ShowDecade();
-  QSettings settings = Settings();
+  QSettings settings = BenchSettings();
   settings.setValue(QStringLiteral("series/name"), series_->currentText());
   settings.setValue(QStringLiteral("series/decade"), decade_->currentData().toInt());
 }

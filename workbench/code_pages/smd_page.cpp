@@ -51,6 +51,7 @@ TSmdPage::TSmdPage(QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(Section(Marked("Marking to value"), markingForm, readings_), 1);
   layout->addWidget(Section(Marked("Value to markings"), valueForm, markings_), 1);
+  setFocusProxy(marking_);
   connect(marking_, &QLineEdit::textChanged, this, &TSmdPage::ReadMarking);
   connect(value_, &QLineEdit::textChanged, this, &TSmdPage::MarkValue);
 }

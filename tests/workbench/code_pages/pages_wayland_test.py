@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """The Bands page on Wayland: weston's headless backend and no X server.
-page_host shows the page with 162K passed on; its table is read through
+`vantorel --workbench=bands 162K` shows the Bands page with 162K passed on; its table is read through
 AT-SPI and compared with vantorel-code's; then 4k7 is typed as real Wayland
 key events (weston_keys.so, the calculator's Wayland test's weston module)
 and the table follows; a weston screenshot shows the swatches without a
@@ -9,7 +9,7 @@ blurred pixel.
 Run on a private session bus, as ctest does:
 
     dbus-run-session -- /usr/bin/python3 pages_wayland_test.py \\
-        --host build/dev/tests/workbench/code_pages/page_host --code build/dev/cli/vantorel-code \\
+        --vantorel build/dev/app/vantorel --code build/dev/cli/vantorel-code \\
         --e2e tests/e2e --weston-keys build/dev/tests/e2e/weston_keys.so --out /tmp/wayland
 """
 
@@ -23,7 +23,7 @@ import sys
 import tempfile
 
 parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-parser.add_argument("--host", required=True)
+parser.add_argument("--vantorel", required=True)
 parser.add_argument("--code", required=True)
 parser.add_argument("--e2e", required=True)
 parser.add_argument("--weston-keys", required=True)
@@ -114,12 +114,12 @@ def check(env):
     shots = tempfile.mkdtemp(prefix="pages-wayland-shots-")
     try:
         program = subprocess.Popen(
-            [ARGS.host, "bands", "162K"],
+            [ARGS.vantorel, "--workbench=bands", "162K"],
             env=dict(env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                      XDG_CONFIG_HOME=tempfile.mkdtemp(prefix="pages-config-")),
             stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
         frame = wait_for("the page's window on the accessibility bus",
-                         lambda: program.poll() is None and frame_named("page_host bands"), timeout=30)
+                         lambda: program.poll() is None and frame_named("Vantorel workbench"), timeout=30)
         table = find(frame, "table", "Bands for the value")
         if table is None:
             raise Failure("no table named 'Bands for the value'")
