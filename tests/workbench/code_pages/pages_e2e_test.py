@@ -44,6 +44,7 @@ import pyatspi  # noqa: E402
 from a11y_test import (Failure, children, display_and_bus_missing, expect, pump, say,  # noqa: E402
                        stop_and_show, wait_for)
 from e2e_window import Image  # noqa: E402
+from workbench_a11y import find, find_named_frame  # noqa: E402
 
 PM = "\u00b1"
 
@@ -64,7 +65,7 @@ def start(page, value=None, scale=None, language=None):
                                env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
     PROGRAMS.append(program)
     title = TITLES.get(language, TITLES[None])
-    frame = wait_for(f"the {page} page's window on the accessibility bus", lambda: find_frame(title))
+    frame = wait_for(f"the {page} page's window on the accessibility bus", lambda: find_named_frame(title))
     window = wait_for(f"the {page} page's X window", lambda: x_window(title))
     xdotool("windowfocus", "--sync", window)
     pump(0.5)
@@ -101,32 +102,10 @@ def stop(program):
     stop_and_show(program)
 
 
-def find_frame(title):
-    for app in pyatspi.Registry.getDesktop(0):
-        for child in app or []:
-            if child is not None and child.name == title:
-                return child
-    return None
-
-
 def x_window(title):
     found = subprocess.run([ARGS.xdotool, "search", "--name", f"^{title}$"], capture_output=True,
                            text=True, timeout=10)
     return found.stdout.split()[0] if found.returncode == 0 and found.stdout.split() else None
-
-
-def find(node, role, name):
-    """The first node below `node` of the role and name; tables' cells are not searched."""
-    for child in children(node):
-        if child is None:
-            continue
-        if child.getRoleName() == role and child.name == name:
-            return child
-        if child.getRoleName() != "table":
-            found = find(child, role, name)
-            if found is not None:
-                return found
-    return None
 
 
 def need(node, role, name):

@@ -30,7 +30,7 @@ parser.add_argument("--weston-keys", required=True)
 parser.add_argument("--out", required=True)
 ARGS = parser.parse_args()
 sys.path.insert(0, ARGS.e2e)
-from a11y_test import children, say, stop, wait_for  # noqa: E402
+from a11y_test import say, stop, wait_for  # noqa: E402
 from e2e_window import Failure  # noqa: E402
 from wayland_test import Weston, session_environment  # noqa: E402
 
@@ -39,26 +39,15 @@ LEFT_ALT, LEFT_CTRL, KEY_A, KEY_V, KEY_K, KEY_4, KEY_7 = 56, 29, 30, 47, 37, 5, 
 BROWN = (153, 102, 51)
 
 
+# The workbench's AT-SPI helpers, imported once the session's bus is set.
 def find(node, role, name):
-    for child in children(node):
-        if child is None:
-            continue
-        if child.getRoleName() == role and child.name == name:
-            return child
-        if child.getRoleName() != "table":
-            found = find(child, role, name)
-            if found is not None:
-                return found
-    return None
+    from workbench_a11y import find as find_below
+    return find_below(node, role, name)
 
 
 def frame_named(title):
-    import pyatspi
-    for app in pyatspi.Registry.getDesktop(0):
-        for child in app or []:
-            if child is not None and child.name == title:
-                return child
-    return None
+    from workbench_a11y import find_named_frame
+    return find_named_frame(title)
 
 
 def rows(table):
