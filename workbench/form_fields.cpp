@@ -3,7 +3,9 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QVBoxLayout>
 
 #include "core/messages/translation.h"
 
@@ -69,6 +71,14 @@ QString FirstRefusal(const QWidget* page) {
   for (const QLabel* label : page->findChildren<QLabel*>(QLatin1String(kRefusalName)))
     if (!label->isHidden() && !label->text().isEmpty()) return label->text();
   return {};
+}
+
+QWidget* FormSection(const char* title, QFormLayout* form, QWidget* results) {
+  auto* const box = new QGroupBox(Qs(Tr(title)));
+  auto* const column = new QVBoxLayout(box);
+  column->addLayout(form);
+  column->addWidget(results, 1);
+  return box;
 }
 
 void ShowCheckedRow(QFormLayout* form, const TCheckedField& field, bool shown) {

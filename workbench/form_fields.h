@@ -33,6 +33,10 @@ void ShowRefusal(const TCheckedField& field, const QString& why);
 // The first refusal shown under a field of `page`, in the form's order; "" if none.
 QString FirstRefusal(const QWidget* page);
 
+// A titled box of a form over the results it asks for, the results taking
+// the height left (the SMD and E-series pages: two such boxes each).
+QWidget* FormSection(const char* title, QFormLayout* form, QWidget* results);
+
 // Shows or hides the field's row, and its refusal's with it.
 void ShowCheckedRow(QFormLayout* form, const TCheckedField& field, bool shown);
 

@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QFormLayout>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSettings>
@@ -23,14 +22,6 @@ namespace {
 // The decades offered, by the power of ten they start at: 0.1 to 1G ohms.
 constexpr int kFirstDecadePower = -1;
 constexpr int kLastDecadePower = 9;
-
-QGroupBox* Section(const char* title, QFormLayout* form, QWidget* results) {
-  auto* box = new QGroupBox(Qs(Tr(title)));
-  auto* layout = new QVBoxLayout(box);
-  layout->addLayout(form);
-  layout->addWidget(results, 1);
-  return box;
-}
 
 // The deviation with its sign, as the command writes it: "+1.05%", "0%".
 QString DeviationText(const TDecimal& percent) {
@@ -68,8 +59,8 @@ TSeriesPage::TSeriesPage(QWidget* parent)
   AddCheckedRow(listForm, Qs(Tr("&Series:")), series_);
   AddCheckedRow(listForm, Qs(Tr("&Decade:")), decade_);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(Section(Marked("A value in every series"), valueForm, membership_), 1);
-  layout->addWidget(Section(Marked("The values of a series"), listForm, values_), 1);
+  layout->addWidget(FormSection(Marked("A value in every series"), valueForm, membership_), 1);
+  layout->addWidget(FormSection(Marked("The values of a series"), listForm, values_), 1);
   setFocusProxy(value_);
   connect(value_, &QLineEdit::textChanged, this, &TSeriesPage::ShowMembership);
   connect(series_, &QComboBox::currentIndexChanged, this, &TSeriesPage::Remember);

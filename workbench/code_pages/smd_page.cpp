@@ -1,7 +1,6 @@
 #include "workbench/code_pages/smd_page.h"
 
 #include <QFormLayout>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -18,14 +17,6 @@
 namespace vantorel {
 
 namespace {
-
-QGroupBox* Section(const char* title, QFormLayout* form, QWidget* results) {
-  auto* box = new QGroupBox(Qs(Tr(title)));
-  auto* layout = new QVBoxLayout(box);
-  layout->addLayout(form);
-  layout->addWidget(results, 1);
-  return box;
-}
 
 bool Blank(const QString& text) { return text.trimmed().isEmpty(); }
 
@@ -49,8 +40,8 @@ TSmdPage::TSmdPage(QWidget* parent)
   auto* valueForm = new QFormLayout;
   valueRefusal_ = AddCheckedRow(valueForm, Qs(Tr("&Value:")), value_);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(Section(Marked("Marking to value"), markingForm, readings_), 1);
-  layout->addWidget(Section(Marked("Value to markings"), valueForm, markings_), 1);
+  layout->addWidget(FormSection(Marked("Marking to value"), markingForm, readings_), 1);
+  layout->addWidget(FormSection(Marked("Value to markings"), valueForm, markings_), 1);
   setFocusProxy(marking_);
   connect(marking_, &QLineEdit::textChanged, this, &TSmdPage::ReadMarking);
   connect(value_, &QLineEdit::textChanged, this, &TSmdPage::MarkValue);
