@@ -77,8 +77,11 @@ int main(int argc, char* argv[]) {
   application.Initialize();
   application.SetTitle("Vantorel");
   vantorel::SetApplicationIcon(vantorel::kWindowIconImages);
-  if (workbench)
-    return application.RunWindow([&workbench] { vantorel::OpenWorkbench(*workbench, ""); });
+  if (workbench) {
+    // `vantorel --workbench=bands 4k7`: the page shows the value's answers.
+    const std::string value = argc > 2 && argv[2] != nullptr ? argv[2] : "";
+    return application.RunWindow([&] { vantorel::OpenWorkbench(*workbench, value); });
+  }
   vantorel::UsePreparedTexts(vantorel::kPreparedTexts);
   // The workbench is made only when the menu first asks for it.
   vantorel::SetWorkbenchDoor([](vantorel::TWorkbenchPage page, const std::string& value) {

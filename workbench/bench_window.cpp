@@ -1,43 +1,39 @@
 #include "workbench/bench_window.h"
 
-#include <QLabel>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "core/messages/translation.h"
+#include "workbench/code_pages/bands_page.h"
+#include "workbench/code_pages/series_page.h"
+#include "workbench/code_pages/smd_page.h"
 #include "workbench/combination_page.h"
 #include "workbench/divider_page.h"
 #include "workbench/form_fields.h"
 
 namespace vantorel {
 
-namespace {
-
-// Until their pages come: a line in place of each.
-QWidget* ComingPage() {
-  auto* const label = new QLabel(QStringLiteral("(coming)"));
-  label->setAlignment(Qt::AlignCenter);
-  return label;
-}
-
-}  // namespace
-
 TBenchWindow::TBenchWindow(QWidget* parent)
     : QWidget(parent),
       m_tabs(new QTabWidget),
       m_combination(new TCombinationPage),
-      m_divider(new TDividerPage) {
+      m_divider(new TDividerPage),
+      m_bands(new TBandsPage),
+      m_smd(new TSmdPage),
+      m_series(new TSeriesPage) {
   setWindowTitle(Qs(Tr("Vantorel workbench")));
   auto* const column = new QVBoxLayout(this);
   column->addWidget(m_tabs);
-  // In the order of TBenchPage.
-  m_tabs->addTab(m_combination, Qs(Tr("&Combination")));
-  m_tabs->addTab(m_divider, Qs(Tr("&Divider")));
-  m_tabs->addTab(ComingPage(), Qs(Tr("&Bands")));
-  m_tabs->addTab(ComingPage(), Qs(Tr("&SMD")));
-  m_tabs->addTab(ComingPage(), Qs(Tr("&E-series")));
-  m_combination->setAccessibleName(Qs(Tr("Combination")));
-  m_divider->setAccessibleName(Qs(Tr("Divider")));
+  // In the order of TBenchPage; each page named as its tab, without the &.
+  const auto add = [this](QWidget* page, const char* title) {
+    m_tabs->addTab(page, Qs(Tr(title)));
+    page->setAccessibleName(Qs(Tr(title)).remove(QLatin1Char('&')));
+  };
+  add(m_combination, Marked("&Combination"));
+  add(m_divider, Marked("&Divider"));
+  add(m_bands, Marked("&Bands"));
+  add(m_smd, Marked("&SMD"));
+  add(m_series, Marked("&E-series"));
   m_tabs->setAccessibleName(Qs(Tr("Pages")));
   resize(640, 600);
 }
@@ -50,9 +46,9 @@ void TBenchWindow::ShowPage(TBenchPage page, const QString& value) {
   switch (page) {
     case TBenchPage::Combination: m_combination->ShowValue(value); break;
     case TBenchPage::Divider: m_divider->ShowValue(value); break;
-    case TBenchPage::Bands:
-    case TBenchPage::Smd:
-    case TBenchPage::Series: break;
+    case TBenchPage::Bands: m_bands->ShowValue(value); break;
+    case TBenchPage::Smd: m_smd->ShowValue(value); break;
+    case TBenchPage::Series: m_series->ShowValue(value); break;
   }
 }
 

@@ -3,7 +3,6 @@
 // E-series), each tab with its mnemonic, resizable, in the desktop's style.
 
 #include <QWidget>
-#include <array>
 
 #include "workbench/workbench.h"
 
@@ -11,8 +10,11 @@ class QTabWidget;
 
 namespace vantorel {
 
+class TBandsPage;
 class TCombinationPage;
 class TDividerPage;
+class TSeriesPage;
+class TSmdPage;
 
 class TBenchWindow final : public QWidget {
   Q_OBJECT
@@ -25,6 +27,9 @@ class TBenchWindow final : public QWidget {
   QTabWidget* m_tabs;
   TCombinationPage* m_combination;
   TDividerPage* m_divider;
+  TBandsPage* m_bands;
+  TSmdPage* m_smd;
+  TSeriesPage* m_series;
 };
 
 }  // namespace vantorel

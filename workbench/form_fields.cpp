@@ -3,7 +3,9 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QVBoxLayout>
 
 #include "core/messages/translation.h"
 
@@ -33,11 +35,14 @@ QAccessibleInterface* AnnouncerFactory(const QString& key, QObject* object) {
 
 }  // namespace
 
-QString Qs(const char* text) { return QString::fromUtf8(text); }
+QString Qs(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 TCheckedField AddCheckedRow(QFormLayout* form, const QString& label, QWidget* field) {
+  // "&Value:" names the field "Value".
   if (field->accessibleName().isEmpty())
-    field->setAccessibleName(QString(label).remove(QLatin1Char('&')));
+    field->setAccessibleName(QString(label).remove(QLatin1Char('&')).remove(QLatin1Char(':')));
   auto* const caption = new QLabel(label);
   caption->setBuddy(field);
   // The label and the field side by side in one parent, where Qt looks for
@@ -46,6 +51,8 @@ TCheckedField AddCheckedRow(QFormLayout* form, const QString& label, QWidget* fi
   auto* const refusal = new QLabel;
   refusal->setObjectName(QLatin1String(kRefusalName));
   refusal->setWordWrap(true);
+  // A refusal may quote what was typed: shown as typed, never as markup.
+  refusal->setTextFormat(Qt::PlainText);
   refusal->setTextInteractionFlags(Qt::TextSelectableByMouse);
   form->addRow(static_cast<QWidget*>(nullptr), refusal);
   refusal->hide();
@@ -66,9 +73,21 @@ QString FirstRefusal(const QWidget* page) {
   return {};
 }
 
+QWidget* FormSection(const char* title, QFormLayout* form, QWidget* results) {
+  auto* const box = new QGroupBox(Qs(Tr(title)));
+  auto* const column = new QVBoxLayout(box);
+  column->addLayout(form);
+  column->addWidget(results, 1);
+  return box;
+}
+
 void ShowCheckedRow(QFormLayout* form, const TCheckedField& field, bool shown) {
   form->setRowVisible(field.Field, shown);
   field.Refusal->setVisible(shown && !field.Refusal->text().isEmpty());
+}
+
+QSettings BenchSettings() {
+  return QSettings(QStringLiteral("vantorel"), QStringLiteral("workbench"));
 }
 
 QLineEdit* MakeLineEdit(const QString& example) {
@@ -102,6 +121,26 @@ void TAnnouncer::Announce(const QString& news) {
   QAccessible::updateAccessibility(&named);
   QAccessibleEvent shown(this, QAccessible::ObjectShow);
   QAccessible::updateAccessibility(&shown);
+}
+
+TPausedAnnouncer::TPausedAnnouncer(QWidget* results, QWidget* page)
+    : QObject(page), m_results(results), m_news(new TAnnouncer(page)) {
+  m_timer.setSingleShot(true);
+  m_timer.setInterval(kAnnounceDelayMs);
+  connect(&m_timer, &QTimer::timeout, this, &TPausedAnnouncer::SayNow);
+}
+
+void TPausedAnnouncer::Say(const QString& answer) {
+  m_answer = answer;
+  m_timer.start();
+}
+
+void TPausedAnnouncer::SayNow() {
+  if (m_answer == m_said) return;
+  m_said = m_answer;
+  ++m_timesSaid;
+  m_results->setAccessibleDescription(m_said);
+  m_news->Announce(m_said);
 }
 
 }  // namespace vantorel

@@ -23,8 +23,6 @@ namespace {
 
 enum TSource { kFromSeries, kFromStock };
 
-QSettings Settings() { return QSettings(QStringLiteral("vantorel"), QStringLiteral("workbench")); }
-
 // The values of a field of several, split at spaces, commas and semicolons.
 QStringList ValuesOf(const QString& text) {
   static const QRegularExpression gaps(QStringLiteral("[\\s,;]+"));
@@ -61,7 +59,7 @@ TOhmsReading ReadOhmsField(const QString& text) {
 
 TPartsForm::TPartsForm(QFormLayout* form, const QString& settingsGroup, QWidget* page)
     : QObject(page), m_form(form), m_group(settingsGroup), m_page(page) {
-  const QSettings settings = Settings();
+  const QSettings settings = BenchSettings();
   AddSeriesRows(settings);
   AddStockRows(settings);
   m_excluded = AddCheckedRow(form, Qs(Tr("&Without")), MakeLineEdit(QStringLiteral("10K 22K")));
@@ -126,7 +124,7 @@ void TPartsForm::ConnectInputs() {
 }
 
 void TPartsForm::Remember(const QString& key, const QString& value) {
-  QSettings settings = Settings();
+  QSettings settings = BenchSettings();
   settings.setValue(m_group + QLatin1Char('/') + key, value);
 }
 

@@ -23,12 +23,20 @@ TResultsTable::TResultsTable(const QStringList& headers, const QString& name, QW
 
 void TResultsTable::ShowRows(const std::vector<QStringList>& rows) {
   clearContents();
-  setRowCount(static_cast<int>(rows.size()));
-  for (int r = 0; r < rowCount(); ++r) {
-    const QStringList& row = rows[static_cast<std::size_t>(r)];
-    for (int c = 0; c < columnCount() && c < row.size(); ++c)
-      setItem(r, c, new QTableWidgetItem(row[c]));
-  }
+  setRowCount(0);
+  for (const QStringList& row : rows) AddRow(row);
+}
+
+int TResultsTable::AddRow(const QStringList& cells) {
+  const int row = rowCount();
+  insertRow(row);
+  for (int c = 0; c < columnCount() && c < cells.size(); ++c)
+    setItem(row, c, new QTableWidgetItem(cells[c]));
+  return row;
+}
+
+void TResultsTable::SetIcon(int row, int column, const QIcon& icon) {
+  if (QTableWidgetItem* const cell = item(row, column)) cell->setIcon(icon);
 }
 
 QString TResultsTable::CopiedText() const {

@@ -24,7 +24,12 @@ class TResultsTable final : public QTableWidget {
  public:
   TResultsTable(const QStringList& headers, const QString& name, QWidget* parent = nullptr);
 
+  // Shows these rows in place of the table's rows.
   void ShowRows(const std::vector<QStringList>& rows);
+  // Appends a row of texts; returns its index, for SetIcon.
+  int AddRow(const QStringList& cells);
+  // A picture before a cell's text: a colour's swatch.
+  void SetIcon(int row, int column, const QIcon& icon);
   // The rows Ctrl+C copies, as it copies them.
   QString CopiedText() const;
 

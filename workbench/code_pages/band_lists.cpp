@@ -10,7 +10,9 @@
 #include "core/code/colour_table.h"
 #include "core/code/resistor_code.h"
 #include "core/messages/translation.h"
-#include "workbench/code_pages/page_kit.h"
+#include "workbench/code_pages/colour_swatches.h"
+#include "workbench/form_fields.h"
+#include "workbench/results_table.h"
 
 namespace vantorel::pages {
 
@@ -35,7 +37,7 @@ TBandLists::TBandLists(QWidget* parent) : QWidget(parent) {
 QListWidget* TBandLists::MakeList(int place, int count, bool eitherEnd) {
   auto* list = new QListWidget;
   list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  auto* cannot = new QListWidgetItem(UnreadSwatchIcon(), Text(Tr("cannot read")), list);
+  auto* cannot = new QListWidgetItem(UnreadSwatchIcon(), Qs(Tr("cannot read")), list);
   cannot->setData(kRowRole, kCannotRead);
   const TBandKind kind = BandKindAt(count, place);
   for (int row = 0; row < kCodeColourRowCount; ++row) {
@@ -45,9 +47,9 @@ QListWidget* TBandLists::MakeList(int place, int count, bool eitherEnd) {
     auto* item = new QListWidgetItem(SwatchIcon(row), ColourText(row), list);
     item->setData(kRowRole, row);
   }
-  const QString kindName = Translated(std::string(BandKindName(kind)).c_str());
-  list->setAccessibleName(Text(Fill(Tr("band {1}"), {std::to_string(place)})) +
-                          QStringLiteral(", ") + kindName);
+  const QString kindName = Qs(Tr(std::string(BandKindName(kind)).c_str()));
+  list->setAccessibleName(Qs(Fill(Tr("band {1}"), {std::to_string(place)})) + QStringLiteral(", ") +
+                          kindName);
   list->setMinimumWidth(list->sizeHintForColumn(0) + 2 * list->frameWidth() + 24);
   connect(list, &QListWidget::itemSelectionChanged, this, [this] {
     if (Changed) Changed();
@@ -68,7 +70,7 @@ void TBandLists::SetBands(int count, bool eitherEnd) {
     stack->setContentsMargins(0, 0, 0, 0);
     QListWidget* list = MakeList(place, count, eitherEnd);
     // Band 1 to 6 with its number as the mnemonic: Alt+1 goes to band 1.
-    auto* label = new QLabel(Text(Fill(Tr("Band &{1}"), {std::to_string(place)})));
+    auto* label = new QLabel(Qs(Fill(Tr("Band &{1}"), {std::to_string(place)})));
     label->setBuddy(list);
     auto* refusal = new QLabel;
     refusal->setWordWrap(true);

@@ -17,13 +17,12 @@
 #include "core/code/uncertain_reading.h"
 #include "core/messages/translation.h"
 #include "workbench/code_pages/band_lists.h"
+#include "workbench/code_pages/colour_swatches.h"
 #include "workbench/code_pages/encode_section.h"
-#include "workbench/code_pages/page_kit.h"
+#include "workbench/form_fields.h"
+#include "workbench/results_table.h"
 
 namespace vantorel {
-
-using pages::Text;
-using pages::Translated;
 
 namespace {
 
@@ -32,9 +31,8 @@ namespace {
 constexpr std::size_t kMostShownReadings = 200;
 
 QStringList ReadingHeaders() {
-  return {Text(Tr("Rank")),    Text(Tr("Value")),
-          Text(Tr("Colours")), Text(Tr("Tolerance range")),
-          Text(Tr("Series")),  Text(Tr("Read from"))};
+  return {Qs(Tr("Rank")),   Qs(Tr("Value")),    Qs(Tr("Colours")), Qs(Tr("Tolerance range")),
+          Qs(Tr("Series")), Qs(Tr("Read from"))};
 }
 
 QString ColourWords(const TResistorCode& code) {
@@ -57,25 +55,24 @@ QStringList ReadingCells(std::size_t rank, const TReading& reading,
   const std::string tolerance = "± " + DecimalText(reading.TolerancePercent) + "%";
   QString end;
   if (request.EitherEnd)
-    end = Translated(reading.Reversed ? Marked("read from the other end")
-                                      : Marked("read from the end given"));
+    end = Qs(Tr(reading.Reversed ? Marked("read from the other end")
+                                 : Marked("read from the end given")));
   return {QString::number(rank),
-          Text(CodeText(reading.Code)),
+          Qs(CodeText(reading.Code)),
           ColourWords(reading.Code),
-          Text(range),
-          Text(Fill(Tr(series), {reading.Series->Name, tolerance})),
+          Qs(range),
+          Qs(Fill(Tr(series), {reading.Series->Name, tolerance})),
           end};
 }
 
 QString NotesText(const TUncertainAnswer& answer) {
   QStringList lines;
-  for (const std::string& note : answer.Notes) lines << Text(note);
-  if (!answer.TellApart.empty())
-    lines << Text(Tr("Meter readings that tell the first ones apart:"));
+  for (const std::string& note : answer.Notes) lines << Qs(note);
+  if (!answer.TellApart.empty()) lines << Qs(Tr("Meter readings that tell the first ones apart:"));
   for (const TTellApart& range : answer.TellApart) {
-    lines << Text("  " + Fill(Tr("{1} to {2}: only reading {3}"),
-                              {OhmsText(range.FromOhms), OhmsText(range.ToOhms),
-                               std::to_string(range.Reading + 1)}));
+    lines << Qs("  " + Fill(Tr("{1} to {2}: only reading {3}"),
+                            {OhmsText(range.FromOhms), OhmsText(range.ToOhms),
+                             std::to_string(range.Reading + 1)}));
   }
   return lines.join(QLatin1Char('\n'));
 }
@@ -85,42 +82,44 @@ QString NotesText(const TUncertainAnswer& answer) {
 TBandsPage::TBandsPage(QWidget* parent)
     : QWidget(parent),
       count_(new QComboBox),
-      eitherEnd_(new QCheckBox(Text(Tr("Either end may be the &first band")))),
+      eitherEnd_(new QCheckBox(Qs(Tr("Either end may be the &first band")))),
       measured_(new QLineEdit),
       bands_(new pages::TBandLists),
-      readings_(new pages::TResultsTable(ReadingHeaders(), Text(Tr("Readings of the bands")))),
+      readings_(new TResultsTable(ReadingHeaders(), Qs(Tr("Readings of the bands")))),
       notes_(new QLabel),
       encode_(new pages::TEncodeSection) {
-  announcer_ = new pages::TAnnouncer(readings_, this);
+  announcer_ = new TPausedAnnouncer(readings_, this);
   for (int count = kFewestBands; count <= kMostBands; ++count)
     count_->addItem(QString::number(count), count);
   // One black band is a zero-ohm link, as the command decodes it.
-  count_->insertItem(0, Text(Tr("1, a zero-ohm link")), 1);
+  count_->insertItem(0, Qs(Tr("1, a zero-ohm link")), 1);
   count_->setCurrentIndex(count_->findData(4));
-  measured_->setPlaceholderText(Text(Tr("optional, such as 4.68k")));
+  measured_->setPlaceholderText(Qs(Tr("optional, such as 4.68k")));
   notes_->setWordWrap(true);
   notes_->setTextFormat(Qt::PlainText);
   notes_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
   auto* form = new QFormLayout;
-  pages::AddField(form, Marked("Number of &bands:"), count_);
+  AddCheckedRow(form, Qs(Tr("Number of &bands:")), count_);
   form->addRow(QString(), eitherEnd_);
-  measuredRefusal_ = pages::AddField(form, Marked("&Meter reading:"), measured_);
-  auto* decode = new QGroupBox(Text(Tr("Colours to value")));
+  measuredRefusal_ = AddCheckedRow(form, Qs(Tr("&Meter reading:")), measured_);
+  auto* decode = new QGroupBox(Qs(Tr("Colours to value")));
   auto* decodeLayout = new QVBoxLayout(decode);
   decodeLayout->addLayout(form);
   decodeLayout->addWidget(
-      new QLabel(Text(Tr("Ctrl+click the colours a band may be when you are not sure of it."))));
+      new QLabel(Qs(Tr("Ctrl+click the colours a band may be when you are not sure of it."))));
   decodeLayout->addWidget(bands_, 2);
   decodeLayout->addWidget(readings_, 1);
   decodeLayout->addWidget(notes_);
-  auto* encode = new QGroupBox(Text(Tr("Value to colours")));
+  auto* encode = new QGroupBox(Qs(Tr("Value to colours")));
   (new QVBoxLayout(encode))->addWidget(encode_);
   auto* split = new QSplitter(Qt::Vertical);
   split->addWidget(decode);
   split->addWidget(encode);
   split->setChildrenCollapsible(false);
   (new QVBoxLayout(this))->addWidget(split);
+  // The workbench's window gives the page's first field the keys.
+  setFocusProxy(count_);
 
   bands_->Changed = [this] { Update(); };
   connect(count_, &QComboBox::currentIndexChanged, this, &TBandsPage::Rebuild);
@@ -166,10 +165,10 @@ bool TBandsPage::ShowCertainRefusal(const std::vector<std::string>& words) {
       fault = place - 1;
   }
   if (fault >= 0)
-    bands_->ShowBandRefusal(fault, Text(answer.Error));
+    bands_->ShowBandRefusal(fault, Qs(answer.Error));
   else
-    notes_->setText(Text(answer.Error));
-  announcer_->Say(Text(answer.Error));
+    notes_->setText(Qs(answer.Error));
+  announcer_->Say(Qs(answer.Error));
   return true;
 }
 
@@ -177,27 +176,27 @@ bool TBandsPage::ShowCertainRefusal(const std::vector<std::string>& words) {
 QString TBandsPage::ReadMeasured(TUncertainRequest& request) const {
   if (measured_->text().trimmed().isEmpty()) return {};
   const TValueReading reading = ReadValue(measured_->text().toStdString());
-  if (!reading.Value) return Translated(reading.Error.c_str());
-  if (*reading.Value <= TDecimal{}) return Text(Tr("A meter reading is above 0 ohms."));
+  if (!reading.Value) return Qs(Tr(reading.Error.c_str()));
+  if (*reading.Value <= TDecimal{}) return Qs(Tr("A meter reading is above 0 ohms."));
   request.MeasuredOhms = reading.Value;
   return {};
 }
 
 void TBandsPage::Update() {
-  readings_->Clear();
+  readings_->ShowRows({});
   notes_->clear();
   bands_->ShowBandRefusal(-1, QString());
   const std::vector<std::string> words = bands_->Words();
   const auto unset = std::ranges::find(words, std::string());
   if (unset != words.end()) {
     bands_->ShowBandRefusal(static_cast<int>(unset - words.begin()),
-                            Text(Tr("Choose the colour of this band, or several if unsure.")));
+                            Qs(Tr("Choose the colour of this band, or several if unsure.")));
     return;
   }
   TUncertainRequest request;
   request.EitherEnd = eitherEnd_->isChecked();
   const QString refusal = ReadMeasured(request);
-  pages::ShowRefusal(measuredRefusal_, measured_, refusal);
+  ShowRefusal(measuredRefusal_, refusal);
   if (!refusal.isEmpty()) {
     announcer_->Say(refusal);
     return;
@@ -207,9 +206,8 @@ void TBandsPage::Update() {
       std::ranges::any_of(words, [](const std::string& w) { return IsUncertainBand(w); });
   if (!unsure && ShowCertainRefusal(words)) return;
   if (!unsure && words.size() == 1) {  // black, as the refusal above leaves it
-    readings_->AddRow(
-        {QStringLiteral("1"), Text(kZeroOhmLinkText), pages::ColourText(rows::Black)});
-    announcer_->Say(Text(kZeroOhmLinkText));
+    readings_->AddRow({QStringLiteral("1"), Qs(kZeroOhmLinkText), pages::ColourText(rows::Black)});
+    announcer_->Say(Qs(kZeroOhmLinkText));
     return;
   }
   for (std::size_t i = 0; i < words.size(); ++i)
@@ -219,7 +217,7 @@ void TBandsPage::Update() {
 
 void TBandsPage::ShowReadings(const TUncertainAnswer& answer, const TUncertainRequest& request) {
   if (!answer.Error.empty()) {
-    notes_->setText(Text(answer.Error));
+    notes_->setText(Qs(answer.Error));
     announcer_->Say(notes_->text());
     return;
   }
@@ -229,8 +227,8 @@ void TBandsPage::ShowReadings(const TUncertainAnswer& answer, const TUncertainRe
   QString notes = NotesText(answer);
   if (shown < answer.Readings.size()) {
     if (!notes.isEmpty()) notes += QLatin1Char('\n');
-    notes += Text(Fill(Tr("{1} readings in all, the first {2} shown: name more of the colours"),
-                       {std::to_string(answer.Readings.size()), std::to_string(shown)}));
+    notes += Qs(Fill(Tr("{1} readings in all, the first {2} shown: name more of the colours"),
+                     {std::to_string(answer.Readings.size()), std::to_string(shown)}));
   }
   notes_->setText(notes);
   if (readings_->rowCount() > 0)

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "workbench/form_fields.h"
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -15,14 +17,14 @@ class QLineEdit;
 
 namespace vantorel {
 
+class TResultsTable;
+
 struct TUncertainAnswer;
 struct TUncertainRequest;
 
 namespace pages {
-class TAnnouncer;
 class TBandLists;
 class TEncodeSection;
-class TResultsTable;
 }  // namespace pages
 
 class TBandsPage final : public QWidget {
@@ -37,7 +39,7 @@ class TBandsPage final : public QWidget {
   QCheckBox* EitherEndField() const { return eitherEnd_; }
   QLineEdit* MeasuredField() const { return measured_; }
   pages::TBandLists* Bands() const { return bands_; }
-  pages::TResultsTable* Readings() const { return readings_; }
+  TResultsTable* Readings() const { return readings_; }
   QLabel* Notes() const { return notes_; }
   pages::TEncodeSection* Encode() const { return encode_; }
 
@@ -51,11 +53,11 @@ class TBandsPage final : public QWidget {
   QComboBox* count_;
   QCheckBox* eitherEnd_;
   QLineEdit* measured_;
-  QLabel* measuredRefusal_;
+  TCheckedField measuredRefusal_;
   pages::TBandLists* bands_;
-  pages::TResultsTable* readings_;
+  TResultsTable* readings_;
   QLabel* notes_;
-  pages::TAnnouncer* announcer_;
+  TPausedAnnouncer* announcer_;
   pages::TEncodeSection* encode_;
 };
 

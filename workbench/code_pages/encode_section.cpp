@@ -12,7 +12,9 @@
 #include "core/code/colour_table.h"
 #include "core/code/typed_value.h"
 #include "core/messages/translation.h"
-#include "workbench/code_pages/page_kit.h"
+#include "workbench/code_pages/colour_swatches.h"
+#include "workbench/form_fields.h"
+#include "workbench/results_table.h"
 
 namespace vantorel::pages {
 
@@ -23,10 +25,10 @@ constexpr int kFirstBandColumn = 1;
 constexpr int kResultColumn = kFirstBandColumn + kMostBands;
 
 QStringList Headers() {
-  QStringList headers{Text(Tr("Bands"))};
+  QStringList headers{Qs(Tr("Bands"))};
   for (int place = 1; place <= kMostBands; ++place)
-    headers << Text(Fill(Tr("Band {1}"), {std::to_string(place)}));
-  headers << Text(Tr("Value or why none"));
+    headers << Qs(Fill(Tr("Band {1}"), {std::to_string(place)}));
+  headers << Qs(Tr("Value or why none"));
   return headers;
 }
 
@@ -55,19 +57,19 @@ TEncodeSection::TEncodeSection(QWidget* parent)
       value_(new QLineEdit),
       tolerance_(new QComboBox),
       tempco_(new QComboBox),
-      results_(new TResultsTable(Headers(), Text(Tr("Bands for the value")))) {
-  announcer_ = new TAnnouncer(results_, this);
+      results_(new TResultsTable(Headers(), Qs(Tr("Bands for the value")))) {
+  announcer_ = new TPausedAnnouncer(results_, this);
   value_->setPlaceholderText(QStringLiteral("4k7, 162K, 0R22"));
-  tolerance_->addItem(Text(Tr("as the band count has it")));
+  tolerance_->addItem(Qs(Tr("as the band count has it")));
   for (const TDecimal& percent : PrintedTolerances())
-    tolerance_->addItem(Text("± " + DecimalText(percent) + "%"), Text(DecimalText(percent)));
-  tempco_->addItem(Text(Tr("100 ppm/K, as 6 bands have it")));
-  for (const int ppm : Tempcos()) tempco_->addItem(Text(std::to_string(ppm) + " ppm/K"), ppm);
+    tolerance_->addItem(Qs("± " + DecimalText(percent) + "%"), Qs(DecimalText(percent)));
+  tempco_->addItem(Qs(Tr("100 ppm/K, as 6 bands have it")));
+  for (const int ppm : Tempcos()) tempco_->addItem(Qs(std::to_string(ppm) + " ppm/K"), ppm);
 
   auto* form = new QFormLayout;
-  valueRefusal_ = AddField(form, Marked("&Value:"), value_);
-  AddField(form, Marked("&Tolerance (4 to 6 bands):"), tolerance_);
-  AddField(form, Marked("Temperature &coefficient (6 bands):"), tempco_);
+  valueRefusal_ = AddCheckedRow(form, Qs(Tr("&Value:")), value_);
+  AddCheckedRow(form, Qs(Tr("&Tolerance (4 to 6 bands):")), tolerance_);
+  AddCheckedRow(form, Qs(Tr("Temperature &coefficient (6 bands):")), tempco_);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
   layout->addWidget(results_, 1);
@@ -78,20 +80,20 @@ TEncodeSection::TEncodeSection(QWidget* parent)
 }
 
 void TEncodeSection::Update() {
-  results_->Clear();
+  results_->ShowRows({});
   const std::string typed = value_->text().toStdString();
   if (typed.find_first_not_of(" \t") == std::string::npos) {
-    ShowRefusal(valueRefusal_, value_, QString());
+    ShowRefusal(valueRefusal_, QString());
     return;
   }
   const TValueReading reading = ReadValue(typed);
   if (!reading.Value) {
-    const QString refusal = Translated(reading.Error.c_str());
-    ShowRefusal(valueRefusal_, value_, refusal);
+    const QString refusal = Qs(Tr(reading.Error.c_str()));
+    ShowRefusal(valueRefusal_, refusal);
     announcer_->Say(refusal);
     return;
   }
-  ShowRefusal(valueRefusal_, value_, QString());
+  ShowRefusal(valueRefusal_, QString());
   // Zero is a zero-ohm link, one black band, and no count of 3 to 6 shows it.
   std::vector<std::optional<int>> counts{3, 4, 5, 6};
   if (*reading.Value == TDecimal{}) counts = {std::nullopt};
@@ -112,7 +114,7 @@ void TEncodeSection::Update() {
       cells << (place < static_cast<int>(rows.size())
                     ? ColourText(rows[static_cast<std::size_t>(place)])
                     : QString());
-    cells << Text(answer.Error.empty() ? AnswerText(answer) : answer.Error);
+    cells << Qs(answer.Error.empty() ? AnswerText(answer) : answer.Error);
     const int row = results_->AddRow(cells);
     for (std::size_t place = 0; place < rows.size(); ++place)
       results_->SetIcon(row, kFirstBandColumn + static_cast<int>(place), SwatchIcon(rows[place]));

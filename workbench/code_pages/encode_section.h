@@ -5,14 +5,17 @@
 
 #include <QWidget>
 
+#include "workbench/form_fields.h"
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
 
-namespace vantorel::pages {
-
-class TAnnouncer;
+namespace vantorel {
 class TResultsTable;
+}  // namespace vantorel
+
+namespace vantorel::pages {
 
 class TEncodeSection final : public QWidget {
  public:
@@ -21,16 +24,16 @@ class TEncodeSection final : public QWidget {
   QComboBox* ToleranceField() const { return tolerance_; }
   QComboBox* TempcoField() const { return tempco_; }
   TResultsTable* Results() const { return results_; }
-  TAnnouncer* Announcer() const { return announcer_; }
+  TPausedAnnouncer* Announcer() const { return announcer_; }
 
  private:
   void Update();
   QLineEdit* value_;
   QComboBox* tolerance_;
   QComboBox* tempco_;
-  QLabel* valueRefusal_;
+  TCheckedField valueRefusal_;
   TResultsTable* results_;
-  TAnnouncer* announcer_;
+  TPausedAnnouncer* announcer_;
 };
 
 }  // namespace vantorel::pages

@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QFormLayout>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSettings>
@@ -12,12 +11,11 @@
 #include "core/code/e_series.h"
 #include "core/code/typed_value.h"
 #include "core/messages/translation.h"
-#include "workbench/code_pages/page_kit.h"
+#include "workbench/code_pages/colour_swatches.h"
+#include "workbench/form_fields.h"
+#include "workbench/results_table.h"
 
 namespace vantorel {
-
-using pages::Text;
-using pages::Translated;
 
 namespace {
 
@@ -25,20 +23,10 @@ namespace {
 constexpr int kFirstDecadePower = -1;
 constexpr int kLastDecadePower = 9;
 
-QGroupBox* Section(const char* title, QFormLayout* form, QWidget* results) {
-  auto* box = new QGroupBox(Translated(title));
-  auto* layout = new QVBoxLayout(box);
-  layout->addLayout(form);
-  layout->addWidget(results, 1);
-  return box;
-}
-
 // The deviation with its sign, as the command writes it: "+1.05%", "0%".
 QString DeviationText(const TDecimal& percent) {
-  return Text((percent > TDecimal{} ? "+" : "") + DecimalText(percent) + "%");
+  return Qs((percent > TDecimal{} ? "+" : "") + DecimalText(percent) + "%");
 }
-
-QSettings Settings() { return QSettings(QStringLiteral("vantorel"), QStringLiteral("workbench")); }
 
 }  // namespace
 
@@ -47,18 +35,18 @@ TSeriesPage::TSeriesPage(QWidget* parent)
       value_(new QLineEdit),
       series_(new QComboBox),
       decade_(new QComboBox),
-      membership_(new pages::TResultsTable({Text(Tr("Series")), Text(Tr("Holds the value")),
-                                            Text(Tr("Member")), Text(Tr("Deviation"))},
-                                           Text(Tr("The value in every series")))),
-      values_(new pages::TResultsTable({Text(Tr("Value"))}, Text(Tr("Values of the series")))) {
-  said_ = new pages::TAnnouncer(membership_, this);
+      membership_(new TResultsTable(
+          {Qs(Tr("Series")), Qs(Tr("Holds the value")), Qs(Tr("Member")), Qs(Tr("Deviation"))},
+          Qs(Tr("The value in every series")))),
+      values_(new TResultsTable({Qs(Tr("Value"))}, Qs(Tr("Values of the series")))) {
+  said_ = new TPausedAnnouncer(membership_, this);
   value_->setPlaceholderText(QStringLiteral("4k7, 162K, 0R22"));
-  for (const TESeries& series : AllESeries()) series_->addItem(Text(series.Name));
+  for (const TESeries& series : AllESeries()) series_->addItem(Qs(series.Name));
   for (int power = kFirstDecadePower; power <= kLastDecadePower; ++power) {
     const std::string from = OhmsText({1, power}), to = OhmsText({1, power + 1});
-    decade_->addItem(Text(Fill(Tr("{1} to {2}"), {from, to})), power);
+    decade_->addItem(Qs(Fill(Tr("{1} to {2}"), {from, to})), power);
   }
-  const QSettings settings = Settings();
+  const QSettings settings = BenchSettings();
   series_->setCurrentText(
       settings.value(QStringLiteral("series/name"), QStringLiteral("E24")).toString());
   decade_->setCurrentIndex(
@@ -66,13 +54,14 @@ TSeriesPage::TSeriesPage(QWidget* parent)
   if (decade_->currentIndex() < 0) decade_->setCurrentIndex(3);
 
   auto* valueForm = new QFormLayout;
-  valueRefusal_ = pages::AddField(valueForm, Marked("&Value:"), value_);
+  valueRefusal_ = AddCheckedRow(valueForm, Qs(Tr("&Value:")), value_);
   auto* listForm = new QFormLayout;
-  pages::AddField(listForm, Marked("&Series:"), series_);
-  pages::AddField(listForm, Marked("&Decade:"), decade_);
+  AddCheckedRow(listForm, Qs(Tr("&Series:")), series_);
+  AddCheckedRow(listForm, Qs(Tr("&Decade:")), decade_);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(Section(Marked("A value in every series"), valueForm, membership_), 1);
-  layout->addWidget(Section(Marked("The values of a series"), listForm, values_), 1);
+  layout->addWidget(FormSection(Marked("A value in every series"), valueForm, membership_), 1);
+  layout->addWidget(FormSection(Marked("The values of a series"), listForm, values_), 1);
+  setFocusProxy(value_);
   connect(value_, &QLineEdit::textChanged, this, &TSeriesPage::ShowMembership);
   connect(series_, &QComboBox::currentIndexChanged, this, &TSeriesPage::Remember);
   connect(decade_, &QComboBox::currentIndexChanged, this, &TSeriesPage::Remember);
@@ -82,51 +71,51 @@ TSeriesPage::TSeriesPage(QWidget* parent)
 void TSeriesPage::ShowValue(const QString& value) { value_->setText(value); }
 
 void TSeriesPage::ShowMembership() {
-  membership_->Clear();
-  pages::ShowRefusal(valueRefusal_, value_, QString());
+  membership_->ShowRows({});
+  ShowRefusal(valueRefusal_, QString());
   if (value_->text().trimmed().isEmpty()) return;
   const TValueReading reading = ReadValue(value_->text().toStdString());
   QString refusal;
   if (!reading.Value)
-    refusal = Translated(reading.Error.c_str());
+    refusal = Qs(Tr(reading.Error.c_str()));
   else if (*reading.Value <= TDecimal{})
-    refusal = Text(Fill(Tr("the E-series hold no value of {1}"), {OhmsText(*reading.Value)}));
+    refusal = Qs(Fill(Tr("the E-series hold no value of {1}"), {OhmsText(*reading.Value)}));
   if (!refusal.isEmpty()) {
-    pages::ShowRefusal(valueRefusal_, value_, refusal);
+    ShowRefusal(valueRefusal_, refusal);
     said_->Say(refusal);
     return;
   }
   QStringList said;
   for (const TESeries& series : AllESeries()) {
     if (InSeries(series, *reading.Value)) {
-      membership_->AddRow({Text(series.Name), Text(Tr("yes")), Text(OhmsText(*reading.Value)),
+      membership_->AddRow({Qs(series.Name), Qs(Tr("yes")), Qs(OhmsText(*reading.Value)),
                            DeviationText(TDecimal{})});
-      said << Text(series.Name);
+      said << Qs(series.Name);
       continue;
     }
     for (const TNearMember& member : NearestMembers(series, *reading.Value)) {
-      membership_->AddRow({Text(series.Name), Text(Tr("no")), Text(OhmsText(member.Ohms)),
+      membership_->AddRow({Qs(series.Name), Qs(Tr("no")), Qs(OhmsText(member.Ohms)),
                            DeviationText(member.DeviationPercent)});
     }
   }
   said_->Say(said.isEmpty()
-                 ? Text(Tr("in no E-series"))
-                 : Text(Fill(Tr("in {1}"), {said.join(QStringLiteral(", ")).toStdString()})));
+                 ? Qs(Tr("in no E-series"))
+                 : Qs(Fill(Tr("in {1}"), {said.join(QStringLiteral(", ")).toStdString()})));
 }
 
 void TSeriesPage::ShowDecade() {
-  values_->Clear();
+  values_->ShowRows({});
   const TESeries* series = ESeriesByName(series_->currentText().toStdString());
   if (series == nullptr) return;
   const int power = decade_->currentData().toInt();
   for (const int value : series->Values)
-    values_->AddRow({Text(OhmsText({value, power - (series->Digits - 1)}))});
+    values_->AddRow({Qs(OhmsText({value, power - (series->Digits - 1)}))});
 }
 
 // Written only when the user changes the series or the decade.
 void TSeriesPage::Remember() {
   ShowDecade();
-  QSettings settings = Settings();
+  QSettings settings = BenchSettings();
   settings.setValue(QStringLiteral("series/name"), series_->currentText());
   settings.setValue(QStringLiteral("series/decade"), decade_->currentData().toInt());
 }

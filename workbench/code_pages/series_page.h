@@ -6,16 +6,15 @@
 
 #include <QWidget>
 
+#include "workbench/form_fields.h"
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
 
 namespace vantorel {
 
-namespace pages {
-class TAnnouncer;
 class TResultsTable;
-}  // namespace pages
 
 class TSeriesPage final : public QWidget {
   Q_OBJECT
@@ -27,9 +26,9 @@ class TSeriesPage final : public QWidget {
   QLineEdit* ValueField() const { return value_; }
   QComboBox* SeriesField() const { return series_; }
   QComboBox* DecadeField() const { return decade_; }
-  pages::TResultsTable* Membership() const { return membership_; }
-  pages::TResultsTable* Values() const { return values_; }
-  pages::TAnnouncer* Announcer() const { return said_; }
+  TResultsTable* Membership() const { return membership_; }
+  TResultsTable* Values() const { return values_; }
+  TPausedAnnouncer* Announcer() const { return said_; }
 
  private:
   void ShowMembership();
@@ -38,10 +37,10 @@ class TSeriesPage final : public QWidget {
   QLineEdit* value_;
   QComboBox* series_;
   QComboBox* decade_;
-  QLabel* valueRefusal_;
-  pages::TResultsTable* membership_;
-  pages::TResultsTable* values_;
-  pages::TAnnouncer* said_;
+  TCheckedField valueRefusal_;
+  TResultsTable* membership_;
+  TResultsTable* values_;
+  TPausedAnnouncer* said_;
 };
 
 }  // namespace vantorel

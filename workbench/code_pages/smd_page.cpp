@@ -1,7 +1,6 @@
 #include "workbench/code_pages/smd_page.h"
 
 #include <QFormLayout>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -11,22 +10,13 @@
 #include "core/code/typed_value.h"
 #include "core/messages/ascii.h"
 #include "core/messages/translation.h"
-#include "workbench/code_pages/page_kit.h"
+#include "workbench/code_pages/colour_swatches.h"
+#include "workbench/form_fields.h"
+#include "workbench/results_table.h"
 
 namespace vantorel {
 
-using pages::Text;
-using pages::Translated;
-
 namespace {
-
-QGroupBox* Section(const char* title, QFormLayout* form, QWidget* results) {
-  auto* box = new QGroupBox(Translated(title));
-  auto* layout = new QVBoxLayout(box);
-  layout->addLayout(form);
-  layout->addWidget(results, 1);
-  return box;
-}
 
 bool Blank(const QString& text) { return text.trimmed().isEmpty(); }
 
@@ -36,22 +26,23 @@ TSmdPage::TSmdPage(QWidget* parent)
     : QWidget(parent),
       marking_(new QLineEdit),
       value_(new QLineEdit),
-      readings_(new pages::TResultsTable(
-          {Text(Tr("Marking")), Text(Tr("Kind")), Text(Tr("Value")), Text(Tr("How it reads"))},
-          Text(Tr("Readings of the marking")))),
-      markings_(new pages::TResultsTable({Text(Tr("Kind")), Text(Tr("Marking"))},
-                                         Text(Tr("Markings of the value")))) {
-  markingSaid_ = new pages::TAnnouncer(readings_, this);
-  valueSaid_ = new pages::TAnnouncer(markings_, this);
+      readings_(new TResultsTable(
+          {Qs(Tr("Marking")), Qs(Tr("Kind")), Qs(Tr("Value")), Qs(Tr("How it reads"))},
+          Qs(Tr("Readings of the marking")))),
+      markings_(
+          new TResultsTable({Qs(Tr("Kind")), Qs(Tr("Marking"))}, Qs(Tr("Markings of the value")))) {
+  markingSaid_ = new TPausedAnnouncer(readings_, this);
+  valueSaid_ = new TPausedAnnouncer(markings_, this);
   marking_->setPlaceholderText(QStringLiteral("472, 4R7, 4701, 01C"));
   value_->setPlaceholderText(QStringLiteral("4k7, 162K, 0R22"));
   auto* markingForm = new QFormLayout;
-  markingRefusal_ = pages::AddField(markingForm, Marked("&Marking:"), marking_);
+  markingRefusal_ = AddCheckedRow(markingForm, Qs(Tr("&Marking:")), marking_);
   auto* valueForm = new QFormLayout;
-  valueRefusal_ = pages::AddField(valueForm, Marked("&Value:"), value_);
+  valueRefusal_ = AddCheckedRow(valueForm, Qs(Tr("&Value:")), value_);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(Section(Marked("Marking to value"), markingForm, readings_), 1);
-  layout->addWidget(Section(Marked("Value to markings"), valueForm, markings_), 1);
+  layout->addWidget(FormSection(Marked("Marking to value"), markingForm, readings_), 1);
+  layout->addWidget(FormSection(Marked("Value to markings"), valueForm, markings_), 1);
+  setFocusProxy(marking_);
   connect(marking_, &QLineEdit::textChanged, this, &TSmdPage::ReadMarking);
   connect(value_, &QLineEdit::textChanged, this, &TSmdPage::MarkValue);
 }
@@ -59,58 +50,57 @@ TSmdPage::TSmdPage(QWidget* parent)
 void TSmdPage::ShowValue(const QString& value) { value_->setText(value); }
 
 void TSmdPage::ReadMarking() {
-  readings_->Clear();
-  pages::ShowRefusal(markingRefusal_, marking_, QString());
+  readings_->ShowRows({});
+  ShowRefusal(markingRefusal_, QString());
   if (Blank(marking_->text())) return;
   const std::string typed = marking_->text().toStdString();
   const TSmdReading reading = ReadSmdMarking(typed);
   if (!reading.Ohms) {
-    pages::ShowRefusal(markingRefusal_, marking_, Text(reading.Error));
-    markingSaid_->Say(Text(reading.Error));
+    ShowRefusal(markingRefusal_, Qs(reading.Error));
+    markingSaid_->Say(Qs(reading.Error));
     return;
   }
   // The marking as the command echoes it: upper case, without spaces.
   std::string marking = AsciiUpper(typed);
   std::erase_if(marking, [](char c) { return c == ' ' || c == '\t'; });
   const bool zero = reading.Kind == TSmdKind::ZeroOhm;
-  const QString value = zero ? Text(kZeroOhmLinkText) : Text(OhmsText(*reading.Ohms) + " Ohm");
-  readings_->AddRow(
-      {Text(marking), Text(SmdKindName(reading.Kind)), value, Text(reading.Explanation)});
+  const QString value = zero ? Qs(kZeroOhmLinkText) : Qs(OhmsText(*reading.Ohms) + " Ohm");
+  readings_->AddRow({Qs(marking), Qs(SmdKindName(reading.Kind)), value, Qs(reading.Explanation)});
   // 47R is EIA-96 to the reader (3.01), and 47 with R for the point.
   if (const auto other = PointReadingOfEia96(marking)) {
-    readings_->AddRow({Text(marking), Text(SmdKindName(TSmdKind::ThreeDigit)),
-                       Text(OhmsText(*other) + " Ohm"), Text(Tr("R marks the point"))});
+    readings_->AddRow({Qs(marking), Qs(SmdKindName(TSmdKind::ThreeDigit)),
+                       Qs(OhmsText(*other) + " Ohm"), Qs(Tr("R marks the point"))});
   }
   QString said = value;
   if (readings_->rowCount() > 1)
-    said = Text(
+    said = Qs(
         Fill(Tr("{1} or {2}"), {value.toStdString(), readings_->item(1, 2)->text().toStdString()}));
   markingSaid_->Say(said);
 }
 
 void TSmdPage::MarkValue() {
-  markings_->Clear();
-  pages::ShowRefusal(valueRefusal_, value_, QString());
+  markings_->ShowRows({});
+  ShowRefusal(valueRefusal_, QString());
   if (Blank(value_->text())) return;
   const TValueReading reading = ReadValue(value_->text().toStdString());
   QString refusal;
   std::vector<TSmdMarkings> found;
   if (!reading.Value) {
-    refusal = Translated(reading.Error.c_str());
+    refusal = Qs(Tr(reading.Error.c_str()));
   } else {
     found = SmdMarkingsFor(*reading.Value);
-    if (found.empty()) refusal = Text(NoSmdMarking(*reading.Value));
+    if (found.empty()) refusal = Qs(NoSmdMarking(*reading.Value));
   }
   if (!refusal.isEmpty()) {
-    pages::ShowRefusal(valueRefusal_, value_, refusal);
+    ShowRefusal(valueRefusal_, refusal);
     valueSaid_->Say(refusal);
     return;
   }
   QStringList said;
   for (const TSmdMarkings& kind : found) {
     for (const std::string& marking : kind.Markings) {
-      markings_->AddRow({Text(SmdKindName(kind.Kind)), Text(marking)});
-      said << Text(marking);
+      markings_->AddRow({Qs(SmdKindName(kind.Kind)), Qs(marking)});
+      said << Qs(marking);
     }
   }
   valueSaid_->Say(said.join(QStringLiteral(", ")));

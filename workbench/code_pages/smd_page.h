@@ -5,15 +5,14 @@
 
 #include <QWidget>
 
+#include "workbench/form_fields.h"
+
 class QLabel;
 class QLineEdit;
 
 namespace vantorel {
 
-namespace pages {
-class TAnnouncer;
 class TResultsTable;
-}  // namespace pages
 
 class TSmdPage final : public QWidget {
   Q_OBJECT
@@ -24,22 +23,22 @@ class TSmdPage final : public QWidget {
 
   QLineEdit* MarkingField() const { return marking_; }
   QLineEdit* ValueField() const { return value_; }
-  pages::TResultsTable* Readings() const { return readings_; }
-  pages::TResultsTable* Markings() const { return markings_; }
-  pages::TAnnouncer* MarkingAnnouncer() const { return markingSaid_; }
-  pages::TAnnouncer* ValueAnnouncer() const { return valueSaid_; }
+  TResultsTable* Readings() const { return readings_; }
+  TResultsTable* Markings() const { return markings_; }
+  TPausedAnnouncer* MarkingAnnouncer() const { return markingSaid_; }
+  TPausedAnnouncer* ValueAnnouncer() const { return valueSaid_; }
 
  private:
   void ReadMarking();
   void MarkValue();
   QLineEdit* marking_;
   QLineEdit* value_;
-  QLabel* markingRefusal_;
-  QLabel* valueRefusal_;
-  pages::TResultsTable* readings_;
-  pages::TResultsTable* markings_;
-  pages::TAnnouncer* markingSaid_;
-  pages::TAnnouncer* valueSaid_;
+  TCheckedField markingRefusal_;
+  TCheckedField valueRefusal_;
+  TResultsTable* readings_;
+  TResultsTable* markings_;
+  TPausedAnnouncer* markingSaid_;
+  TPausedAnnouncer* valueSaid_;
 };
 
 }  // namespace vantorel

@@ -18,8 +18,10 @@
 #include "core/code/colour_table.h"
 #include "core/code/resistor_code.h"
 #include "workbench/code_pages/band_lists.h"
+#include "workbench/code_pages/colour_swatches.h"
 #include "workbench/code_pages/encode_section.h"
-#include "workbench/code_pages/page_kit.h"
+#include "workbench/form_fields.h"
+#include "workbench/results_table.h"
 
 namespace vantorel {
 namespace {

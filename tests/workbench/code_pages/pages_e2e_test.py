@@ -1,6 +1,6 @@
 #!/usr/bin/python3
-"""The Bands, SMD and E-series pages through the real thing: page_host shows
-each page in a window on an X server, real keys (xdotool) fill its fields,
+"""The Bands, SMD and E-series pages through the real thing: `vantorel
+--workbench=PAGE` shows the workbench's window on the page on an X server, real keys (xdotool) fill its fields,
 the result tables are read back through AT-SPI (pyatspi) and compared with
 what `vantorel-code ... --json` answers for the same input. Ctrl+C is read
 back from the clipboard (xclip); the Bands page is shot at 1x and 2x and its
@@ -9,7 +9,7 @@ swatches checked for blurred edges; a German session's names are checked.
 Run under an X server and a private session bus, as ctest does:
 
     xvfb-run -a -s "-screen 0 1920x1600x24 -noreset" dbus-run-session -- \\
-        /usr/bin/python3 pages_e2e_test.py --host build/dev/tests/workbench/code_pages/page_host \\
+        /usr/bin/python3 pages_e2e_test.py --vantorel build/dev/app/vantorel \\
         --code build/dev/cli/vantorel-code --e2e tests/e2e --out /tmp/shots
 
 Exits 1 at the first wrong fact.
@@ -30,7 +30,7 @@ PROGRAMS = []
 
 def parse():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--host", required=True)
+    parser.add_argument("--vantorel", required=True)
     parser.add_argument("--code", required=True)
     parser.add_argument("--e2e", required=True, help="the folder of the end-to-end helpers")
     parser.add_argument("--out", required=True, help="folder for the screenshots")
@@ -44,6 +44,7 @@ import pyatspi  # noqa: E402
 from a11y_test import (Failure, children, display_and_bus_missing, expect, pump, say,  # noqa: E402
                        stop_and_show, wait_for)
 from e2e_window import Image  # noqa: E402
+from workbench_a11y import find, find_named_frame  # noqa: E402
 
 PM = "\u00b1"
 
@@ -60,15 +61,40 @@ def start(page, value=None, scale=None, language=None):
         env["QT_SCALE_FACTOR"] = str(scale)
     if language:
         env.update(LANGUAGE=language, LC_ALL="C.UTF-8")
-    program = subprocess.Popen([ARGS.host, page, *([value] if value else [])], env=env,
-                               stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+    program = subprocess.Popen([ARGS.vantorel, f"--workbench={page}", *([value] if value else [])],
+                               env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
     PROGRAMS.append(program)
-    title = f"page_host {page}"
-    frame = wait_for(f"the {page} page's window on the accessibility bus", lambda: find_frame(title))
+    title = TITLES.get(language, TITLES[None])
+    frame = wait_for(f"the {page} page's window on the accessibility bus", lambda: find_named_frame(title))
     window = wait_for(f"the {page} page's X window", lambda: x_window(title))
     xdotool("windowfocus", "--sync", window)
     pump(0.5)
-    return program, frame
+    # The page's own controls: the other pages have fields of the same names.
+    return program, need_page(frame, PAGE_NAMES[page].get(language, PAGE_NAMES[page][None]))
+
+
+# The window's title, and each page's accessible name, in English and German.
+TITLES = {None: "Vantorel workbench", "de": "Vantorel-Werkbank"}
+PAGE_NAMES = {"bands": {None: "Bands", "de": "Farbringe"}, "smd": {None: "SMD"},
+              "series": {None: "E-series"}}
+
+
+def need_page(frame, name):
+    """The page of that name, below the window's tabs (which carry its name too)."""
+    def look(node):
+        for child in children(node):
+            if child is None or child.getRoleName() in ("page tab", "table"):
+                continue
+            if child.name == name and child.getRoleName() != "label":
+                return child
+            found = look(child)
+            if found is not None:
+                return found
+        return None
+    page = look(frame)
+    if page is None:
+        raise Failure(f"no page named {name!r} in the workbench")
+    return page
 
 
 def stop(program):
@@ -76,32 +102,10 @@ def stop(program):
     stop_and_show(program)
 
 
-def find_frame(title):
-    for app in pyatspi.Registry.getDesktop(0):
-        for child in app or []:
-            if child is not None and child.name == title:
-                return child
-    return None
-
-
 def x_window(title):
     found = subprocess.run([ARGS.xdotool, "search", "--name", f"^{title}$"], capture_output=True,
                            text=True, timeout=10)
     return found.stdout.split()[0] if found.returncode == 0 and found.stdout.split() else None
-
-
-def find(node, role, name):
-    """The first node below `node` of the role and name; tables' cells are not searched."""
-    for child in children(node):
-        if child is None:
-            continue
-        if child.getRoleName() == role and child.name == name:
-            return child
-        if child.getRoleName() != "table":
-            found = find(child, role, name)
-            if found is not None:
-                return found
-    return None
 
 
 def need(node, role, name):

@@ -1,12 +1,12 @@
 #!/usr/bin/python3
 """The series page as a blind user hears it: Orca 43 itself reading
-page_host's window, real keys typing a value into the page's field. The
+the workbench's window on its E-series page (`vantorel --workbench=series`), real keys typing a value into the page's field. The
 page's answer must come once, after typing pauses, and not before.
 
 Run under an X server and a private session bus, as ctest does:
 
     xvfb-run -a dbus-run-session -- /usr/bin/python3 pages_orca_test.py \\
-        --host build/dev/tests/workbench/code_pages/page_host --e2e tests/e2e --out /tmp/orca
+        --vantorel build/dev/app/vantorel --e2e tests/e2e --out /tmp/orca
 """
 
 import argparse
@@ -17,7 +17,7 @@ import sys
 import time
 
 parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-parser.add_argument("--host", required=True)
+parser.add_argument("--vantorel", required=True)
 parser.add_argument("--e2e", required=True)
 parser.add_argument("--out", required=True)
 parser.add_argument("--xdotool", default="xdotool")
@@ -38,16 +38,16 @@ def main():
         print("skipped: needs an X display and a session bus (xvfb-run, dbus-run-session)")
         return 77
     os.makedirs(ARGS.out, exist_ok=True)
-    # The session starts one program without arguments: the host and its page.
+    # The session starts one program without arguments: the workbench on its page.
     launcher = os.path.join(ARGS.out, "series-page")
     with open(launcher, "w") as f:
-        f.write(f"#!/bin/sh\nexec '{ARGS.host}' series\n")
+        f.write(f"#!/bin/sh\nexec '{ARGS.vantorel}' --workbench=series\n")
     os.chmod(launcher, stat.S_IRWXU)
     session = ScreenReaderSession(launcher, ARGS.out)
     try:
         session.launch()
         window = poll("the series page's window", lambda: subprocess.run(
-            [ARGS.xdotool, "search", "--onlyvisible", "--name", "^page_host series$"],
+            [ARGS.xdotool, "search", "--onlyvisible", "--name", "^Vantorel workbench$"],
             capture_output=True, text=True, timeout=10).stdout.split(), TIMEOUT)[0]
         xdotool("windowfocus", "--sync", window)
         time.sleep(3)

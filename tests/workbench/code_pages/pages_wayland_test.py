@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """The Bands page on Wayland: weston's headless backend and no X server.
-page_host shows the page with 162K passed on; its table is read through
+`vantorel --workbench=bands 162K` shows the Bands page with 162K passed on; its table is read through
 AT-SPI and compared with vantorel-code's; then 4k7 is typed as real Wayland
 key events (weston_keys.so, the calculator's Wayland test's weston module)
 and the table follows; a weston screenshot shows the swatches without a
@@ -9,7 +9,7 @@ blurred pixel.
 Run on a private session bus, as ctest does:
 
     dbus-run-session -- /usr/bin/python3 pages_wayland_test.py \\
-        --host build/dev/tests/workbench/code_pages/page_host --code build/dev/cli/vantorel-code \\
+        --vantorel build/dev/app/vantorel --code build/dev/cli/vantorel-code \\
         --e2e tests/e2e --weston-keys build/dev/tests/e2e/weston_keys.so --out /tmp/wayland
 """
 
@@ -23,14 +23,14 @@ import sys
 import tempfile
 
 parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-parser.add_argument("--host", required=True)
+parser.add_argument("--vantorel", required=True)
 parser.add_argument("--code", required=True)
 parser.add_argument("--e2e", required=True)
 parser.add_argument("--weston-keys", required=True)
 parser.add_argument("--out", required=True)
 ARGS = parser.parse_args()
 sys.path.insert(0, ARGS.e2e)
-from a11y_test import children, say, stop, wait_for  # noqa: E402
+from a11y_test import say, stop, wait_for  # noqa: E402
 from e2e_window import Failure  # noqa: E402
 from wayland_test import Weston, session_environment  # noqa: E402
 
@@ -39,26 +39,15 @@ LEFT_ALT, LEFT_CTRL, KEY_A, KEY_V, KEY_K, KEY_4, KEY_7 = 56, 29, 30, 47, 37, 5, 
 BROWN = (153, 102, 51)
 
 
+# The workbench's AT-SPI helpers, imported once the session's bus is set.
 def find(node, role, name):
-    for child in children(node):
-        if child is None:
-            continue
-        if child.getRoleName() == role and child.name == name:
-            return child
-        if child.getRoleName() != "table":
-            found = find(child, role, name)
-            if found is not None:
-                return found
-    return None
+    from workbench_a11y import find as find_below
+    return find_below(node, role, name)
 
 
 def frame_named(title):
-    import pyatspi
-    for app in pyatspi.Registry.getDesktop(0):
-        for child in app or []:
-            if child is not None and child.name == title:
-                return child
-    return None
+    from workbench_a11y import find_named_frame
+    return find_named_frame(title)
 
 
 def rows(table):
@@ -114,12 +103,12 @@ def check(env):
     shots = tempfile.mkdtemp(prefix="pages-wayland-shots-")
     try:
         program = subprocess.Popen(
-            [ARGS.host, "bands", "162K"],
+            [ARGS.vantorel, "--workbench=bands", "162K"],
             env=dict(env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                      XDG_CONFIG_HOME=tempfile.mkdtemp(prefix="pages-config-")),
             stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
         frame = wait_for("the page's window on the accessibility bus",
-                         lambda: program.poll() is None and frame_named("page_host bands"), timeout=30)
+                         lambda: program.poll() is None and frame_named("Vantorel workbench"), timeout=30)
         table = find(frame, "table", "Bands for the value")
         if table is None:
             raise Failure("no table named 'Bands for the value'")

@@ -13,9 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "workbench/code_pages/page_kit.h"
+#include "workbench/code_pages/colour_swatches.h"
 #include "workbench/code_pages/series_page.h"
 #include "workbench/code_pages/smd_page.h"
+#include "workbench/form_fields.h"
+#include "workbench/results_table.h"
 
 namespace vantorel {
 namespace {

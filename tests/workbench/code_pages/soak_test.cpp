@@ -18,10 +18,12 @@
 
 #include "workbench/code_pages/band_lists.h"
 #include "workbench/code_pages/bands_page.h"
+#include "workbench/code_pages/colour_swatches.h"
 #include "workbench/code_pages/encode_section.h"
-#include "workbench/code_pages/page_kit.h"
 #include "workbench/code_pages/series_page.h"
 #include "workbench/code_pages/smd_page.h"
+#include "workbench/form_fields.h"
+#include "workbench/results_table.h"
 
 namespace vantorel {
 namespace {

@@ -1,8 +1,6 @@
-// What every code page shares, offscreen: Ctrl+C copies the selected rows
-// with the headers, a pause in typing says the answer once, and the colour
-// names are the user's language's.
-
-#include "workbench/code_pages/page_kit.h"
+// The workbench's kit as the code pages use it, offscreen: Ctrl+C copies
+// the rows added one by one with the headers, a pause in typing says the
+// answer once, and the colour names are the user's language's.
 
 #include <gtest/gtest.h>
 
@@ -17,14 +15,17 @@
 #include "core/messages/translation.h"
 #include "workbench/code_pages/band_lists.h"
 #include "workbench/code_pages/bands_page.h"
+#include "workbench/code_pages/colour_swatches.h"
 #include "workbench/code_pages/series_page.h"
+#include "workbench/form_fields.h"
+#include "workbench/results_table.h"
 
 namespace vantorel {
 namespace {
 
-TEST(PageKit, CopiesTheSelectedRowsWithTheHeaders) {
-  pages::TResultsTable table({QStringLiteral("Series"), QStringLiteral("Member")},
-                             QStringLiteral("results"));
+TEST(CodePagesKit, CopiesTheSelectedRowsWithTheHeaders) {
+  TResultsTable table({QStringLiteral("Series"), QStringLiteral("Member")},
+                      QStringLiteral("results"));
   table.AddRow({QStringLiteral("E3"), QStringLiteral("4.7K")});
   table.AddRow({QStringLiteral("E6"), QStringLiteral("4.7K")});
   table.AddRow({QStringLiteral("E48"), QStringLiteral("4.64K")});
@@ -37,36 +38,34 @@ TEST(PageKit, CopiesTheSelectedRowsWithTheHeaders) {
             "Series\tMember\nE3\t4.7K\nE48\t4.64K\n");
 }
 
-TEST(PageKit, SaysTheAnswerOnceWhenTypingPauses) {
+TEST(CodePagesKit, SaysTheAnswerOnceWhenTypingPauses) {
   TSeriesPage page;
-  const pages::TAnnouncer* said = page.Announcer();
+  const TPausedAnnouncer* said = page.Announcer();
   // Keys 100 ms apart, well inside the pause: nothing is said until the last.
   QTest::keyClicks(page.ValueField(), QStringLiteral("4k75"), Qt::NoModifier, 100);
   EXPECT_EQ(said->TimesSaid(), 0);
-  QTest::qWait(pages::kAnnounceDelayMs + 200);
+  QTest::qWait(kAnnounceDelayMs + 200);
   EXPECT_EQ(said->TimesSaid(), 1);
   EXPECT_EQ(page.Membership()->accessibleDescription().toStdString(), "in E96, E192");
-  EXPECT_EQ(said->News()->accessibleName().toStdString(), "in E96, E192");
-  EXPECT_FALSE(said->News()->isHidden());
+  EXPECT_EQ(said->News()->News().toStdString(), "in E96, E192");
   // A good value leaves its field without a description: it holds refusals.
   EXPECT_TRUE(page.ValueField()->accessibleDescription().isEmpty());
   // A key typed and taken back leaves the answer as it was: not said again.
   QTest::keyClick(page.ValueField(), Qt::Key_1);
   QTest::keyClick(page.ValueField(), Qt::Key_Backspace);
-  QTest::qWait(pages::kAnnounceDelayMs + 200);
+  QTest::qWait(kAnnounceDelayMs + 200);
   EXPECT_EQ(said->TimesSaid(), 1);
-  // A refusal is the field's description at once, and the news after the
-  // pause; the news of the value before is hidden at the key.
+  // A refusal is the field's description at once, and the news only after
+  // the pause.
   QTest::keyClick(page.ValueField(), Qt::Key_Period);
   EXPECT_FALSE(page.ValueField()->accessibleDescription().isEmpty());
-  EXPECT_TRUE(said->News()->isHidden());
-  EXPECT_TRUE(said->News()->accessibleName().isEmpty());
-  QTest::qWait(pages::kAnnounceDelayMs + 200);
+  EXPECT_EQ(said->TimesSaid(), 1);
+  QTest::qWait(kAnnounceDelayMs + 200);
   EXPECT_EQ(said->TimesSaid(), 2);
-  EXPECT_EQ(said->News()->accessibleName(), page.ValueField()->accessibleDescription());
+  EXPECT_EQ(said->News()->News(), page.ValueField()->accessibleDescription());
 }
 
-TEST(PageKit, NamesTheColoursInTheUsersLanguage) {
+TEST(CodePagesKit, NamesTheColoursInTheUsersLanguage) {
   const std::string locale = std::setlocale(LC_ALL, nullptr);
   setenv("LC_ALL", "C.UTF-8", 1);
   setenv("LANGUAGE", "de", 1);
