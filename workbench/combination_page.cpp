@@ -90,10 +90,10 @@ void TCombinationPage::Search() {
     m_answers->Refuse(FirstRefusal(this));
     return;
   }
-  m_answers->Search(
-      [parts = *parts, target = *target.Value, most = m_most->value()](const TSearchSignals&) {
-        return Shown(BestNetworks(parts, target, most));
-      });
+  m_answers->Search([parts = *parts, target = *target.Value,
+                     most = m_most->value()](const TSearchControl& control) {
+    return Shown(BestNetworks(parts, target, most, &control));
+  });
 }
 
 }  // namespace vantorel

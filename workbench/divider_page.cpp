@@ -137,8 +137,8 @@ void TDividerPage::Search() {
     m_answers->Refuse(FirstRefusal(this));
     return;
   }
-  m_answers->Search([parts = *parts, request = *request, vin](const TSearchSignals&) {
-    return ShownDividers(BestDividers(parts, request), request, vin);
+  m_answers->Search([parts = *parts, request = *request, vin](const TSearchControl& control) {
+    return ShownDividers(BestDividers(parts, request, &control), request, vin);
   });
 }
 
