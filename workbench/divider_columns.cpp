@@ -39,15 +39,23 @@ const std::array<TColumn<TDividerRow>, 6> kDividerColumns{{
 }};
 
 TShownAnswers ShownDividers(const std::vector<TDividerAnswer>& answers,
-                            const TDividerRequest& request, const std::optional<mpq_class>& vin) {
+                            const TDividerAsked& asked) {
+  const TDividerRequest& request = asked.Request;
+  const std::optional<mpq_class>& vin = asked.Vin;
+  // Said first, as the command's first line says it.
+  const std::string defaultTotal =
+      asked.DefaultTotal ? Fill(Tr("R1 + R2 within 10% of {1}, the default (Near for another)."),
+                                {OhmsText(kDefaultDividerTotal)}) +
+                               " "
+                         : std::string();
   TShownAnswers shown;
   if (answers.empty()) {
     const std::string load = OhmsText(request.LoadOhms);
     shown.Summary = QString::fromStdString(
-        Fill(request.Load == TDividerLoad::Total
-                 ? Tr("No divider of these parts has a total near {1}.")
-                 : Tr("No divider of these parts has an impedance near {1}."),
-             {load}));
+        defaultTotal + Fill(request.Load == TDividerLoad::Total
+                                ? Tr("No divider of these parts has a total near {1}.")
+                                : Tr("No divider of these parts has an impedance near {1}."),
+                            {load}));
     shown.News = shown.Summary;
     return shown;
   }
@@ -56,8 +64,9 @@ TShownAnswers ShownDividers(const std::vector<TDividerAnswer>& answers,
     for (const TColumn<TDividerRow>& column : kDividerColumns) row << column.Text({answer, vin});
     shown.Rows.push_back(row);
   }
-  shown.Summary = QString::fromStdString(Fill(
-      answers.size() == 1 ? Tr("1 answer") : Tr("{1} answers"), {std::to_string(answers.size())}));
+  shown.Summary = QString::fromStdString(
+      defaultTotal + Fill(answers.size() == 1 ? Tr("1 answer") : Tr("{1} answers"),
+                          {std::to_string(answers.size())}));
   const TDividerRow best{answers.back(), vin};
   shown.News = QString::fromStdString(
       Fill(Tr("Best: R1 {1}, R2 {2}, output {3}, deviation {4}"),

@@ -119,9 +119,15 @@ TEST_F(Pages, CtrlCCopiesTheSelectedRowsWithTheirHeaders) {
 TEST_F(Pages, DividerShowsTheDividersForARatio) {
   TDividerPage page;
   Named<QLineEdit>(&page, "Ratio R2 / (R1 + R2)")->setText(QStringLiteral("0.5"));
-  // Two equal parts halve exactly; the smallest, 1 ohm, wins the tie.
-  const std::vector<QStringList> expected{{"1", "1", "0.5", "0%", "2", "0.5"}};
+  // With no total chosen, R1 + R2 lies within 10% of 10K (9K to 11K), as
+  // the command's default: two equal parts halve exactly, and of those in
+  // reach 4.7K is the smallest (4.3K + 4.3K is 8.6K).
+  const std::vector<QStringList> expected{{"4.7K", "4.7K", "0.5", "0%", "9.4K", "2.35K"}};
   EXPECT_EQ(AnswerRows(Named<QTableWidget>(&page, "Dividers"), 1), expected);
+  QStringList lines;
+  for (const QLabel* label : page.findChildren<QLabel*>()) lines << label->text();
+  EXPECT_TRUE(lines.contains("R1 + R2 within 10% of 10K, the default (Near for another). 1 answer"))
+      << "the default said in the summary line: " << lines.join(" | ").toStdString();
 }
 
 TEST_F(Pages, DividerRefusesAnOutputAboveItsInput) {
