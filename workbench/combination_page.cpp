@@ -29,13 +29,19 @@ QString ValueText(const TNetworkAnswer& answer) {
 QString DeviationColumn(const TNetworkAnswer& answer) {
   return ShownDeviation(answer.ExactDeviationPercent);
 }
+// The lowest and highest value at the parts' tolerance.
+QString RangeColumn(const TNetworkAnswer& answer) {
+  return ShownOhmsValue(answer.Range.Low, kValueDigits) + QStringLiteral("..") +
+         ShownOhmsValue(answer.Range.High, kValueDigits);
+}
 
 // The results' columns, in order.
-constexpr std::array<TColumn<TNetworkAnswer>, 4> kColumns{{
+constexpr std::array<TColumn<TNetworkAnswer>, 5> kColumns{{
     {Marked("Parts"), PartsText},
     {Marked("Network"), NetworkText},
     {Marked("Value"), ValueText},
     {Marked("Deviation"), DeviationColumn},
+    {Marked("Range"), RangeColumn},
 }};
 
 TShownAnswers Shown(const std::vector<TNetworkAnswer>& answers) {
@@ -86,13 +92,17 @@ void TCombinationPage::Search() {
   const TOhmsReading target = ReadOhmsField(static_cast<QLineEdit*>(m_target.Field)->text());
   ShowRefusal(m_target, target.Refusal);
   const std::optional<std::vector<TDecimal>> parts = m_parts->Read();
-  if (!target.Value || !parts) {
+  const std::optional<mpq_class> tolerance = m_parts->ReadTolerance();
+  if (!target.Value || !parts || !tolerance) {
     m_answers->Refuse(FirstRefusal(this));
     return;
   }
-  m_answers->Search([parts = *parts, target = *target.Value,
-                     most = m_most->value()](const TSearchControl& control) {
-    return Shown(BestNetworks(parts, target, most, &control));
+  TNetworkRequest request;
+  request.Target = *target.Value;
+  request.MostParts = m_most->value();
+  request.Tolerance = *tolerance;
+  m_answers->Search([parts = *parts, request](const TSearchControl& control) {
+    return Shown(BestNetworks(parts, request, &control));
   });
 }
 

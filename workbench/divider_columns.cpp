@@ -22,6 +22,16 @@ QString OutputText(const TDividerRow& row) {
 QString DeviationText(const TDividerRow& row) {
   return ShownDeviation(row.Answer.ExactDeviationPercent);
 }
+// The lowest and highest ratio (or output) at the parts' tolerance.
+QString RangeText(const TDividerRow& row) {
+  const TRange& range = row.Answer.Range;
+  if (!row.Vin) {
+    return ShownPlainNumber(range.Low, kOutputDigits) + QStringLiteral("..") +
+           ShownPlainNumber(range.High, kOutputDigits);
+  }
+  return ShownPlainNumber(range.Low * *row.Vin, kOutputDigits) + QStringLiteral("..") +
+         ShownPlainNumber(range.High * *row.Vin, kOutputDigits) + QStringLiteral(" V");
+}
 QString TotalText(const TDividerRow& row) { return ShownOhmsValue(row.Answer.Total, kOhmsDigits); }
 QString ImpedanceText(const TDividerRow& row) {
   return ShownOhmsValue(row.Answer.Impedance, kOhmsDigits);
@@ -29,13 +39,14 @@ QString ImpedanceText(const TDividerRow& row) {
 
 }  // namespace
 
-const std::array<TColumn<TDividerRow>, 6> kDividerColumns{{
+const std::array<TColumn<TDividerRow>, 7> kDividerColumns{{
     {Marked("R1"), TopText},
     {Marked("R2"), BottomText},
     {Marked("Output"), OutputText},
     {Marked("Deviation"), DeviationText},
     {Marked("Total"), TotalText},
     {Marked("Impedance"), ImpedanceText},
+    {Marked("Range"), RangeText},
 }};
 
 TShownAnswers ShownDividers(const std::vector<TDividerAnswer>& answers,

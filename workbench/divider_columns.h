@@ -20,7 +20,7 @@ struct TDividerRow {
   std::optional<mpq_class> Vin;
 };
 
-extern const std::array<TColumn<TDividerRow>, 6> kDividerColumns;
+extern const std::array<TColumn<TDividerRow>, 7> kDividerColumns;
 
 // What the answers were searched for.
 struct TDividerAsked {

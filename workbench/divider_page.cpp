@@ -135,12 +135,14 @@ std::optional<TDividerRequest> TDividerPage::ReadRequest(std::optional<mpq_class
 
 void TDividerPage::Search() {
   std::optional<mpq_class> vin;
-  const std::optional<TDividerRequest> request = ReadRequest(vin);
+  std::optional<TDividerRequest> request = ReadRequest(vin);
   const std::optional<std::vector<TDecimal>> parts = m_parts->Read();
-  if (!request || !parts) {
+  const std::optional<mpq_class> tolerance = m_parts->ReadTolerance();
+  if (!request || !parts || !tolerance) {
     m_answers->Refuse(FirstRefusal(this));
     return;
   }
+  request->Tolerance = *tolerance;
   const bool defaultTotal = m_near->currentIndex() == static_cast<int>(TDividerLoad::None);
   m_answers->Search(
       [parts = *parts, request = *request, vin, defaultTotal](const TSearchControl& control) {

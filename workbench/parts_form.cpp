@@ -16,12 +16,18 @@
 #include "core/messages/shown_text.h"
 #include "core/messages/translation.h"
 #include "core/networks/part_supply.h"
+#include "core/networks/resistor_network.h"
+#include "core/networks/tolerance.h"
+#include "workbench/shown_numbers.h"
 
 namespace vantorel {
 
 namespace {
 
 enum TSource { kFromSeries, kFromStock };
+
+// A default tolerance's percent is exact in this many digits (0.5, 20).
+constexpr int kTolerancePercentDigits = 3;
 
 QSettings Settings() { return QSettings(QStringLiteral("vantorel"), QStringLiteral("workbench")); }
 
@@ -65,6 +71,7 @@ TPartsForm::TPartsForm(QFormLayout* form, const QString& settingsGroup, QWidget*
   AddSeriesRows(settings);
   AddStockRows(settings);
   m_excluded = AddCheckedRow(form, Qs(Tr("&Without")), MakeLineEdit(QStringLiteral("10K 22K")));
+  m_tolerance = AddCheckedRow(form, Qs(Tr("Toleranc&e, %")), new QLineEdit);
   ShowSource();
   ConnectInputs();
 }
@@ -112,9 +119,10 @@ void TPartsForm::ConnectInputs() {
   });
   connect(m_series, &QComboBox::activated, this, [this] {
     Remember(QStringLiteral("series"), m_series->currentText());
+    ShowSource();  // the series' tolerance as the placeholder
     emit Changed();
   });
-  for (const TCheckedField& field : {m_lowest, m_highest, m_excluded})
+  for (const TCheckedField& field : {m_lowest, m_highest, m_excluded, m_tolerance})
     connect(static_cast<QLineEdit*>(field.Field), &QLineEdit::textChanged, this,
             &TPartsForm::Changed);
   // Typed, pasted or opened: each is the user's change of the list.
@@ -137,6 +145,29 @@ void TPartsForm::ShowSource() {
   ShowCheckedRow(m_form, m_highest, series);
   ShowCheckedRow(m_form, m_stockField, !series);
   m_form->setRowVisible(m_open, !series);
+  static_cast<QLineEdit*>(m_tolerance.Field)
+      ->setPlaceholderText(ShownPlainNumber(DefaultTolerance() * 100, kTolerancePercentDigits));
+}
+
+mpq_class TPartsForm::DefaultTolerance() const {
+  if (m_source->currentIndex() == kFromStock) return kStockTolerance;
+  return SeriesTolerance(*ESeriesByName(m_series->currentText().toStdString()));
+}
+
+std::optional<mpq_class> TPartsForm::ReadTolerance() {
+  QString text = static_cast<QLineEdit*>(m_tolerance.Field)->text().trimmed();
+  if (text.endsWith(QLatin1Char('%'))) text = text.chopped(1).trimmed();
+  if (text.isEmpty()) {
+    ShowRefusal(m_tolerance, {});
+    return DefaultTolerance();
+  }
+  const std::optional<TDecimal> percent = ParseDecimal(text.toStdString());
+  if (!percent || Rational(*percent) <= 0 || Rational(*percent) >= 100) {
+    ShowRefusal(m_tolerance, Qs(Tr("A percent above 0 and below 100, such as 1.")));
+    return std::nullopt;
+  }
+  ShowRefusal(m_tolerance, {});
+  return Rational(*percent) / 100;
 }
 
 void TPartsForm::OpenStockFile() {

@@ -5,6 +5,8 @@
 // and the last stock list are remembered in the user's configuration,
 // written only when the user changes them.
 
+#include <gmpxx.h>
+
 #include <QObject>
 #include <optional>
 #include <vector>
@@ -31,6 +33,10 @@ class TPartsForm final : public QObject {
   // The parts, ascending and never empty; none when an input is refused
   // (each refusal shown under its field).
   std::optional<std::vector<TDecimal>> Read();
+  // The tolerance of every part, as a fraction: the one typed, or what the
+  // series is made for (a stock list's 5%) while the field is empty, its
+  // placeholder; none when refused.
+  std::optional<mpq_class> ReadTolerance();
 
   QComboBox* Source() const { return m_source; }
   QComboBox* Series() const { return m_series; }
@@ -44,6 +50,7 @@ class TPartsForm final : public QObject {
   void AddStockRows(const QSettings& settings);
   void ConnectInputs();
   void ShowSource();
+  mpq_class DefaultTolerance() const;
   void OpenStockFile();
   void Remember(const QString& key, const QString& value);
   std::optional<std::vector<TDecimal>> ReadSeriesParts();
@@ -54,7 +61,7 @@ class TPartsForm final : public QObject {
   QWidget* m_page;
   QComboBox* m_source;
   QComboBox* m_series;
-  TCheckedField m_lowest, m_highest, m_stockField, m_excluded;
+  TCheckedField m_lowest, m_highest, m_stockField, m_excluded, m_tolerance;
   QPlainTextEdit* m_stock;
   QPushButton* m_open;
 };

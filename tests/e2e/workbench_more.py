@@ -36,9 +36,11 @@ def scenario_copy(args, frame, folder):
     set_text(page, "Target", "162K")
     table = control(page, "table", "Combinations")
     # E24 from 1 to 10M, worked by hand: 160K is 1/81 below 162K, 100K + 62K hits.
-    rows = [["1", "160K", "160K", "-1.23%"], ["2", "100K + 62K", "162K", "0%"]]
+    # Within E24's 5%: 0.95 to 1.05 times each value.
+    rows = [["1", "160K", "160K", "-1.23%", "152K..168K"],
+            ["2", "100K + 62K", "162K", "0%", "153.9K..170.1K"]]
     wait_for("the two answers for 162K", lambda: table_rows(table) == rows)
-    headers = ["Parts", "Network", "Value", "Deviation"]
+    headers = ["Parts", "Network", "Value", "Deviation", "Range"]
     expect("the headers", table_headers(table), headers)
     cells = table.queryTable()
     click(args.xdotool, cells.getAccessibleAt(1, 1))

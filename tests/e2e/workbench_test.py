@@ -83,6 +83,15 @@ def near(what, shown_text, exact, digits, unit=""):
                       f"marked rounded, the exact value being {exact}")
 
 
+def near_range(what, shown_text, answer, low, high, digits, unit=""):
+    """A range "low..high" (the unit after both) against the command's exact ends."""
+    ends = shown_text.removesuffix(unit).split("..")
+    if len(ends) != 2:
+        raise Failure(f"{what}: {shown_text!r} is no range")
+    near(f"{what}, low", ends[0], Fraction(answer[low]), digits)
+    near(f"{what}, high", ends[1], Fraction(answer[high]), digits)
+
+
 def same_deviation(what, shown_text, exact):
     if exact == 0:
         expect(f"{what} deviation", shown_text, "0%")
@@ -100,6 +109,7 @@ def check_combination_rows(name, rows, answers):
         expect(f"{name}: network", row[1], answer["formula"])
         near(f"{name}: value of {row[1]}", row[2], Fraction(answer["ohms"]), 7)
         same_deviation(f"{name}: {row[1]}", row[3], Fraction(answer["deviation_percent"]))
+        near_range(f"{name}: range of {row[1]}", row[4], answer, "low_ohms", "high_ohms", 7)
 
 
 def check_divider_rows(name, rows, answers):
@@ -115,6 +125,10 @@ def check_divider_rows(name, rows, answers):
         same_deviation(f"{name}: R1 {row[0]}", row[3], Fraction(answer["deviation_percent"]))
         near(f"{name}: total", row[4], Fraction(answer["total_ohms"]), 4)
         near(f"{name}: impedance", row[5], Fraction(answer["impedance_ohms"]), 4)
+        if "vout" in answer:
+            near_range(f"{name}: output range", row[6], answer, "vout_low", "vout_high", 5, " V")
+        else:
+            near_range(f"{name}: ratio range", row[6], answer, "ratio_low", "ratio_high", 5)
 
 
 def settled(what, table, check):
