@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
 
 #include "core/messages/translation.h"
@@ -54,7 +55,10 @@ TShownAnswers Shown(const std::vector<TNetworkAnswer>& answers) {
   shown.Summary = QString::fromStdString(Fill(
       answers.size() == 1 ? Tr("1 answer") : Tr("{1} answers"), {std::to_string(answers.size())}));
   if (!answers.empty()) {
-    const TNetworkAnswer& best = answers.back();  // fewest parts first: the last is nearest
+    // Fewest parts first, each count nearest first: the first of the most parts is nearest.
+    const TNetworkAnswer& best =
+        *std::find_if(answers.begin(), answers.end(),
+                      [&](const TNetworkAnswer& a) { return a.Parts == answers.back().Parts; });
     shown.News = QString::fromStdString(Fill(Tr("Best: {1}, {2}, deviation {3}"),
                                              {Formula(best.Network), ValueText(best).toStdString(),
                                               DeviationColumn(best).toStdString()}));
@@ -73,6 +77,9 @@ TCombinationPage::TCombinationPage(QWidget* parent) : QWidget(parent) {
   m_most->setRange(1, kMostNetworkParts);
   m_most->setValue(kMostNetworkParts);
   AddCheckedRow(form, Qs(Tr("At &most, parts")), m_most);
+  m_top = new QSpinBox;
+  m_top->setRange(1, kMostTop);
+  AddCheckedRow(form, Qs(Tr("&Best of each count")), m_top);
   m_parts = new TPartsForm(form, QStringLiteral("combination"), this);
   m_answers = new TAnswerArea(Headers(kColumns), Qs(Tr("Combinations")), this);
   column->addWidget(m_answers, 1);
@@ -80,7 +87,8 @@ TCombinationPage::TCombinationPage(QWidget* parent) : QWidget(parent) {
   setFocusProxy(m_target.Field);
   connect(static_cast<QLineEdit*>(m_target.Field), &QLineEdit::textChanged, this,
           &TCombinationPage::Search);
-  connect(m_most, &QSpinBox::valueChanged, this, &TCombinationPage::Search);
+  for (QSpinBox* box : {m_most, m_top})
+    connect(box, &QSpinBox::valueChanged, this, &TCombinationPage::Search);
   connect(m_parts, &TPartsForm::Changed, this, &TCombinationPage::Search);
 }
 
@@ -100,6 +108,7 @@ void TCombinationPage::Search() {
   TNetworkRequest request;
   request.Target = *target.Value;
   request.MostParts = m_most->value();
+  request.Top = m_top->value();
   request.Tolerance = *tolerance;
   m_answers->Search([parts = *parts, request](const TSearchControl& control) {
     return Shown(BestNetworks(parts, request, &control));

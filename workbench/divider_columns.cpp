@@ -1,5 +1,7 @@
 #include "workbench/divider_columns.h"
 
+#include <algorithm>
+
 #include "core/messages/translation.h"
 #include "workbench/shown_numbers.h"
 
@@ -78,7 +80,11 @@ TShownAnswers ShownDividers(const std::vector<TDividerAnswer>& answers,
   shown.Summary = QString::fromStdString(
       defaultTotal + Fill(answers.size() == 1 ? Tr("1 answer") : Tr("{1} answers"),
                           {std::to_string(answers.size())}));
-  const TDividerRow best{answers.back(), vin};
+  // Fewest parts first, each count nearest first: the first of the most parts is nearest.
+  const TDividerRow best{
+      *std::find_if(answers.begin(), answers.end(),
+                    [&](const TDividerAnswer& a) { return a.Parts == answers.back().Parts; }),
+      vin};
   shown.News = QString::fromStdString(
       Fill(Tr("Best: R1 {1}, R2 {2}, output {3}, deviation {4}"),
            {TopText(best).toStdString(), BottomText(best).toStdString(),

@@ -10,6 +10,7 @@
 #include "workbench/form_fields.h"
 
 class QComboBox;
+class QSpinBox;
 
 namespace vantorel {
 
@@ -35,6 +36,7 @@ class TDividerPage final : public QWidget {
   TCheckedField m_ratio, m_vin, m_vout;
   QComboBox* m_near;
   TCheckedField m_load, m_within;
+  QSpinBox* m_top;
   TPartsForm* m_parts;
   TAnswerArea* m_answers;
 };

@@ -149,6 +149,34 @@ TEST_F(Pages, TheToleranceIsTheSeriesOwnUntilOneIsTyped) {
   EXPECT_EQ(tolerance->placeholderText(), "5") << "a stock list's parts are taken as 5%";
 }
 
+TEST_F(Pages, BestOfEachCountListsTheNextNearestToo) {
+  TCombinationPage page;
+  page.ShowValue(QStringLiteral("162K"));
+  Named<QSpinBox>(&page, "Best of each count")->setValue(2);
+  // Of one part, 150K (-12K) comes after 160K, before 180K (+18K); of two,
+  // 150K + 12K hits as well, its largest part above 100K + 62K's.
+  const std::vector<QStringList> expected{{"1", "160K", "160K", "-1.23%", "152K..168K"},
+                                          {"1", "150K", "150K", "-7.41%", "142.5K..157.5K"},
+                                          {"2", "100K + 62K", "162K", "0%", "153.9K..170.1K"},
+                                          {"2", "150K + 12K", "162K", "0%", "153.9K..170.1K"}};
+  EXPECT_EQ(AnswerRows(Named<QTableWidget>(&page, "Combinations"), 4), expected);
+  // The nearest is the first of the most parts, not the last row.
+  const TAnnouncer* const announcer = page.findChild<TAnnouncer*>();
+  ASSERT_NE(announcer, nullptr);
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return announcer->News() == "Best: 100K + 62K, 162K, deviation 0%"; }, 5000))
+      << announcer->News().toStdString();
+
+  TDividerPage divider;
+  Named<QLineEdit>(&divider, "Ratio R2 / (R1 + R2)")->setText(QStringLiteral("0.5"));
+  Named<QSpinBox>(&divider, "Best of each count")->setValue(2);
+  // Both halve exactly with R1 + R2 from 9K to 11K: 9.4K, then 10.2K.
+  const std::vector<QStringList> dividers{
+      {"4.7K", "4.7K", "0.5", "0%", "9.4K", "2.35K", "0.475..0.525"},
+      {"5.1K", "5.1K", "0.5", "0%", "10.2K", "2.55K", "0.475..0.525"}};
+  EXPECT_EQ(AnswerRows(Named<QTableWidget>(&divider, "Dividers"), 2), dividers);
+}
+
 TEST_F(Pages, DividerShowsTheDividersForARatio) {
   TDividerPage page;
   Named<QLineEdit>(&page, "Ratio R2 / (R1 + R2)")->setText(QStringLiteral("0.5"));
