@@ -77,9 +77,6 @@ TCombinationPage::TCombinationPage(QWidget* parent) : QWidget(parent) {
   m_most->setRange(1, kMostNetworkParts);
   m_most->setValue(kMostNetworkParts);
   AddCheckedRow(form, Qs(Tr("At &most, parts")), m_most);
-  m_top = new QSpinBox;
-  m_top->setRange(1, kMostTop);
-  AddCheckedRow(form, Qs(Tr("&Best of each count")), m_top);
   m_parts = new TPartsForm(form, QStringLiteral("combination"), this);
   m_answers = new TAnswerArea(Headers(kColumns), Qs(Tr("Combinations")), this);
   column->addWidget(m_answers, 1);
@@ -87,8 +84,7 @@ TCombinationPage::TCombinationPage(QWidget* parent) : QWidget(parent) {
   setFocusProxy(m_target.Field);
   connect(static_cast<QLineEdit*>(m_target.Field), &QLineEdit::textChanged, this,
           &TCombinationPage::Search);
-  for (QSpinBox* box : {m_most, m_top})
-    connect(box, &QSpinBox::valueChanged, this, &TCombinationPage::Search);
+  connect(m_most, &QSpinBox::valueChanged, this, &TCombinationPage::Search);
   connect(m_parts, &TPartsForm::Changed, this, &TCombinationPage::Search);
 }
 
@@ -108,7 +104,7 @@ void TCombinationPage::Search() {
   TNetworkRequest request;
   request.Target = *target.Value;
   request.MostParts = m_most->value();
-  request.Top = m_top->value();
+  request.Top = m_parts->Top();
   request.Tolerance = *tolerance;
   m_answers->Search([parts = *parts, request](const TSearchControl& control) {
     return Shown(BestNetworks(parts, request, &control));

@@ -26,7 +26,6 @@ class TCombinationPage final : public QWidget {
 
   TCheckedField m_target;
   QSpinBox* m_most;
-  QSpinBox* m_top;
   TPartsForm* m_parts;
   TAnswerArea* m_answers;
 };

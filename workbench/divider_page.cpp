@@ -3,12 +3,10 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLineEdit>
-#include <QSpinBox>
 #include <QVBoxLayout>
 #include <array>
 
 #include "core/messages/translation.h"
-#include "core/networks/network_search.h"
 #include "workbench/answer_area.h"
 #include "workbench/divider_columns.h"
 #include "workbench/parts_form.h"
@@ -60,9 +58,6 @@ TDividerPage::TDividerPage(QWidget* parent) : QWidget(parent) {
   m_load = AddCheckedRow(form, Qs(Tr("&Value")), MakeLineEdit(QStringLiteral("10K")));
   m_within = AddCheckedRow(form, Qs(Tr("Wi&thin, %")), MakeLineEdit(QStringLiteral("10")));
   static_cast<QLineEdit*>(m_within.Field)->setText(QStringLiteral("10"));
-  m_top = new QSpinBox;
-  m_top->setRange(1, kMostTop);
-  AddCheckedRow(form, Qs(Tr("&Best of each count")), m_top);
   m_parts = new TPartsForm(form, QStringLiteral("divider"), this);
   m_answers = new TAnswerArea(Headers(kDividerColumns), Qs(Tr("Dividers")), this);
   column->addWidget(m_answers, 1);
@@ -78,7 +73,6 @@ TDividerPage::TDividerPage(QWidget* parent) : QWidget(parent) {
       Search();
     });
   }
-  connect(m_top, &QSpinBox::valueChanged, this, &TDividerPage::Search);
   connect(m_parts, &TPartsForm::Changed, this, &TDividerPage::Search);
 }
 
@@ -149,7 +143,7 @@ void TDividerPage::Search() {
     return;
   }
   request->Tolerance = *tolerance;
-  request->Top = m_top->value();
+  request->Top = m_parts->Top();
   const bool defaultTotal = m_near->currentIndex() == static_cast<int>(TDividerLoad::None);
   m_answers->Search(
       [parts = *parts, request = *request, vin, defaultTotal](const TSearchControl& control) {

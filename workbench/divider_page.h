@@ -10,7 +10,6 @@
 #include "workbench/form_fields.h"
 
 class QComboBox;
-class QSpinBox;
 
 namespace vantorel {
 
@@ -36,7 +35,6 @@ class TDividerPage final : public QWidget {
   TCheckedField m_ratio, m_vin, m_vout;
   QComboBox* m_near;
   TCheckedField m_load, m_within;
-  QSpinBox* m_top;
   TPartsForm* m_parts;
   TAnswerArea* m_answers;
 };

@@ -10,11 +10,13 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QSpinBox>
 
 #include "core/code/e_series.h"
 #include "core/code/typed_value.h"
 #include "core/messages/shown_text.h"
 #include "core/messages/translation.h"
+#include "core/networks/network_search.h"
 #include "core/networks/part_supply.h"
 #include "core/networks/resistor_network.h"
 #include "core/networks/tolerance.h"
@@ -72,6 +74,9 @@ TPartsForm::TPartsForm(QFormLayout* form, const QString& settingsGroup, QWidget*
   AddStockRows(settings);
   m_excluded = AddCheckedRow(form, Qs(Tr("&Without")), MakeLineEdit(QStringLiteral("10K 22K")));
   m_tolerance = AddCheckedRow(form, Qs(Tr("Toleranc&e, %")), new QLineEdit);
+  m_top = new QSpinBox;
+  m_top->setRange(1, kMostTop);
+  AddCheckedRow(form, Qs(Tr("&Best of each count")), m_top);
   ShowSource();
   ConnectInputs();
 }
@@ -131,6 +136,7 @@ void TPartsForm::ConnectInputs() {
     emit Changed();
   });
   connect(m_open, &QPushButton::clicked, this, &TPartsForm::OpenStockFile);
+  connect(m_top, &QSpinBox::valueChanged, this, &TPartsForm::Changed);
 }
 
 void TPartsForm::Remember(const QString& key, const QString& value) {
@@ -148,6 +154,8 @@ void TPartsForm::ShowSource() {
   static_cast<QLineEdit*>(m_tolerance.Field)
       ->setPlaceholderText(ShownPlainNumber(DefaultTolerance() * 100, kTolerancePercentDigits));
 }
+
+int TPartsForm::Top() const { return m_top->value(); }
 
 mpq_class TPartsForm::DefaultTolerance() const {
   if (m_source->currentIndex() == kFromStock) return kStockTolerance;

@@ -1,7 +1,8 @@
 #pragma once
 // The parts a search may use, as both search pages ask for them: an E-series
 // over a range, or a stock list opened from a file or typed and pasted into
-// the page, less the values left out. Rows of the page's form; the series
+// the page, less the values left out; their tolerance, and how many answers
+// of each count to show. Rows of the page's form; the series
 // and the last stock list are remembered in the user's configuration,
 // written only when the user changes them.
 
@@ -19,6 +20,7 @@ class QFormLayout;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QSpinBox;
 class QSettings;
 
 namespace vantorel {
@@ -37,6 +39,8 @@ class TPartsForm final : public QObject {
   // series is made for (a stock list's 5%) while the field is empty, its
   // placeholder; none when refused.
   std::optional<mpq_class> ReadTolerance();
+  // How many answers of each count to show, nearest first (1 to kMostTop).
+  int Top() const;
 
   QComboBox* Source() const { return m_source; }
   QComboBox* Series() const { return m_series; }
@@ -64,6 +68,7 @@ class TPartsForm final : public QObject {
   TCheckedField m_lowest, m_highest, m_stockField, m_excluded, m_tolerance;
   QPlainTextEdit* m_stock;
   QPushButton* m_open;
+  QSpinBox* m_top;
 };
 
 // A resistance typed into a field: its value, or why not in words.
