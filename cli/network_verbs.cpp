@@ -25,9 +25,6 @@ namespace vantorel::cli {
 
 namespace {
 
-// The most alternatives --top asks for: a screenful for each count.
-constexpr int kMostTop = 20;
-
 int ReadMax(const TCommandLine& line) {
   const std::string text = *line.Value("--max");
   if (text.size() == 1 && text[0] >= '1' && text[0] <= '4') return text[0] - '0';

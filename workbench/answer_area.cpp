@@ -61,7 +61,7 @@ void TAnswerArea::InputChanged() {
 
 void TAnswerArea::Search(TWork work) {
   InputChanged();
-  m_search->Start([this, work = std::move(work)](const TSearchSignals& control) {
+  m_search->Start([this, work = std::move(work)](const TSearchControl& control) {
     TShownAnswers shown = work(control);
     return [this, shown = std::move(shown)] { Show(shown); };
   });

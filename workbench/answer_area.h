@@ -31,7 +31,7 @@ struct TShownAnswers {
 class TAnswerArea final : public QWidget {
   Q_OBJECT
  public:
-  using TWork = std::function<TShownAnswers(const TSearchSignals&)>;
+  using TWork = std::function<TShownAnswers(const TSearchControl&)>;
   // `page` is where Escape stops the search.
   TAnswerArea(const QStringList& headers, const QString& tableName, QWidget* page);
 

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
 
 #include "core/messages/translation.h"
@@ -29,13 +30,19 @@ QString ValueText(const TNetworkAnswer& answer) {
 QString DeviationColumn(const TNetworkAnswer& answer) {
   return ShownDeviation(answer.ExactDeviationPercent);
 }
+// The lowest and highest value at the parts' tolerance.
+QString RangeColumn(const TNetworkAnswer& answer) {
+  return ShownOhmsValue(answer.Range.Low, kValueDigits) + QStringLiteral("..") +
+         ShownOhmsValue(answer.Range.High, kValueDigits);
+}
 
 // The results' columns, in order.
-constexpr std::array<TColumn<TNetworkAnswer>, 4> kColumns{{
+constexpr std::array<TColumn<TNetworkAnswer>, 5> kColumns{{
     {Marked("Parts"), PartsText},
     {Marked("Network"), NetworkText},
     {Marked("Value"), ValueText},
     {Marked("Deviation"), DeviationColumn},
+    {Marked("Range"), RangeColumn},
 }};
 
 TShownAnswers Shown(const std::vector<TNetworkAnswer>& answers) {
@@ -48,7 +55,10 @@ TShownAnswers Shown(const std::vector<TNetworkAnswer>& answers) {
   shown.Summary = QString::fromStdString(Fill(
       answers.size() == 1 ? Tr("1 answer") : Tr("{1} answers"), {std::to_string(answers.size())}));
   if (!answers.empty()) {
-    const TNetworkAnswer& best = answers.back();  // fewest parts first: the last is nearest
+    // Fewest parts first, each count nearest first: the first of the most parts is nearest.
+    const TNetworkAnswer& best =
+        *std::find_if(answers.begin(), answers.end(),
+                      [&](const TNetworkAnswer& a) { return a.Parts == answers.back().Parts; });
     shown.News = QString::fromStdString(Fill(Tr("Best: {1}, {2}, deviation {3}"),
                                              {Formula(best.Network), ValueText(best).toStdString(),
                                               DeviationColumn(best).toStdString()}));
@@ -86,14 +96,19 @@ void TCombinationPage::Search() {
   const TOhmsReading target = ReadOhmsField(static_cast<QLineEdit*>(m_target.Field)->text());
   ShowRefusal(m_target, target.Refusal);
   const std::optional<std::vector<TDecimal>> parts = m_parts->Read();
-  if (!target.Value || !parts) {
+  const std::optional<mpq_class> tolerance = m_parts->ReadTolerance();
+  if (!target.Value || !parts || !tolerance) {
     m_answers->Refuse(FirstRefusal(this));
     return;
   }
-  m_answers->Search(
-      [parts = *parts, target = *target.Value, most = m_most->value()](const TSearchSignals&) {
-        return Shown(BestNetworks(parts, target, most));
-      });
+  TNetworkRequest request;
+  request.Target = *target.Value;
+  request.MostParts = m_most->value();
+  request.Top = m_parts->Top();
+  request.Tolerance = *tolerance;
+  m_answers->Search([parts = *parts, request](const TSearchControl& control) {
+    return Shown(BestNetworks(parts, request, &control));
+  });
 }
 
 }  // namespace vantorel

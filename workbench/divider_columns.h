@@ -20,9 +20,15 @@ struct TDividerRow {
   std::optional<mpq_class> Vin;
 };
 
-extern const std::array<TColumn<TDividerRow>, 6> kDividerColumns;
+extern const std::array<TColumn<TDividerRow>, 7> kDividerColumns;
 
-TShownAnswers ShownDividers(const std::vector<TDividerAnswer>& answers,
-                            const TDividerRequest& request, const std::optional<mpq_class>& vin);
+// What the answers were searched for.
+struct TDividerAsked {
+  const TDividerRequest& Request;
+  std::optional<mpq_class> Vin;
+  bool DefaultTotal = false;  // no total or impedance chosen: kDefaultDividerTotal
+};
+
+TShownAnswers ShownDividers(const std::vector<TDividerAnswer>& answers, const TDividerAsked& asked);
 
 }  // namespace vantorel

@@ -51,8 +51,9 @@ TDividerPage::TDividerPage(QWidget* parent) : QWidget(parent) {
   m_vin = AddCheckedRow(form, Qs(Tr("&Input voltage")), MakeLineEdit(QStringLiteral("5")));
   m_vout = AddCheckedRow(form, Qs(Tr("O&utput voltage")), MakeLineEdit(QStringLiteral("3.3")));
   m_near = new QComboBox;
-  m_near->addItems(
-      {Qs(Tr("Any total")), Qs(Tr("A total R1 + R2")), Qs(Tr("An output impedance R1 | R2"))});
+  m_near->addItems({QString::fromStdString(
+                        Fill(Tr("The default total, near {1}"), {OhmsText(kDefaultDividerTotal)})),
+                    Qs(Tr("A total R1 + R2")), Qs(Tr("An output impedance R1 | R2"))});
   AddCheckedRow(form, Qs(Tr("&Near")), m_near);
   m_load = AddCheckedRow(form, Qs(Tr("&Value")), MakeLineEdit(QStringLiteral("10K")));
   m_within = AddCheckedRow(form, Qs(Tr("Wi&thin, %")), MakeLineEdit(QStringLiteral("10")));
@@ -114,7 +115,10 @@ std::optional<TDividerRequest> TDividerPage::ReadRequest(std::optional<mpq_class
     if (good) request.Ratio = *vout / *vin;
   }
   request.Load = static_cast<TDividerLoad>(m_near->currentIndex());
-  if (request.Load != TDividerLoad::None) {
+  if (request.Load == TDividerLoad::None) {  // as the command without --total or --impedance
+    request.Load = TDividerLoad::Total;
+    request.LoadOhms = kDefaultDividerTotal;
+  } else {
     const TOhmsReading load = ReadOhmsField(TextOf(m_load));
     ShowRefusal(m_load, load.Refusal);
     const auto within = ReadNumber(m_within, QLatin1Char('%'), "10");
@@ -131,15 +135,20 @@ std::optional<TDividerRequest> TDividerPage::ReadRequest(std::optional<mpq_class
 
 void TDividerPage::Search() {
   std::optional<mpq_class> vin;
-  const std::optional<TDividerRequest> request = ReadRequest(vin);
+  std::optional<TDividerRequest> request = ReadRequest(vin);
   const std::optional<std::vector<TDecimal>> parts = m_parts->Read();
-  if (!request || !parts) {
+  const std::optional<mpq_class> tolerance = m_parts->ReadTolerance();
+  if (!request || !parts || !tolerance) {
     m_answers->Refuse(FirstRefusal(this));
     return;
   }
-  m_answers->Search([parts = *parts, request = *request, vin](const TSearchSignals&) {
-    return ShownDividers(BestDividers(parts, request), request, vin);
-  });
+  request->Tolerance = *tolerance;
+  request->Top = m_parts->Top();
+  const bool defaultTotal = m_near->currentIndex() == static_cast<int>(TDividerLoad::None);
+  m_answers->Search(
+      [parts = *parts, request = *request, vin, defaultTotal](const TSearchControl& control) {
+        return ShownDividers(BestDividers(parts, request, &control), {request, vin, defaultTotal});
+      });
 }
 
 }  // namespace vantorel

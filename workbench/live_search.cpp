@@ -33,18 +33,25 @@ TLiveSearch::~TLiveSearch() {
     m_quit = true;
     m_pending.reset();
   }
-  if (m_cancelled) *m_cancelled = true;
+  if (m_control) m_control->Cancelled = true;
   m_wake.notify_one();
   if (m_worker.joinable()) m_worker.join();
 }
 
 void TLiveSearch::Start(TWork work) {
-  if (m_cancelled) *m_cancelled = true;
-  m_cancelled = std::make_shared<std::atomic<bool>>(false);
+  if (m_control) m_control->Cancelled = true;
   ++m_generation;
+  m_control = std::make_shared<TSearchControl>();
+  // Told on the searching thread, queued to this object: dropped by Qt if
+  // the object is gone, and shown on the window's thread.
+  m_control->Progress = [this, generation = m_generation](int percent) {
+    QMetaObject::invokeMethod(
+        this, [this, generation, percent] { ShowProgress(generation, percent); },
+        Qt::QueuedConnection);
+  };
   {
     const std::lock_guard lock(m_mutex);
-    m_pending = TJob{std::move(work), m_cancelled, m_generation};
+    m_pending = TJob{std::move(work), m_control, m_generation};
   }
   m_wake.notify_one();
   if (!m_worker.joinable()) m_worker = std::thread(&TLiveSearch::Serve, this);
@@ -55,7 +62,7 @@ void TLiveSearch::Start(TWork work) {
 
 bool TLiveSearch::Stop() {
   if (!m_running) return false;
-  if (m_cancelled) *m_cancelled = true;
+  if (m_control) m_control->Cancelled = true;
   ++m_generation;
   {
     const std::lock_guard lock(m_mutex);
@@ -82,14 +89,11 @@ void TLiveSearch::Serve() {
       m_pending.reset();
     }
     const std::uint64_t generation = job.Generation;
-    const std::function<void(int)> progress = [this, generation](int percent) {
-      QMetaObject::invokeMethod(
-          this, [this, generation, percent] { ShowProgress(generation, percent); },
-          Qt::QueuedConnection);
-    };
     TShow show;
     try {
-      show = job.Work(TSearchSignals{*job.Cancelled, progress});
+      show = job.Work(*job.Control);
+    } catch (const TSearchCancelled&) {
+      continue;  // superseded, stopped or the page gone: nothing to show
     } catch (const std::bad_alloc&) {
       show = nullptr;  // told by Failed(); the next input tries again
     }

@@ -4,12 +4,14 @@
 // never shown), a search longer than a second shows a progress bar in the
 // page (busy until the search says how far it is), and Stop() ends it.
 //
-// A search is a function of a cancel flag and a progress callback; it
-// returns what shows its answer, which runs on the window's thread and only
-// while the search is still the page's latest.
+// A search is a function of its TSearchControl (core/networks/search_control.h),
+// which it hands to BestNetworks or BestDividers: the next request, Stop()
+// and the page's end set its Cancelled, and its TSearchCancelled ends the
+// search quietly; its Progress, told on the searching thread, moves the bar
+// on the window's thread. It returns what shows its answer, which runs on
+// the window's thread and only while the search is still the page's latest.
 
 #include <QObject>
-#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -18,21 +20,18 @@
 #include <optional>
 #include <thread>
 
+#include "core/networks/search_control.h"
+
 class QProgressBar;
 class QTimer;
 
 namespace vantorel {
 
-struct TSearchSignals {
-  const std::atomic<bool>& Cancelled;        // set when superseded or stopped
-  const std::function<void(int)>& Progress;  // 0 to 100, from the searching thread
-};
-
 class TLiveSearch final : public QObject {
   Q_OBJECT
  public:
   using TShow = std::function<void()>;
-  using TWork = std::function<TShow(const TSearchSignals&)>;
+  using TWork = std::function<TShow(const TSearchControl&)>;
 
   // `bar` is the page's progress bar, hidden while no search is slow.
   explicit TLiveSearch(QProgressBar* bar, QObject* parent = nullptr);
@@ -54,7 +53,7 @@ class TLiveSearch final : public QObject {
  private:
   struct TJob {
     TWork Work;
-    std::shared_ptr<std::atomic<bool>> Cancelled;
+    std::shared_ptr<TSearchControl> Control;
     std::uint64_t Generation = 0;
   };
   void Serve();
@@ -65,8 +64,8 @@ class TLiveSearch final : public QObject {
   QProgressBar* m_bar;
   QTimer* m_slow;
   bool m_running = false;
-  std::uint64_t m_generation = 0;  // the latest request's; the window's thread only
-  std::shared_ptr<std::atomic<bool>> m_cancelled;
+  std::uint64_t m_generation = 0;             // the latest request's; the window's thread only
+  std::shared_ptr<TSearchControl> m_control;  // the latest request's
 
   std::mutex m_mutex;  // guards m_pending and m_quit
   std::condition_variable m_wake;

@@ -10,18 +10,26 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QSpinBox>
 
 #include "core/code/e_series.h"
 #include "core/code/typed_value.h"
 #include "core/messages/shown_text.h"
 #include "core/messages/translation.h"
+#include "core/networks/network_search.h"
 #include "core/networks/part_supply.h"
+#include "core/networks/resistor_network.h"
+#include "core/networks/tolerance.h"
+#include "workbench/shown_numbers.h"
 
 namespace vantorel {
 
 namespace {
 
 enum TSource { kFromSeries, kFromStock };
+
+// A default tolerance's percent is exact in this many digits (0.5, 20).
+constexpr int kTolerancePercentDigits = 3;
 
 // The values of a field of several, split at spaces, commas and semicolons.
 QStringList ValuesOf(const QString& text) {
@@ -63,6 +71,10 @@ TPartsForm::TPartsForm(QFormLayout* form, const QString& settingsGroup, QWidget*
   AddSeriesRows(settings);
   AddStockRows(settings);
   m_excluded = AddCheckedRow(form, Qs(Tr("&Without")), MakeLineEdit(QStringLiteral("10K 22K")));
+  m_tolerance = AddCheckedRow(form, Qs(Tr("Toleranc&e, %")), new QLineEdit);
+  m_top = new QSpinBox;
+  m_top->setRange(1, kMostTop);
+  AddCheckedRow(form, Qs(Tr("&Best of each count")), m_top);
   ShowSource();
   ConnectInputs();
 }
@@ -110,9 +122,10 @@ void TPartsForm::ConnectInputs() {
   });
   connect(m_series, &QComboBox::activated, this, [this] {
     Remember(QStringLiteral("series"), m_series->currentText());
+    ShowSource();  // the series' tolerance as the placeholder
     emit Changed();
   });
-  for (const TCheckedField& field : {m_lowest, m_highest, m_excluded})
+  for (const TCheckedField& field : {m_lowest, m_highest, m_excluded, m_tolerance})
     connect(static_cast<QLineEdit*>(field.Field), &QLineEdit::textChanged, this,
             &TPartsForm::Changed);
   // Typed, pasted or opened: each is the user's change of the list.
@@ -121,6 +134,7 @@ void TPartsForm::ConnectInputs() {
     emit Changed();
   });
   connect(m_open, &QPushButton::clicked, this, &TPartsForm::OpenStockFile);
+  connect(m_top, &QSpinBox::valueChanged, this, &TPartsForm::Changed);
 }
 
 void TPartsForm::Remember(const QString& key, const QString& value) {
@@ -135,6 +149,31 @@ void TPartsForm::ShowSource() {
   ShowCheckedRow(m_form, m_highest, series);
   ShowCheckedRow(m_form, m_stockField, !series);
   m_form->setRowVisible(m_open, !series);
+  static_cast<QLineEdit*>(m_tolerance.Field)
+      ->setPlaceholderText(ShownPlainNumber(DefaultTolerance() * 100, kTolerancePercentDigits));
+}
+
+int TPartsForm::Top() const { return m_top->value(); }
+
+mpq_class TPartsForm::DefaultTolerance() const {
+  if (m_source->currentIndex() == kFromStock) return kStockTolerance;
+  return SeriesTolerance(*ESeriesByName(m_series->currentText().toStdString()));
+}
+
+std::optional<mpq_class> TPartsForm::ReadTolerance() {
+  QString text = static_cast<QLineEdit*>(m_tolerance.Field)->text().trimmed();
+  if (text.endsWith(QLatin1Char('%'))) text = text.chopped(1).trimmed();
+  if (text.isEmpty()) {
+    ShowRefusal(m_tolerance, {});
+    return DefaultTolerance();
+  }
+  const std::optional<TDecimal> percent = ParseDecimal(text.toStdString());
+  if (!percent || Rational(*percent) <= 0 || Rational(*percent) >= 100) {
+    ShowRefusal(m_tolerance, Qs(Tr("A percent above 0 and below 100, such as 1.")));
+    return std::nullopt;
+  }
+  ShowRefusal(m_tolerance, {});
+  return Rational(*percent) / 100;
 }
 
 void TPartsForm::OpenStockFile() {

@@ -1,9 +1,12 @@
 #pragma once
 // The parts a search may use, as both search pages ask for them: an E-series
 // over a range, or a stock list opened from a file or typed and pasted into
-// the page, less the values left out. Rows of the page's form; the series
+// the page, less the values left out; their tolerance, and how many answers
+// of each count to show. Rows of the page's form; the series
 // and the last stock list are remembered in the user's configuration,
 // written only when the user changes them.
+
+#include <gmpxx.h>
 
 #include <QObject>
 #include <optional>
@@ -17,6 +20,7 @@ class QFormLayout;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QSpinBox;
 class QSettings;
 
 namespace vantorel {
@@ -31,6 +35,12 @@ class TPartsForm final : public QObject {
   // The parts, ascending and never empty; none when an input is refused
   // (each refusal shown under its field).
   std::optional<std::vector<TDecimal>> Read();
+  // The tolerance of every part, as a fraction: the one typed, or what the
+  // series is made for (a stock list's 5%) while the field is empty, its
+  // placeholder; none when refused.
+  std::optional<mpq_class> ReadTolerance();
+  // How many answers of each count to show, nearest first (1 to kMostTop).
+  int Top() const;
 
   QComboBox* Source() const { return m_source; }
   QComboBox* Series() const { return m_series; }
@@ -44,6 +54,7 @@ class TPartsForm final : public QObject {
   void AddStockRows(const QSettings& settings);
   void ConnectInputs();
   void ShowSource();
+  mpq_class DefaultTolerance() const;
   void OpenStockFile();
   void Remember(const QString& key, const QString& value);
   std::optional<std::vector<TDecimal>> ReadSeriesParts();
@@ -54,9 +65,10 @@ class TPartsForm final : public QObject {
   QWidget* m_page;
   QComboBox* m_source;
   QComboBox* m_series;
-  TCheckedField m_lowest, m_highest, m_stockField, m_excluded;
+  TCheckedField m_lowest, m_highest, m_stockField, m_excluded, m_tolerance;
   QPlainTextEdit* m_stock;
   QPushButton* m_open;
+  QSpinBox* m_top;
 };
 
 // A resistance typed into a field: its value, or why not in words.

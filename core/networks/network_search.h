@@ -24,6 +24,8 @@
 namespace vantorel {
 
 inline constexpr int kMostNetworkParts = 4;
+// The most alternatives of each count a request's Top asks for: a screenful.
+inline constexpr int kMostTop = 20;
 
 struct TNetworkAnswer {
   TNetwork Network;  // canonical

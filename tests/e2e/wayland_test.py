@@ -328,7 +328,9 @@ def scenario_workbench(args, env):
         # 1, 6, 2, Shift+K: linux/input-event-codes.h.
         with open(weston.keys, "w") as pipe:
             pipe.write("2 1\n2 0\n7 1\n7 0\n3 1\n3 0\n42 1\n37 1\n37 0\n42 0\n")
-        rows = [["1", "160K", "160K", "-1.23%"], ["2", "100K + 62K", "162K", "0%"]]
+        # Within E24's 5%: 0.95 to 1.05 times each value.
+        rows = [["1", "160K", "160K", "-1.23%", "152K..168K"],
+                ["2", "100K + 62K", "162K", "0%", "153.9K..170.1K"]]
         wait_for("the answers for 162K typed on Wayland", lambda: table_rows(table) == rows)
         say("typed 162K with Wayland keys: the table holds 160K and 100K + 62K")
         pump(0.5)

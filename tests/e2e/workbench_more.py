@@ -36,9 +36,11 @@ def scenario_copy(args, frame, folder):
     set_text(page, "Target", "162K")
     table = control(page, "table", "Combinations")
     # E24 from 1 to 10M, worked by hand: 160K is 1/81 below 162K, 100K + 62K hits.
-    rows = [["1", "160K", "160K", "-1.23%"], ["2", "100K + 62K", "162K", "0%"]]
+    # Within E24's 5%: 0.95 to 1.05 times each value.
+    rows = [["1", "160K", "160K", "-1.23%", "152K..168K"],
+            ["2", "100K + 62K", "162K", "0%", "153.9K..170.1K"]]
     wait_for("the two answers for 162K", lambda: table_rows(table) == rows)
-    headers = ["Parts", "Network", "Value", "Deviation"]
+    headers = ["Parts", "Network", "Value", "Deviation", "Range"]
     expect("the headers", table_headers(table), headers)
     cells = table.queryTable()
     click(args.xdotool, cells.getAccessibleAt(1, 1))
@@ -54,10 +56,15 @@ def scenario_copy(args, frame, folder):
     say("Shift+click and Ctrl+C: the headers and both rows, tab-separated")
 
 
+# The impedance and the percent the long search is near: the widest the
+# page allows, where the default total would be searched in a second.
+LONG_LOAD = ("10K", "99")
+
+
 def long_stock(code, folder):
-    """A stock list whose divider search for the ratio 0.123457 takes the
-    command at least 1.5 s in this build (a sanitizer build is many times
-    slower), and that time."""
+    """A stock list whose divider search for the ratio 0.123457 near an
+    impedance of 10K within 99% (LONG_LOAD) takes the command at least 1.5 s
+    in this build (a sanitizer build is many times slower), and that time."""
     generator = random.Random(7)
     values = [str(generator.randint(10000, 9999999) / 1000) for _ in range(5000)]
     for count in (500, 1000, 2000, 5000):
@@ -65,7 +72,8 @@ def long_stock(code, folder):
         with open(path, "w") as out:
             out.write("\n".join(values[:count]) + "\n")
         started = time.monotonic()
-        subprocess.run([code, "divider", "--ratio", "0.123457", "--stock", path],
+        subprocess.run([code, "divider", "--ratio", "0.123457", "--stock", path,
+                        "--impedance", LONG_LOAD[0], "--within", LONG_LOAD[1]],
                        capture_output=True, check=True, timeout=600)
         seconds = time.monotonic() - started
         if seconds >= 1.5:
@@ -81,6 +89,9 @@ def scenario_escape(args, frame, folder):
     choose(page, args.xdotool, "Parts from", 1)
     stock, seconds = long_stock(args.code, folder)
     set_text(page, "Stock list", stock)
+    choose(page, args.xdotool, "Near", 2)
+    set_text(page, "Value", LONG_LOAD[0])
+    set_text(page, "Within, %", LONG_LOAD[1])
     bar = control(page, "progress bar", "Searching")
     table = control(page, "table", "Dividers")
     expect("the bar before any search", showing(bar), False)
@@ -97,9 +108,8 @@ def scenario_escape(args, frame, folder):
     wait_for("the line 'Stopped.'", lambda: find(page, "label", "Stopped."), timeout=3)
     pump(4)  # the stopped search ends meanwhile: its answer must not show
     expect("rows after the stopped search ended", len(table_rows(table)), 0)
-    # A new input searches again, after the stopped search has ended (it
-    # runs to its end until the searches can be cancelled); under the
-    # sanitizers that is long.
+    # A new input searches again: a search of its own length, the stopped
+    # one cancelled (under the sanitizers that is long).
     subprocess.run([args.xdotool, "key", "BackSpace"], check=True)
     wait_for("the answers of the next search", lambda: len(table_rows(table)) > 0,
              timeout=4 * seconds + 20)

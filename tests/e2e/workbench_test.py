@@ -31,24 +31,32 @@ from workbench_a11y import (TITLE, choose, control, find, find_named_frame, focu
 
 UNITS = {"K": 1000, "M": 10**6, "G": 10**9}
 
-# (name, target, max, series or None, range, stock lines or None, excluded)
+# The best of each count and the tolerance typed ("" for the series' own) of a case.
+OWN = ("1", "")
+
+# (name, target, max, series or None, range, stock lines or None, excluded, (top, tolerance))
 COMBINATIONS = [
-    ("E24 hit with two", "162K", 4, "E24", ("1", "10M"), None, ""),
-    ("E12, three at most", "3.14K", 3, "E12", ("1", "10M"), None, ""),
-    ("E192, a value of seven digits", "1.23456K", 4, "E192", ("1", "10M"), None, ""),
-    ("E192 over a range, its value left out", "47.5", 2, "E192", ("10", "1K"), None, "47.5"),
-    ("a stock list with a comment", "3.3K", 4, None, None, ["1K", "2.2K", "4.7K", "10K  # drawer"], ""),
-    ("a stock list less a part", "555", 2, None, None, ["100", "220", "330", "470", "680"], "470"),
+    ("E24 hit with two", "162K", 4, "E24", ("1", "10M"), None, "", OWN),
+    ("E12, three at most", "3.14K", 3, "E12", ("1", "10M"), None, "", OWN),
+    ("E192, a value of seven digits", "1.23456K", 4, "E192", ("1", "10M"), None, "", OWN),
+    ("E192 over a range, its value left out", "47.5", 2, "E192", ("10", "1K"), None, "47.5", OWN),
+    ("a stock list with a comment", "3.3K", 4, None, None, ["1K", "2.2K", "4.7K", "10K  # drawer"],
+     "", OWN),
+    ("a stock list less a part", "555", 2, None, None, ["100", "220", "330", "470", "680"], "470",
+     OWN),
+    ("E12, the best 3 of each count at 2%", "3.14K", 3, "E12", ("1", "10M"), None, "", ("3", "2")),
 ]
 
-# (name, ratio or (vin, vout), load (kind index, value, within) or None, series, stock)
+# (name, ratio or (vin, vout), load (kind index, value, within) or None, series, stock,
+#  (top, tolerance))
 DIVIDERS = [
-    ("a ratio, E24", "0.66", None, "E24", None),
-    ("5 V to 3.3 V, E192", ("5", "3.3"), None, "E192", None),
-    ("12 V to 5 V near 1K impedance, E12", ("12", "5"), (2, "1K", "10"), "E12", None),
+    ("a ratio, E24", "0.66", None, "E24", None, OWN),
+    ("5 V to 3.3 V, E192", ("5", "3.3"), None, "E192", None, OWN),
+    ("12 V to 5 V near 1K impedance, E12", ("12", "5"), (2, "1K", "10"), "E12", None, OWN),
     ("a ratio near a total, a stock list", "0.25", (1, "10K", "5"), None,
-     ["1K", "1.5K", "2.2K", "3.3K", "4.7K", "6.8K"]),
-    ("no divider meets the load", "0.3", (1, "100K", "1"), None, ["1K"]),
+     ["1K", "1.5K", "2.2K", "3.3K", "4.7K", "6.8K"], OWN),
+    ("no divider meets the load", "0.3", (1, "100K", "1"), None, ["1K"], OWN),
+    ("a ratio, E24, the best 4 of each count at 1%", "0.66", None, "E24", None, ("4", "1")),
 ]
 
 SERIES = ["E3", "E6", "E12", "E24", "E48", "E96", "E192"]
@@ -83,6 +91,15 @@ def near(what, shown_text, exact, digits, unit=""):
                       f"marked rounded, the exact value being {exact}")
 
 
+def near_range(what, shown_text, answer, low, high, digits, unit=""):
+    """A range "low..high" (the unit after both) against the command's exact ends."""
+    ends = shown_text.removesuffix(unit).split("..")
+    if len(ends) != 2:
+        raise Failure(f"{what}: {shown_text!r} is no range")
+    near(f"{what}, low", ends[0], Fraction(answer[low]), digits)
+    near(f"{what}, high", ends[1], Fraction(answer[high]), digits)
+
+
 def same_deviation(what, shown_text, exact):
     if exact == 0:
         expect(f"{what} deviation", shown_text, "0%")
@@ -100,6 +117,7 @@ def check_combination_rows(name, rows, answers):
         expect(f"{name}: network", row[1], answer["formula"])
         near(f"{name}: value of {row[1]}", row[2], Fraction(answer["ohms"]), 7)
         same_deviation(f"{name}: {row[1]}", row[3], Fraction(answer["deviation_percent"]))
+        near_range(f"{name}: range of {row[1]}", row[4], answer, "low_ohms", "high_ohms", 7)
 
 
 def check_divider_rows(name, rows, answers):
@@ -115,6 +133,10 @@ def check_divider_rows(name, rows, answers):
         same_deviation(f"{name}: R1 {row[0]}", row[3], Fraction(answer["deviation_percent"]))
         near(f"{name}: total", row[4], Fraction(answer["total_ohms"]), 4)
         near(f"{name}: impedance", row[5], Fraction(answer["impedance_ohms"]), 4)
+        if "vout" in answer:
+            near_range(f"{name}: output range", row[6], answer, "vout_low", "vout_high", 5, " V")
+        else:
+            near_range(f"{name}: ratio range", row[6], answer, "ratio_low", "ratio_high", 5)
 
 
 def settled(what, table, check):
@@ -158,23 +180,32 @@ def fill_parts(frame, xdotool, series, span, stock, excluded, folder):
     return path
 
 
+def fill_options(frame, options):
+    """Types the best of each count and the tolerance; the command's words for them."""
+    top, tolerance = options
+    set_text(frame, "Best of each count", top, role="spin button")
+    set_text(frame, "Tolerance, %", tolerance)
+    return ["--top", top] + (["--tolerance", tolerance] if tolerance else [])
+
+
 def scenario_answers(args, frame, folder):
     focus_window(args.xdotool)
     page = control(frame, "filler", "Combination")
     table = control(page, "table", "Combinations")
-    for name, target, most, series, span, stock, excluded in COMBINATIONS:
+    for name, target, most, series, span, stock, excluded, options in COMBINATIONS:
         stock_file = fill_parts(page, args.xdotool, series, span, stock, excluded, folder)
         set_text(page, "At most, parts", str(most), role="spin button")
         set_text(page, "Target", target)
         answers = command(args.code, "combine", target, "--max", str(most), "--json",
-                          *parts_words(series, span, stock_file, excluded))
+                          *parts_words(series, span, stock_file, excluded),
+                          *fill_options(page, options))
         settled(name, table, lambda rows: check_combination_rows(name, rows, answers))
 
     tab = control(frame, "page tab", "Divider")
     tab.queryAction().doAction(0)
     page = control(frame, "filler", "Divider")
     table = control(page, "table", "Dividers")
-    for name, asked, load, series, stock in DIVIDERS:
+    for name, asked, load, series, stock, options in DIVIDERS:
         stock_file = fill_parts(page, args.xdotool, series, None if stock else ("1", "10M"),
                                 stock, "", folder)
         words = []
@@ -193,7 +224,8 @@ def scenario_answers(args, frame, folder):
             set_text(page, "Within, %", load[2])
             words += ["--total" if load[0] == 1 else "--impedance", load[1], "--within", load[2]]
         answers = command(args.code, "divider", "--json", *words,
-                          *parts_words(series, ("1", "10M"), stock_file, ""))
+                          *parts_words(series, ("1", "10M"), stock_file, ""),
+                          *fill_options(page, options))
         settled(name, table, lambda rows: check_divider_rows(name, rows, answers))
         if not answers:
             wait_for("the line that says no divider meets the load",

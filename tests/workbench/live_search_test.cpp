@@ -32,7 +32,7 @@ class LiveSearch : public ::testing::Test {
   // A search named `name` that waits for `release` (if given) and then shows its name.
   TLiveSearch::TWork Work(const std::string& name, const std::shared_future<void>& release = {},
                           std::atomic<int>* runs = nullptr) {
-    return [this, name, release, runs](const TSearchSignals&) -> TLiveSearch::TShow {
+    return [this, name, release, runs](const TSearchControl&) -> TLiveSearch::TShow {
       if (runs != nullptr) ++*runs;
       if (release.valid()) release.wait();
       return [this, name] { shown.push_back(name); };
@@ -74,7 +74,7 @@ TEST_F(LiveSearch, TheProgressBarShowsAfterASecondBusyThenWithThePercentage) {
   std::promise<void> toReport, toEnd;
   std::shared_future<void> report = toReport.get_future().share();
   std::shared_future<void> end = toEnd.get_future().share();
-  search.Start([this, report, end](const TSearchSignals& control) -> TLiveSearch::TShow {
+  search.Start([this, report, end](const TSearchControl& control) -> TLiveSearch::TShow {
     report.wait();
     control.Progress(40);
     end.wait();
@@ -95,7 +95,7 @@ TEST_F(LiveSearch, TheProgressBarShowsAfterASecondBusyThenWithThePercentage) {
 TEST_F(LiveSearch, TheCancelFlagIsSetWhenTheSearchIsSuperseded) {
   std::promise<bool> saw;
   std::promise<void> started;
-  search.Start([&](const TSearchSignals& control) -> TLiveSearch::TShow {
+  search.Start([&](const TSearchControl& control) -> TLiveSearch::TShow {
     started.set_value();
     for (int i = 0; i < 500 && !control.Cancelled; ++i) QThread::msleep(10);
     saw.set_value(control.Cancelled.load());

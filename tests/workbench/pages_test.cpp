@@ -66,9 +66,10 @@ class Pages : public ::testing::Test {
 TEST_F(Pages, CombinationShowsTheNetworksForATypedValue) {
   TCombinationPage page;
   page.ShowValue(QStringLiteral("162K"));
-  // E24 from 1 to 10M: 160K is 1/81 below; 100K + 62K hits.
-  const std::vector<QStringList> expected{{"1", "160K", "160K", "-1.23%"},
-                                          {"2", "100K + 62K", "162K", "0%"}};
+  // E24 from 1 to 10M: 160K is 1/81 below; 100K + 62K hits. Each within
+  // E24's 5%: 0.95 to 1.05 times its value.
+  const std::vector<QStringList> expected{{"1", "160K", "160K", "-1.23%", "152K..168K"},
+                                          {"2", "100K + 62K", "162K", "0%", "153.9K..170.1K"}};
   EXPECT_EQ(AnswerRows(Named<QTableWidget>(&page, "Combinations"), 2), expected);
 }
 
@@ -113,15 +114,83 @@ TEST_F(Pages, CtrlCCopiesTheSelectedRowsWithTheirHeaders) {
   table->selectRow(1);
   QTest::keySequence(table, QKeySequence::Copy);
   EXPECT_EQ(QApplication::clipboard()->text().toStdString(),
-            "Parts\tNetwork\tValue\tDeviation\n2\t100K + 62K\t162K\t0%\n");
+            "Parts\tNetwork\tValue\tDeviation\tRange\n2\t100K + 62K\t162K\t0%\t153.9K..170.1K\n");
+}
+
+TEST_F(Pages, TheToleranceIsTheSeriesOwnUntilOneIsTyped) {
+  TCombinationPage page;
+  page.ShowValue(QStringLiteral("162K"));
+  auto* const tolerance = Named<QLineEdit>(&page, "Tolerance, %");
+  auto* const table = Named<QTableWidget>(&page, "Combinations");
+  EXPECT_EQ(tolerance->placeholderText(), "5") << "E24 is made for 5%";
+  tolerance->setText(QStringLiteral("1 %"));
+  // 160K within 1%: 158.4K to 161.6K.
+  const auto firstRange = [&] {
+    return table->rowCount() > 0 ? table->item(0, 4)->text() : QString();
+  };
+  ASSERT_TRUE(QTest::qWaitFor([&] { return firstRange() == "158.4K..161.6K"; }, 5000))
+      << firstRange().toStdString();
+  for (const char* refused : {"0", "100", "x"}) {
+    tolerance->setText(QString::fromLatin1(refused));
+    EXPECT_EQ(tolerance->accessibleDescription().toStdString(),
+              "A percent above 0 and below 100, such as 1.")
+        << refused;
+    EXPECT_EQ(table->rowCount(), 0) << refused;
+  }
+  // The series' own again, which the placeholder follows.
+  tolerance->clear();
+  auto* const series = Named<QComboBox>(&page, "Series");
+  series->setCurrentIndex(series->findText(QStringLiteral("E192")));
+  emit series->activated(series->currentIndex());
+  EXPECT_EQ(tolerance->placeholderText(), "0.5");
+  auto* const source = Named<QComboBox>(&page, "Parts from");
+  source->setCurrentIndex(1);
+  emit source->activated(1);
+  EXPECT_EQ(tolerance->placeholderText(), "5") << "a stock list's parts are taken as 5%";
+}
+
+TEST_F(Pages, BestOfEachCountListsTheNextNearestToo) {
+  TCombinationPage page;
+  page.ShowValue(QStringLiteral("162K"));
+  Named<QSpinBox>(&page, "Best of each count")->setValue(2);
+  // Of one part, 150K (-12K) comes after 160K, before 180K (+18K); of two,
+  // 150K + 12K hits as well, its largest part above 100K + 62K's.
+  const std::vector<QStringList> expected{{"1", "160K", "160K", "-1.23%", "152K..168K"},
+                                          {"1", "150K", "150K", "-7.41%", "142.5K..157.5K"},
+                                          {"2", "100K + 62K", "162K", "0%", "153.9K..170.1K"},
+                                          {"2", "150K + 12K", "162K", "0%", "153.9K..170.1K"}};
+  EXPECT_EQ(AnswerRows(Named<QTableWidget>(&page, "Combinations"), 4), expected);
+  // The nearest is the first of the most parts, not the last row.
+  const TAnnouncer* const announcer = page.findChild<TAnnouncer*>();
+  ASSERT_NE(announcer, nullptr);
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return announcer->News() == "Best: 100K + 62K, 162K, deviation 0%"; }, 5000))
+      << announcer->News().toStdString();
+
+  TDividerPage divider;
+  Named<QLineEdit>(&divider, "Ratio R2 / (R1 + R2)")->setText(QStringLiteral("0.5"));
+  Named<QSpinBox>(&divider, "Best of each count")->setValue(2);
+  // Both halve exactly with R1 + R2 from 9K to 11K: 9.4K, then 10.2K.
+  const std::vector<QStringList> dividers{
+      {"4.7K", "4.7K", "0.5", "0%", "9.4K", "2.35K", "0.475..0.525"},
+      {"5.1K", "5.1K", "0.5", "0%", "10.2K", "2.55K", "0.475..0.525"}};
+  EXPECT_EQ(AnswerRows(Named<QTableWidget>(&divider, "Dividers"), 2), dividers);
 }
 
 TEST_F(Pages, DividerShowsTheDividersForARatio) {
   TDividerPage page;
   Named<QLineEdit>(&page, "Ratio R2 / (R1 + R2)")->setText(QStringLiteral("0.5"));
-  // Two equal parts halve exactly; the smallest, 1 ohm, wins the tie.
-  const std::vector<QStringList> expected{{"1", "1", "0.5", "0%", "2", "0.5"}};
+  // With no total chosen, R1 + R2 lies within 10% of 10K (9K to 11K), as
+  // the command's default: two equal parts halve exactly, and of those in
+  // reach 4.7K is the smallest (4.3K + 4.3K is 8.6K). At E24's 5% the
+  // ratio is lowest with R1 high and R2 low: 0.95 / 2 to 1.05 / 2.
+  const std::vector<QStringList> expected{
+      {"4.7K", "4.7K", "0.5", "0%", "9.4K", "2.35K", "0.475..0.525"}};
   EXPECT_EQ(AnswerRows(Named<QTableWidget>(&page, "Dividers"), 1), expected);
+  QStringList lines;
+  for (const QLabel* label : page.findChildren<QLabel*>()) lines << label->text();
+  EXPECT_TRUE(lines.contains("R1 + R2 within 10% of 10K, the default (Near for another). 1 answer"))
+      << "the default said in the summary line: " << lines.join(" | ").toStdString();
 }
 
 TEST_F(Pages, DividerRefusesAnOutputAboveItsInput) {
