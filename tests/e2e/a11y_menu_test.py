@@ -23,9 +23,12 @@ from a11y_test import (PM, Failure, by_name, children, display_and_bus_missing, 
                        find_frame, label_text, pump, say, start_window, stop_and_show, states,
                        wait_for)
 
-# The entries and the keys shown beside them, as the window describes them.
+# The entries and the keys shown beside them, as the window describes them;
+# the program opens the workbench, so its pages follow, for the value shown.
 MENU = [("Copy result", "Ctrl+C"), ("Colour names", "Ctrl+N"), ("Say the bands", "Ctrl+B"),
-        ("Bands", "")]
+        ("Bands", ""), ("Find a combination for 162K...", "Ctrl+F"),
+        ("Standard values near 162K...", "Ctrl+E"), ("SMD markings for 162K...", "Ctrl+M"),
+        ("Decode bands...", "Ctrl+D")]
 BANDS_FIVE = [("4 bands", "Ctrl+4"), ("5 bands", "Ctrl+5")] + [
     (f"Go to band {n}", f"Alt+{n}") for n in range(1, 6)]
 
