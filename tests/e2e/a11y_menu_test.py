@@ -13,15 +13,13 @@ program is started without a workbench, so the menu has no workbench
 entries. Exits 1 at the first wrong fact.
 """
 
-import argparse
 import subprocess
 import sys
 
 import pyatspi
 
-from a11y_test import (PM, Failure, by_name, children, display_and_bus_missing, expect,
-                       find_frame, label_text, pump, say, start_window, stop_and_show, states,
-                       wait_for)
+from a11y_test import (PM, by_name, children, expect, find_frame, label_text, pump,
+                       run_window_check, say, states, wait_for)
 
 # The entries and the keys shown beside them, as the window describes them;
 # the program opens the workbench, so its pages follow, for the value shown.
@@ -147,25 +145,10 @@ def check(s):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--xdotool", default="xdotool")
-    args = parser.parse_args()
-    missing = display_and_bus_missing()
-    if missing:
-        print(f"FAIL: {missing}", file=sys.stderr)
-        return 1
-    program = start_window(args.program, "vantorel-menu-")
-    try:
+    def check_menu(args):
         frame = wait_for("the program's frame on the accessibility bus", find_frame)
         check(Session(args.xdotool, frame))
-    except Failure as failure:
-        print(f"FAIL menu: {failure}", file=sys.stderr, flush=True)
-        return 1
-    finally:
-        stop_and_show(program)
-    print("PASS menu", flush=True)
-    return 0
+    return run_window_check("menu", "vantorel-menu-", check_menu)
 
 
 if __name__ == "__main__":

@@ -92,6 +92,32 @@ def stop_and_show(program):
         print(f"  the program's output:\n{out.decode(errors='replace')[-2000:]}")
 
 
+def run_window_check(name, prefix, check, more_options=()):
+    """The main of a test of the running window: parses --program, --xdotool
+    and `more_options`, starts the window with its own settings, runs
+    check(args) and says PASS or the first failure; 0 or 1."""
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--xdotool", default="xdotool")
+    for option in more_options:
+        parser.add_argument(option, required=True)
+    args = parser.parse_args()
+    missing = display_and_bus_missing()
+    if missing:
+        print(f"FAIL: {missing}", file=sys.stderr)
+        return 1
+    program = start_window(args.program, prefix)
+    try:
+        check(args)
+    except Failure as failure:
+        print(f"FAIL {name}: {failure}", file=sys.stderr, flush=True)
+        return 1
+    finally:
+        stop_and_show(program)
+    print(f"PASS {name}", flush=True)
+    return 0
+
+
 def find_frame():
     desktop = pyatspi.Registry.getDesktop(0)
     for app in desktop:

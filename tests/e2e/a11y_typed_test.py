@@ -15,14 +15,13 @@ An entry too long for the window is the one refusal of its own, and sets
 nothing. Exits 1 at the first wrong fact.
 """
 
-import argparse
 import subprocess
 import sys
 
 import pyatspi
 
-from a11y_test import (PM, Failure, children, display_and_bus_missing, expect, find_frame, pump,
-                       say, start_window, stop_and_show, wait_for)
+from a11y_test import (PM, Failure, children, expect, find_frame, pump, run_window_check, say,
+                       wait_for)
 
 TOO_LONG = "At most 16 characters."
 
@@ -148,25 +147,8 @@ def check(code, xdotool):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--code", required=True)
-    parser.add_argument("--xdotool", default="xdotool")
-    args = parser.parse_args()
-    missing = display_and_bus_missing()
-    if missing:
-        print(f"FAIL: {missing}", file=sys.stderr)
-        return 1
-    program = start_window(args.program, "vantorel-a11y-typed-")
-    try:
-        check(args.code, args.xdotool)
-    except Failure as failure:
-        print(f"FAIL a11y-typed: {failure}", file=sys.stderr, flush=True)
-        return 1
-    finally:
-        stop_and_show(program)
-    print("PASS a11y-typed", flush=True)
-    return 0
+    return run_window_check("a11y-typed", "vantorel-a11y-typed-",
+                            lambda args: check(args.code, args.xdotool), ["--code"])
 
 
 if __name__ == "__main__":

@@ -11,15 +11,12 @@ calculator in the page's field; the menu lists the same entries with the
 value in their names. Exits 1 at the first wrong fact.
 """
 
-import argparse
 import subprocess
 import sys
 
 import pyatspi
 
-from a11y_test import (children, display_and_bus_missing, expect, find_frame, pump,
-                       start_window, stop_and_show, wait_for)
-from e2e_window import Failure
+from a11y_test import children, expect, find_frame, pump, run_window_check, wait_for
 from workbench_a11y import TITLE, find_named_frame, showing
 
 # (key, the page's tab, the menu entry's name) for the value typed, 162K.
@@ -99,24 +96,7 @@ def check(xdotool):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--xdotool", default="xdotool")
-    args = parser.parse_args()
-    missing = display_and_bus_missing()
-    if missing:
-        print(f"FAIL: {missing}", file=sys.stderr)
-        return 1
-    program = start_window(args.program, "vantorel-door-")
-    try:
-        check(args.xdotool)
-    except Failure as failure:
-        print(f"FAIL door: {failure}", file=sys.stderr, flush=True)
-        return 1
-    finally:
-        stop_and_show(program)
-    print("PASS door", flush=True)
-    return 0
+    return run_window_check("door", "vantorel-door-", lambda args: check(args.xdotool))
 
 
 if __name__ == "__main__":
