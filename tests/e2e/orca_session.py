@@ -186,3 +186,21 @@ class ScreenReaderSession:
                 except subprocess.TimeoutExpired:
                     process.kill()
                     process.wait()
+
+
+def run_session(session, name, steps):
+    """Launches the session, runs steps(), checks that nothing died and says
+    PASS, or the first failure with the path of Orca's debug file; 0 or 1.
+    The session is closed either way."""
+    try:
+        session.launch()
+        steps()
+        session.check_alive()
+    except (Failure, subprocess.SubprocessError) as failure:
+        print(f"FAIL {name}: {failure}", file=sys.stderr, flush=True)
+        print(f"  Orca's debug file: {session.log.path}", file=sys.stderr)
+        return 1
+    finally:
+        session.close()
+    print(f"PASS {name}", flush=True)
+    return 0

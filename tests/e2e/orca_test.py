@@ -23,7 +23,7 @@ import sys
 import tempfile
 import time
 
-from orca_session import Failure, ScreenReaderSession, poll, say
+from orca_session import Failure, ScreenReaderSession, poll, run_session, say
 
 PM = "\u00b1"
 NEWS_DELAY = 1.0     # seconds from the key (as Orca heard it) to the spoken news
@@ -354,8 +354,8 @@ def main():
         program_env = {"LOCPATH": locales, "LANG": f"{args.language}.UTF-8"}
     session = ScreenReaderSession(args.program, args.out, program_env)
     listener = Listener(session, args.xdotool)
-    try:
-        session.launch()
+
+    def all_steps():
         if args.language:
             german(listener)
         else:
@@ -363,15 +363,7 @@ def main():
             screen_reader_actions(listener)
             held_key(listener)
             answers(listener)
-        session.check_alive()
-    except (Failure, subprocess.SubprocessError) as failure:
-        print(f"FAIL orca: {failure}", file=sys.stderr, flush=True)
-        print(f"  Orca's debug file: {session.log.path}", file=sys.stderr)
-        return 1
-    finally:
-        session.close()
-    print("PASS orca", flush=True)
-    return 0
+    return run_session(session, "orca", all_steps)
 
 
 if __name__ == "__main__":

@@ -14,7 +14,7 @@ import subprocess
 import sys
 import time
 
-from orca_session import Failure, ScreenReaderSession, poll, say
+from orca_session import Failure, ScreenReaderSession, poll, run_session, say
 
 TIMEOUT = 30.0
 QUIET = 2.0  # seconds of listening after the answer, for a second telling
@@ -75,18 +75,7 @@ def main():
               file=sys.stderr)
         return 1
     session = ScreenReaderSession(args.program, args.out, arguments=["--workbench"])
-    try:
-        session.launch()
-        steps(session, args.xdotool)
-        session.check_alive()
-    except (Failure, subprocess.SubprocessError) as failure:
-        print(f"FAIL orca-workbench: {failure}", file=sys.stderr, flush=True)
-        print(f"  Orca's debug file: {session.log.path}", file=sys.stderr)
-        return 1
-    finally:
-        session.close()
-    print("PASS orca-workbench", flush=True)
-    return 0
+    return run_session(session, "orca-workbench", lambda: steps(session, args.xdotool))
 
 
 if __name__ == "__main__":
