@@ -6,6 +6,7 @@
 
 #include <QProgressBar>
 #include <QTest>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <future>
@@ -75,7 +76,10 @@ TEST(Cancelling, ASupersededE192SearchStopsWithinTensOfMilliseconds) {
   const double stop = Milliseconds(nextBegan.get_future().get() - superseded);
   std::cout << "superseded after 30 ms of a " << Milliseconds(alone)
             << " ms search: the next began " << stop << " ms later\n";
-  EXPECT_LT(stop, 40.0);
+  // 40 ms on a build where this search takes half a second or less (it
+  // takes about 0.4 s optimised); a build ten times slower (the sanitizers')
+  // looks at the cancel flag ten times less often.
+  EXPECT_LT(stop, 40.0 * std::max(1.0, Milliseconds(alone) / 500.0));
   EXPECT_TRUE(cancelled) << "the superseded search ended by TSearchCancelled";
   QTest::qWait(static_cast<int>(Milliseconds(alone)));  // time for a stale answer to arrive
   EXPECT_EQ(shown, std::vector<std::string>{"next"});
