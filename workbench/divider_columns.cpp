@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/messages/translation.h"
+#include "core/networks/divider_power.h"
+#include "workbench/form_fields.h"
 #include "workbench/shown_numbers.h"
 
 namespace vantorel {
@@ -39,7 +41,39 @@ QString ImpedanceText(const TDividerRow& row) {
   return ShownOhmsValue(row.Answer.Impedance, kOhmsDigits);
 }
 
+// A current or a power in its unit, prefixed to stay readable as the
+// command writes it: 0.0012 A is "1.2 mA", 0.00025 W "250 µW".
+QString WithPrefix(const mpq_class& value, const QString& unit) {
+  if (value >= 1) return ShownPlainNumber(value, kOhmsDigits) + QStringLiteral(" ") + unit;
+  if (value * 1000 >= 1)
+    return ShownPlainNumber(value * 1000, kOhmsDigits) + QStringLiteral(" m") + unit;
+  return ShownPlainNumber(value * 1000000, kOhmsDigits) + QStringLiteral(" \u00b5") + unit;
+}
+// "12.5 mW, 1/8 W": a side's largest power and the rating its resistors need.
+QString PowerCell(const mpq_class& watts, const std::optional<mpq_class>& rating) {
+  const QString needs = rating ? QString::fromStdString(rating->get_str()) + QStringLiteral(" W")
+                               : Qs(Tr("over 2 W"));
+  return WithPrefix(watts, QStringLiteral("W")) + QStringLiteral(", ") + needs;
+}
+QString CurrentText(const TDividerRow& row) {
+  return WithPrefix(DividerPower(row.Answer, *row.Vin).Current, QStringLiteral("A"));
+}
+QString TopPowerText(const TDividerRow& row) {
+  const TDividerPower power = DividerPower(row.Answer, *row.Vin);
+  return PowerCell(power.TopMost, power.TopRating);
+}
+QString BottomPowerText(const TDividerRow& row) {
+  const TDividerPower power = DividerPower(row.Answer, *row.Vin);
+  return PowerCell(power.BottomMost, power.BottomRating);
+}
+
 }  // namespace
+
+const std::array<TColumn<TDividerRow>, 3> kDividerPowerColumns{{
+    {Marked("Current"), CurrentText},
+    {Marked("R1 power"), TopPowerText},
+    {Marked("R2 power"), BottomPowerText},
+}};
 
 const std::array<TColumn<TDividerRow>, 7> kDividerColumns{{
     {Marked("R1"), TopText},
@@ -75,6 +109,9 @@ TShownAnswers ShownDividers(const std::vector<TDividerAnswer>& answers,
   for (const TDividerAnswer& answer : answers) {
     QStringList row;
     for (const TColumn<TDividerRow>& column : kDividerColumns) row << column.Text({answer, vin});
+    if (vin)
+      for (const TColumn<TDividerRow>& column : kDividerPowerColumns)
+        row << column.Text({answer, vin});
     shown.Rows.push_back(row);
   }
   shown.Summary = QString::fromStdString(

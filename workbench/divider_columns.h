@@ -21,6 +21,8 @@ struct TDividerRow {
 };
 
 extern const std::array<TColumn<TDividerRow>, 7> kDividerColumns;
+// Shown after those when the input voltage is given (core/networks/divider_power.h).
+extern const std::array<TColumn<TDividerRow>, 3> kDividerPowerColumns;
 
 // What the answers were searched for.
 struct TDividerAsked {

@@ -58,13 +58,14 @@ TDividerPage::TDividerPage(QWidget* parent) : QWidget(parent) {
   m_load = AddCheckedRow(form, Qs(Tr("&Value")), MakeLineEdit(QStringLiteral("10K")));
   m_within = AddCheckedRow(form, Qs(Tr("Wi&thin, %")), MakeLineEdit(QStringLiteral("10")));
   static_cast<QLineEdit*>(m_within.Field)->setText(QStringLiteral("10"));
+  m_output = AddCheckedRow(form, Qs(Tr("Output loa&d")), MakeLineEdit(QStringLiteral("100K")));
   m_parts = new TPartsForm(form, QStringLiteral("divider"), this);
   m_answers = new TAnswerArea(Headers(kDividerColumns), Qs(Tr("Dividers")), this);
   column->addWidget(m_answers, 1);
   ShowChoices();
   setFocusProxy(m_give);
 
-  for (const TCheckedField& field : {m_ratio, m_vin, m_vout, m_load, m_within})
+  for (const TCheckedField& field : {m_ratio, m_vin, m_vout, m_load, m_within, m_output})
     connect(static_cast<QLineEdit*>(field.Field), &QLineEdit::textChanged, this,
             &TDividerPage::Search);
   for (QComboBox* choice : {m_give, m_near}) {
@@ -91,6 +92,11 @@ void TDividerPage::ShowChoices() {
   const bool load = m_near->currentIndex() != static_cast<int>(TDividerLoad::None);
   ShowCheckedRow(form, m_load, load);
   ShowCheckedRow(form, m_within, load);
+  // Current and powers need the input voltage: their columns only with it.
+  QStringList headers = Headers(kDividerColumns);
+  if (!ratio) headers << Headers(kDividerPowerColumns);
+  m_answers->Table()->setColumnCount(static_cast<int>(headers.size()));
+  m_answers->Table()->setHorizontalHeaderLabels(headers);
 }
 
 std::optional<TDividerRequest> TDividerPage::ReadRequest(std::optional<mpq_class>& vin) {
@@ -129,7 +135,11 @@ std::optional<TDividerRequest> TDividerPage::ReadRequest(std::optional<mpq_class
       request.Within = *within / 100;
     }
   }
-  if (!good) return std::nullopt;
+  // What the output drives, as the command's --load: empty for none.
+  const TOhmsReading output = ReadOhmsField(TextOf(m_output));
+  ShowRefusal(m_output, output.Refusal);
+  request.OutputLoad = output.Value;
+  if (!good || !output.Refusal.isEmpty()) return std::nullopt;
   return request;
 }
 

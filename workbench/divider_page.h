@@ -1,6 +1,7 @@
 #pragma once
 // The Divider page: the best voltage divider for a ratio or two voltages,
-// optionally near a total or an output impedance, from an E-series or a
+// optionally near a total or an output impedance, with a load on its
+// output and, given the input voltage, its current and powers, from an E-series or a
 // stock list (core/networks/divider_search.h), live as the user types.
 
 #include <QWidget>
@@ -35,6 +36,7 @@ class TDividerPage final : public QWidget {
   TCheckedField m_ratio, m_vin, m_vout;
   QComboBox* m_near;
   TCheckedField m_load, m_within;
+  TCheckedField m_output;  // the output load, across R2
   TPartsForm* m_parts;
   TAnswerArea* m_answers;
 };

@@ -48,15 +48,17 @@ COMBINATIONS = [
 ]
 
 # (name, ratio or (vin, vout), load (kind index, value, within) or None, series, stock,
-#  (top, tolerance))
+#  (top, tolerance), output load or "")
 DIVIDERS = [
-    ("a ratio, E24", "0.66", None, "E24", None, OWN),
-    ("5 V to 3.3 V, E192", ("5", "3.3"), None, "E192", None, OWN),
-    ("12 V to 5 V near 1K impedance, E12", ("12", "5"), (2, "1K", "10"), "E12", None, OWN),
+    ("a ratio, E24", "0.66", None, "E24", None, OWN, ""),
+    ("5 V to 3.3 V, E192", ("5", "3.3"), None, "E192", None, OWN, ""),
+    ("12 V to 5 V near 1K impedance, E12", ("12", "5"), (2, "1K", "10"), "E12", None, OWN, ""),
+    ("12 V to 5 V near 1K impedance driving 10K, E12", ("12", "5"), (2, "1K", "10"), "E12", None,
+     OWN, "10K"),
     ("a ratio near a total, a stock list", "0.25", (1, "10K", "5"), None,
-     ["1K", "1.5K", "2.2K", "3.3K", "4.7K", "6.8K"], OWN),
-    ("no divider meets the load", "0.3", (1, "100K", "1"), None, ["1K"], OWN),
-    ("a ratio, E24, the best 4 of each count at 1%", "0.66", None, "E24", None, ("4", "1")),
+     ["1K", "1.5K", "2.2K", "3.3K", "4.7K", "6.8K"], OWN, ""),
+    ("no divider meets the load", "0.3", (1, "100K", "1"), None, ["1K"], OWN, ""),
+    ("a ratio, E24, the best 4 of each count at 1%", "0.66", None, "E24", None, ("4", "1"), ""),
 ]
 
 SERIES = ["E3", "E6", "E12", "E24", "E48", "E96", "E192"]
@@ -109,6 +111,22 @@ def same_deviation(what, shown_text, exact):
         raise Failure(f"{what}: deviation {shown_text!r}, the command's is {float(exact)}%")
 
 
+def near_prefixed(what, shown_text, exact, unit):
+    """A current or power such as "~6.667 mA" against the exact value, to 4 digits."""
+    number = shown_text.removesuffix(unit).rstrip()
+    scale = {"m": Fraction(1, 1000), "\u00b5": Fraction(1, 10**6)}.get(number[-1:], 1)
+    if scale != 1:
+        number = number[:-1].rstrip()
+    near(what, number, exact / scale, 4)
+
+
+def same_power(what, shown_text, watts, rating):
+    """"~44.44 mW, 1/8 W": the side's largest power and the rating the command names."""
+    power, _, needs = shown_text.partition(", ")
+    near_prefixed(what, power, max(Fraction(w) for w in watts), "W")
+    expect(f"{what} rating", needs, "over 2 W" if rating is None else f"{Fraction(rating)} W")
+
+
 def check_combination_rows(name, rows, answers):
     if len(rows) != len(answers):
         raise Failure(f"{name}: {len(rows)} rows, the command answers {len(answers)}")
@@ -137,6 +155,14 @@ def check_divider_rows(name, rows, answers):
             near_range(f"{name}: output range", row[6], answer, "vout_low", "vout_high", 5, " V")
         else:
             near_range(f"{name}: ratio range", row[6], answer, "ratio_low", "ratio_high", 5)
+        if "current_amperes" in answer:
+            near_prefixed(f"{name}: current", row[7], Fraction(answer["current_amperes"]), "A")
+            same_power(f"{name}: R1 power", row[8], answer["top_watts"],
+                       answer["top_rating_watts"])
+            same_power(f"{name}: R2 power", row[9], answer["bottom_watts"],
+                       answer["bottom_rating_watts"])
+        elif len(row) != 7:
+            raise Failure(f"{name}: {len(row)} columns without an input voltage")
 
 
 def settled(what, table, check):
@@ -205,7 +231,7 @@ def scenario_answers(args, frame, folder):
     tab.queryAction().doAction(0)
     page = control(frame, "filler", "Divider")
     table = control(page, "table", "Dividers")
-    for name, asked, load, series, stock, options in DIVIDERS:
+    for name, asked, load, series, stock, options, output in DIVIDERS:
         stock_file = fill_parts(page, args.xdotool, series, None if stock else ("1", "10M"),
                                 stock, "", folder)
         words = []
@@ -223,6 +249,9 @@ def scenario_answers(args, frame, folder):
             set_text(page, "Value", load[1])
             set_text(page, "Within, %", load[2])
             words += ["--total" if load[0] == 1 else "--impedance", load[1], "--within", load[2]]
+        set_text(page, "Output load", output)
+        if output:
+            words += ["--load", output]
         answers = command(args.code, "divider", "--json", *words,
                           *parts_words(series, ("1", "10M"), stock_file, ""),
                           *fill_options(page, options))

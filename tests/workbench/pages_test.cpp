@@ -207,6 +207,42 @@ TEST_F(Pages, DividerRefusesAnOutputAboveItsInput) {
   EXPECT_EQ(AnswerRows(Named<QTableWidget>(&page, "Dividers"), 1).at(0).at(2), "2.5 V");
 }
 
+TEST_F(Pages, DividerCountsTheOutputLoadAndShowsCurrentAndPowers) {
+  TDividerPage page;
+  Named<QComboBox>(&page, "Give")->setCurrentIndex(1);
+  Named<QLineEdit>(&page, "Input voltage")->setText(QStringLiteral("10"));
+  Named<QLineEdit>(&page, "Output voltage")->setText(QStringLiteral("5"));
+  Named<QComboBox>(&page, "Near")->setCurrentIndex(1);
+  Named<QLineEdit>(&page, "Value")->setText(QStringLiteral("1.5K"));
+  Named<QLineEdit>(&page, "Within, %")->setText(QStringLiteral("50"));
+  Named<QLineEdit>(&page, "Lowest")->setText(QStringLiteral("1K"));
+  Named<QLineEdit>(&page, "Highest")->setText(QStringLiteral("1K"));
+  auto* const load = Named<QLineEdit>(&page, "Output load");
+  load->setText(QStringLiteral("1K"));
+  // Only 1K parts; 1K across R2 makes it 1K | 1K = 500. Of two parts, 1K
+  // over 1K: 500 / 1500 is 1/3, 3.3333 V, R1 | (R2 | load) 1K | 500 = 333.3,
+  // 10 V / 1.5K = 6.667 mA, R1 6.667 mA^2 x 1K = 44.44 mW, R2 (10/3 V)^2 / 1K
+  // = 11.11 mW. Of three, 1K | 1K over 1K halves exactly: 10 mA, R1's two
+  // parts 5 V^2 / 1K = 25 mW each, R2 25 mW. 1/8 W carries up to 62.5 mW.
+  const std::vector<QStringList> expected{
+      {"1K", "1K", "~3.3333 V", "-33.3%", "2K", "~333.3", "~6.667 mA", "~44.44 mW, 1/8 W",
+       "~11.11 mW, 1/8 W"},
+      {"1K | 1K", "1K", "5 V", "0%", "1.5K", "250", "10 mA", "25 mW, 1/8 W", "25 mW, 1/8 W"}};
+  auto* const table = Named<QTableWidget>(&page, "Dividers");
+  std::vector<QStringList> rows = AnswerRows(table, 2);
+  for (QStringList& row : rows) row.removeAt(6);  // the range, tested elsewhere
+  EXPECT_EQ(rows, expected);
+  EXPECT_EQ(table->horizontalHeaderItem(9)->text(), "R2 power");
+
+  load->setText(QStringLiteral("x"));
+  EXPECT_FALSE(load->accessibleDescription().isEmpty()) << "a load in words is refused";
+  EXPECT_TRUE(QTest::qWaitFor([&] { return table->rowCount() == 0; }, 5000));
+  // With a ratio there is no voltage: no current, no powers.
+  load->clear();
+  Named<QComboBox>(&page, "Give")->setCurrentIndex(0);
+  EXPECT_EQ(table->columnCount(), 7);
+}
+
 // A control a user can reach: an input, a button or a table (not the parts
 // Qt makes inside a spin box, a combo box or a table).
 bool Reachable(QWidget* control) {
