@@ -21,7 +21,6 @@ import os
 import subprocess
 import sys
 import tempfile
-import time
 from decimal import Decimal
 
 ARGS = None
@@ -45,6 +44,8 @@ from a11y_test import (Failure, children, display_and_bus_missing, expect, pump,
                        stop_and_show, wait_for)
 from e2e_window import Image  # noqa: E402
 from workbench_a11y import find, find_named_frame  # noqa: E402
+
+from swatch_pixels import brown_swatch_pixels  # noqa: E402
 
 PM = "\u00b1"
 
@@ -297,21 +298,9 @@ def check_copy(frame):
     expect("the copied row", copied, "Series\tHolds the value\tMember\tDeviation\nE96\tyes\t4.75K\t0%\n")
 
 
-BROWN = (153, 102, 51)
-
-
 def swatch_pixels(path):
-    """The swatch's brown pixels, and pixels that are brown blended with its
-    black outline, as a scaled-up swatch would have."""
-    data = Image.from_ppm(open(path, "rb").read()).data
-    exact = blended = 0
-    for i in range(0, len(data), 3):
-        r, g, b = data[i], data[i + 1], data[i + 2]
-        if (r, g, b) == BROWN:
-            exact += 1
-        elif 20 < r < 140 and abs(r * 102 - g * 153) <= 300 and abs(r * 51 - b * 153) <= 300:
-            blended += 1
-    return exact, blended
+    """The swatch's brown pixels, and those blended with its black outline."""
+    return brown_swatch_pixels(Image.from_ppm(open(path, "rb").read()))
 
 
 def check_screenshots():

@@ -34,9 +34,10 @@ from a11y_test import say, stop, wait_for  # noqa: E402
 from e2e_window import Failure  # noqa: E402
 from wayland_test import Weston, session_environment  # noqa: E402
 
+from swatch_pixels import brown_swatch_pixels  # noqa: E402
+
 # Linux input key codes (linux/input-event-codes.h).
 LEFT_ALT, LEFT_CTRL, KEY_A, KEY_V, KEY_K, KEY_4, KEY_7 = 56, 29, 30, 47, 37, 5, 8
-BROWN = (153, 102, 51)
 
 
 # The workbench's AT-SPI helpers, imported once the session's bus is set.
@@ -86,17 +87,6 @@ def expect_table(what, table, value):
     say(f"{what}: the table is the command's")
 
 
-def blurred_swatch_pixels(image):
-    data, exact, blurred = image.data, 0, 0
-    for i in range(0, len(data), 3):
-        r, g, b = data[i], data[i + 1], data[i + 2]
-        if (r, g, b) == BROWN:
-            exact += 1
-        elif 20 < r < 140 and abs(r * 102 - g * 153) <= 300 and abs(r * 51 - b * 153) <= 300:
-            blurred += 1
-    return exact, blurred
-
-
 def check(env):
     weston = Weston(env, ARGS.out, ARGS.weston_keys)
     program = None
@@ -120,7 +110,7 @@ def check(env):
         # weston fades a new window in: shots until the swatches' own brown shows.
         counts = wait_for("the swatches' brown on weston's output",
                           lambda: (lambda c: c if c[0] else None)(
-                              blurred_swatch_pixels(weston.screenshot(shots))), timeout=15)
+                              brown_swatch_pixels(weston.screenshot(shots))), timeout=15)
         for shot in glob.glob(os.path.join(shots, "*.png")):
             shutil.copy(shot, os.path.join(ARGS.out, "pages-wayland.png"))
         say(f"the screenshot: {counts[0]} brown swatch pixels, {counts[1]} blurred")
