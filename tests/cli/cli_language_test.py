@@ -43,7 +43,7 @@ CASES = [
     ("C", "decode rouge rojo rot argent", 0, f"2.2K Ohm   {PLUS_MINUS} 10%\n", ""),
     # Refusals in the language; output words stay English.
     ("de_DE", "decode braun blu rot", 2, "",
-     "vantorel-code: unbekannte Farbe 'blu' im Ring 2; meinten Sie 'blue'?\n"),
+     "vantorel-code: unbekannte Farbe \u201eblu\u201c im Ring 2; meinten Sie \u201eblue\u201c?\n"),
     ("de_DE", "decode rot rot", 2, "", "vantorel-code: ein Farbcode hat 3 bis 6 Ringe, nicht 2\n"),
     ("de_DE", "decode rot", 2, "",
      "vantorel-code: ein einzelner Ring kennzeichnet eine Null-Ohm-Br\u00fccke und ist schwarz, "
@@ -58,7 +58,7 @@ CASES = [
     ("es_ES", "decode --jsn rojo", 2, "",
      "vantorel-code: opci\u00f3n desconocida '--jsn'; \u00bfquer\u00eda decir '--json'?\n"),
     ("de_DE", "divider --vin 3.3 --vout 5", 2, "",
-     "vantorel-code: --vout 5 liegt nicht unter --vin 3.3; ein Teiler senkt eine Spannung nur\n"),
+     "vantorel-code: --vout 5 liegt nicht unter --vin 3.3; ein Spannungsteiler senkt eine Spannung nur\n"),
     ("fr_FR", "smd 97C", 2, "",
      "vantorel-code: impossible de lire le marquage '97C' : "
      "les codes EIA-96 vont de 01 \u00e0 96, pas 97\n"),
@@ -72,9 +72,9 @@ CASES = [
     # The reader's sentence keeps its capital in a translation: German
     # writes its nouns so (Tausendertrennung).
     ("de_DE", "encode 4.7.7", 2, "",
-     "vantorel-code: '4.7.7' ist nicht lesbar: Nur ein Dezimalpunkt\n"),
+     "vantorel-code: \u201e4.7.7\u201c ist nicht lesbar: Nur ein Dezimalpunkt\n"),
     ("de_DE", "encode 1,000", 2, "",
-     "vantorel-code: '1,000' ist nicht lesbar: Tausendertrennung? 4700 schreiben\n"),
+     "vantorel-code: \u201e1,000\u201c ist nicht lesbar: Tausendertrennung? 4700 schreiben\n"),
     ("es_ES", "series 4m7", 2, "",
      "vantorel-code: no se puede leer '4m7': m es mili: escriba M para mega\n"),
     # A verb's one operand: missing, or more than one (the extra words named,
@@ -89,7 +89,7 @@ CASES = [
     ("de_DE", "series", 2, "",
      "vantorel-code: series braucht einen Wert, etwa: vantorel-code series 4.75K\n"),
     ("de_DE", "help decode encode smd", 2, "",
-     "vantorel-code: help nimmt ein Verb; diese sind zu viel: 'encode', 'smd'\n"),
+     "vantorel-code: help erwartet ein Verb; diese sind zu viel: 'encode', 'smd'\n"),
     ("fr_FR", "divider 5", 2, "",
      "vantorel-code: divider ne prend aucun op\u00e9rande, seulement des options : '5' est en "
      "trop (voir vantorel-code divider --help)\n"),

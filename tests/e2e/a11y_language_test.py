@@ -47,8 +47,9 @@ LANGUAGES = {
             "{} plus minus {} Prozent", ["braun", "rot", "gr\u00fcn", "blau",
                                          "violett (Legende: Lila)", "grau", "gold", "silber"]),
         "spoken": "162 Kiloohm, plus minus 1 Prozent",
-        "how-to": "Mit Tab zu den Farbringen, mit Auf und Ab eine Farbe w\u00e4hlen, mit Eingabe "
-                  "\u00fcbernehmen; oder einen Wert wie 4k7 tippen und Eingabe dr\u00fccken.",
+        "how-to": "Mit Tab zu den Farbringen, mit den Pfeiltasten nach oben und unten eine Farbe "
+                  "w\u00e4hlen, mit der Eingabetaste \u00fcbernehmen; oder einen Wert wie 4k7 tippen "
+                  "und die Eingabetaste dr\u00fccken.",
         "pick": "rot, 2",
         "picked": "rot, blau, rot, orange, braun",
     },
