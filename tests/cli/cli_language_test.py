@@ -51,7 +51,7 @@ CASES = [
     ("fr_FR", "decode rouge rouge", 2, "",
      "vantorel-code: un code de couleurs a de 3 \u00e0 6 anneaux, pas 2\n"),
     ("fr_FR", "decode", 2, "",
-     "vantorel-code: decode attend des couleurs, le premier anneau d'abord, par exemple : "
+     "vantorel-code: decode attend des couleurs, le premier anneau d'abord, par exemple\u00a0: "
      "vantorel-code decode jaune violet rouge or\n"),
     ("es_ES", "--frobnicate", 2, "",
      "vantorel-code: opci\u00f3n desconocida '--frobnicate' (v\u00e9ase vantorel-code --help)\n"),
@@ -60,14 +60,14 @@ CASES = [
     ("de_DE", "divider --vin 3.3 --vout 5", 2, "",
      "vantorel-code: --vout 5 liegt nicht unter --vin 3.3; ein Spannungsteiler senkt eine Spannung nur\n"),
     ("fr_FR", "smd 97C", 2, "",
-     "vantorel-code: impossible de lire le marquage '97C' : "
+     "vantorel-code: impossible de lire le marquage \u00ab\u00a097C\u00a0\u00bb\u00a0: "
      "les codes EIA-96 vont de 01 \u00e0 96, pas 97\n"),
     ("es_ES", "encode 4k7 --bands 7", 2, "",
      "vantorel-code: un c\u00f3digo de colores tiene de 3 a 6 bandas, no 7\n"),
     ("de_DE", "encode 4.75K --bands 4", 2, "",
      "vantorel-code: 4.75K hat 3 signifikante Ziffern und ein Code mit 4 Ringen zeigt 2; "
      "daf\u00fcr braucht es 5 oder 6 Ringe\n"),
-    ("fr_FR", "combine 1K --max 9", 2, "", "vantorel-code: --max : '9' n'est pas 1, 2, 3 ou 4\n"),
+    ("fr_FR", "combine 1K --max 9", 2, "", "vantorel-code: --max\u00a0: \u00ab\u00a09\u00a0\u00bb n'est pas 1, 2, 3 ou 4\n"),
     # The value reader's sentences, as a clause.
     # The reader's sentence keeps its capital in a translation: German
     # writes its nouns so (Tausendertrennung).
@@ -82,7 +82,7 @@ CASES = [
     ("de_DE", "encode", 2, "",
      "vantorel-code: encode braucht einen Wert, etwa: vantorel-code encode 4k7\n"),
     ("fr_FR", "smd 472 4R7", 2, "",
-     "vantorel-code: smd prend un seul marquage ; celui-ci est en trop : '4R7'\n"),
+     "vantorel-code: smd prend un seul marquage\u00a0; celui-ci est en trop\u00a0: '4R7'\n"),
     ("es_ES", "combine 1K 2K 3K 4K 5K 6K 7K 8K", 2, "",
      "vantorel-code: combine admite un solo valor objetivo; estos sobran: "
      "'2K', '3K', '4K', '5K', '6K' y 2 m\u00e1s\n"),
@@ -91,7 +91,7 @@ CASES = [
     ("de_DE", "help decode encode smd", 2, "",
      "vantorel-code: help erwartet ein Verb; diese sind zu viel: 'encode', 'smd'\n"),
     ("fr_FR", "divider 5", 2, "",
-     "vantorel-code: divider ne prend aucun op\u00e9rande, seulement des options : '5' est en "
+     "vantorel-code: divider ne prend aucun op\u00e9rande, seulement des options\u00a0: \u00ab\u00a05\u00a0\u00bb est en "
      "trop (voir vantorel-code divider --help)\n"),
     # A band that does not take the colour, a stock list with no value, a
     # word cut short in the echo.
@@ -101,8 +101,8 @@ CASES = [
      "vantorel-code: die Bestandsliste enth\u00e4lt keinen Wert (ein Wert je Zeile, "
      "# f\u00fcr Kommentare)\n"),
     ("fr_FR", "encode " + "4" * 40 + "x", 2, "",
-     "vantorel-code: impossible de lire '" + "4" * 32 + "... (9 de plus)' : "
-     "\u00ab x \u00bb n'est pas R, K, M ou G\n"),
+     "vantorel-code: impossible de lire \u00ab\u00a0" + "4" * 32 + "... (9 de plus)\u00a0\u00bb\u00a0: "
+     "\u00ab\u00a0x\u00a0\u00bb n'est pas R, K, M ou G\n"),
     # No catalogue for the language, or the C locale: English.
     ("C", "decode rot rot", 2, "", "vantorel-code: a colour code has 3 to 6 bands, not 2\n"),
     ("it_IT", "decode rot rot", 2, "", "vantorel-code: a colour code has 3 to 6 bands, not 2\n"),
@@ -113,18 +113,18 @@ HELP_PAGES = [
     ("de_DE", "--help", "Aufruf: vantorel-code VERB [OPTIONEN] ARGUMENTE...\n\n"
                         "Der Widerstands-Farbcode auf der Kommandozeile"),
     ("de_DE", "decode --help", "Aufruf: vantorel-code decode [--json] FARBE...\n"),
-    ("fr_FR", "--help", "Utilisation : vantorel-code VERBE [OPTIONS] ARGUMENTS...\n"),
-    ("fr_FR", "decode -h", "Utilisation : vantorel-code decode [--json] COULEUR...\n"),
+    ("fr_FR", "--help", "Utilisation\u00a0: vantorel-code VERBE [OPTIONS] ARGUMENTS...\n"),
+    ("fr_FR", "decode -h", "Utilisation\u00a0: vantorel-code decode [--json] COULEUR...\n"),
     ("es_ES", "--help", "Uso: vantorel-code VERBO [OPCIONES] ARGUMENTOS...\n"),
     ("es_ES", "help decode", "Uso: vantorel-code decode [--json] COLOR...\n"),
     ("de_DE", "encode --help", "Aufruf: vantorel-code encode [--bands N] [--tolerance PROZENT]"),
-    ("fr_FR", "smd --help", "Utilisation : vantorel-code smd [--json] MARQUAGE\n"),
+    ("fr_FR", "smd --help", "Utilisation\u00a0: vantorel-code smd [--json] MARQUAGE\n"),
     ("es_ES", "series --help", "Uso: vantorel-code series [--json] VALOR\n"),
     ("fr_FR", "combine --help",
-     "Utilisation : vantorel-code combine [--series E24 | --stock FICHIER] [--range BAS..HAUT]\n"),
+     "Utilisation\u00a0: vantorel-code combine [--series E24 | --stock FICHIER] [--range BAS..HAUT]\n"),
     ("de_DE", "divider --help", "Aufruf: vantorel-code divider (--ratio R | --vin V --vout V)\n"),
     ("de_DE", "help help", "Aufruf: vantorel-code help [VERB]\n\nDie Hilfe des Programms"),
-    ("fr_FR", "help --help", "Utilisation : vantorel-code help [VERBE]\n"),
+    ("fr_FR", "help --help", "Utilisation\u00a0: vantorel-code help [VERBE]\n"),
     ("C", "--help", "Usage: vantorel-code VERB [OPTIONS] ARGUMENTS...\n"),
 ]
 

@@ -61,14 +61,15 @@ LANGUAGES = {
         "buttons": ["4 anneaux", "5 anneaux"],
         "group": "nombre d'anneaux",
         "first items": ["marron, 1", "rouge, 2", "orange, 3", "jaune, 4", "vert, 5", "bleu, 6",
-                        "violet (l\u00e9gende : Pourpre), 7", "gris, 8", "blanc, 9"],
+                        "violet (l\u00e9gende\u00a0: Pourpre), 7", "gris, 8", "blanc, 9"],
         "tolerance items": tolerance_items(
             "{} plus ou moins {} pour cent", ["marron", "rouge", "vert", "bleu",
-                                              "violet (l\u00e9gende : Pourpre)", "gris", "or",
+                                              "violet (l\u00e9gende\u00a0: Pourpre)", "gris", "or",
                                               "argent"]),
         "spoken": "162 kiloohms, plus ou moins 1 pour cent",
-        "how-to": "Tab pour aller aux anneaux de couleur, Haut et Bas pour choisir une couleur, "
-                  "Entr\u00e9e pour la prendre ; ou tapez une valeur comme 4k7 puis Entr\u00e9e.",
+        "how-to": "Tab pour aller aux anneaux de couleur, fl\u00e8ches Haut et Bas pour choisir une "
+                  "couleur, Entr\u00e9e pour la prendre\u00a0; ou tapez une valeur comme 4k7 puis "
+                  "Entr\u00e9e.",
         "pick": "rouge, 2",
         "picked": "rouge, bleu, rouge, orange, marron",
     },

@@ -27,10 +27,10 @@ CASES = [
     # A failed start says its one line alone; with nothing held the scale's
     # line comes at once, before it.
     ("fr_FR", {"QT_SCALE_FACTOR": "x", "VANTOREL_START_MESSAGES": "1"},
-     "vantorel: QT_SCALE_FACTOR \"x\" n'est pas une \u00e9chelle de 0.5 \u00e0 16 ; la fen\u00eatre "
+     "vantorel: QT_SCALE_FACTOR \"x\" n'est pas une \u00e9chelle de 0.5 \u00e0 16\u00a0; la fen\u00eatre "
      "est dessin\u00e9e \u00e0 1\n"
-     "vantorel: impossible d'ouvrir un affichage graphique : ni DISPLAY ni WAYLAND_DISPLAY n'est "
-     "d\u00e9fini ; un affichage graphique est n\u00e9cessaire\n"),
+     "vantorel: impossible d'ouvrir un affichage graphique\u00a0: ni DISPLAY ni WAYLAND_DISPLAY n'est "
+     "d\u00e9fini\u00a0; un affichage graphique est n\u00e9cessaire\n"),
     ("es_ES", {"DISPLAY": ":93"},
      "vantorel: no se puede abrir la pantalla gr\u00e1fica \":93\"; hace falta una pantalla "
      "gr\u00e1fica\n"),

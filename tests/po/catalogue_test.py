@@ -55,6 +55,26 @@ def kept_parts(msgid):
     return parts
 
 
+# French puts a no-break space (U+00A0) before : ; ? ! and between a number
+# and %, so that no line breaks or starts there (po/glossary/fr.md). A ? alone
+# before a word is the band that cannot be read, not a question.
+FRENCH_PLAIN_SPACE = re.compile(r"\S [:;!]|\S \?(?! [a-z\u00e0-\u00ff])|\d %")
+
+
+def french_plain_spaces(source):
+    """Where the French catalogues have a plain space that must not break."""
+    found = []
+    for path in (source / "po" / "fr.po", source / "po" / "man" / "fr.po"):
+        for msgid, (msgstr, _) in entries(path).items():
+            prose = "\n".join(line for line in msgstr.splitlines()
+                              if not line.startswith(("  vantorel-code ", "      ")))
+            spot = FRENCH_PLAIN_SPACE.search(prose) if msgstr != msgid else None
+            if spot:
+                found.append(f"{path.relative_to(source)}: a plain space in {spot.group()!r}, "
+                             f"{prose[max(0, spot.start() - 30):spot.end() + 10]!r}")
+    return found
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--source-dir", required=True)
@@ -88,6 +108,7 @@ def main():
             missing = [part for part in kept_parts(msgid) if part not in msgstr]
             if msgstr and missing:
                 failures.append(f"{po.name}: {msgid[:40]!r} loses {missing[:3]}")
+    failures += french_plain_spaces(source)
     for failure in failures:
         print("FAIL:", failure)
     return 1 if failures else 0
