@@ -54,9 +54,9 @@ CASES = [
      "vantorel-code: decode attend des couleurs, le premier anneau d'abord, par exemple\u00a0: "
      "vantorel-code decode jaune violet rouge or\n"),
     ("es_ES", "--frobnicate", 2, "",
-     "vantorel-code: opci\u00f3n desconocida '--frobnicate' (v\u00e9ase vantorel-code --help)\n"),
+     "vantorel-code: opci\u00f3n desconocida \u00ab--frobnicate\u00bb (v\u00e9ase vantorel-code --help)\n"),
     ("es_ES", "decode --jsn rojo", 2, "",
-     "vantorel-code: opci\u00f3n desconocida '--jsn'; \u00bfquer\u00eda decir '--json'?\n"),
+     "vantorel-code: opci\u00f3n desconocida \u00ab--jsn\u00bb; \u00bfquer\u00eda decir \u00ab--json\u00bb?\n"),
     ("de_DE", "divider --vin 3.3 --vout 5", 2, "",
      "vantorel-code: --vout 5 liegt nicht unter --vin 3.3; ein Spannungsteiler senkt eine Spannung nur\n"),
     ("fr_FR", "smd 97C", 2, "",
@@ -76,7 +76,7 @@ CASES = [
     ("de_DE", "encode 1,000", 2, "",
      "vantorel-code: \u201e1,000\u201c ist nicht lesbar: Tausendertrennung? 4700 schreiben\n"),
     ("es_ES", "series 4m7", 2, "",
-     "vantorel-code: no se puede leer '4m7': m es mili: escriba M para mega\n"),
+     "vantorel-code: no se puede leer \u00ab4m7\u00bb: m es mili: escriba M para mega\n"),
     # A verb's one operand: missing, or more than one (the extra words named,
     # the first five of many).
     ("de_DE", "encode", 2, "",

@@ -75,8 +75,8 @@ LANGUAGES = {
     },
     "es_ES": {
         "resistor": "marr\u00f3n, azul, rojo, naranja, marr\u00f3n",
-        "lists": ["banda 1, primer d\u00edgito", "banda 2, segundo d\u00edgito",
-                  "banda 3, tercer d\u00edgito", "banda 4, multiplicador", "banda 5, tolerancia"],
+        "lists": ["banda 1, primera cifra", "banda 2, segunda cifra",
+                  "banda 3, tercera cifra", "banda 4, multiplicador", "banda 5, tolerancia"],
         "buttons": ["4 bandas", "5 bandas"],
         "group": "n\u00famero de bandas",
         "first items": ["marr\u00f3n, 1", "rojo, 2", "naranja, 3", "amarillo, 4", "verde, 5",
@@ -86,8 +86,8 @@ LANGUAGES = {
                                                   "violeta (leyenda: P\u00farpura)", "gris",
                                                   "dorado", "plateado"]),
         "spoken": "162 kiloohmios, m\u00e1s o menos 1 por ciento",
-        "how-to": "Tab para ir a las bandas de color, Arriba y Abajo para elegir un color, Intro "
-                  "para tomarlo; o escriba un valor como 4k7 y pulse Intro.",
+        "how-to": "Tab para ir a las bandas de color, flechas Arriba y Abajo para elegir un color, "
+                  "Intro para tomarlo; o escriba un valor como 4k7 y pulse Intro.",
         "pick": "rojo, 2",
         "picked": "rojo, azul, rojo, naranja, marr\u00f3n",
     },
