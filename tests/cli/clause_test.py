@@ -29,29 +29,36 @@ CASES = [
      "--total: cannot read '4,700': a thousands separator? Write 4700"),
     ("C", "combine 10 OHMZ", None, "combine: cannot read '10 OHMZ': \"Z\" is not R, K, M or G"),
     # German: "Nur ein Dezimalpunkt." keeps its capital wherever it is put.
-    ("de_DE", "encode 4.7.1k", None, "'4.7.1k' ist nicht lesbar: Nur ein Dezimalpunkt"),
-    ("de_DE", "combine 4.7.1k", None, "combine: '4.7.1k' ist nicht lesbar: Nur ein Dezimalpunkt"),
+    ("de_DE", "encode 4.7.1k", None, "\u201e4.7.1k\u201c ist nicht lesbar: Nur ein Dezimalpunkt"),
+    ("de_DE", "combine 4.7.1k", None,
+     "combine: \u201e4.7.1k\u201c ist nicht lesbar: Nur ein Dezimalpunkt"),
     ("de_DE", "combine 1K --stock -", b"\n4.7.1k\n",
-     "Bestandszeile 2: '4.7.1k' ist nicht lesbar: Nur ein Dezimalpunkt"),
+     "Bestandszeile 2: \u201e4.7.1k\u201c ist nicht lesbar: Nur ein Dezimalpunkt"),
     ("de_DE", "divider --ratio 0.5 --total -1K", None,
-     "--total: '-1K' ist nicht lesbar: Ein Widerstand ist nie negativ"),
+     "--total: \u201e-1K\u201c ist nicht lesbar: Ein Widerstand ist nie negativ"),
     # French: "Une résistance n'est jamais négative." is lowered everywhere.
-    ("fr_FR", "encode -5", None, "impossible de lire '-5' : une r\u00e9sistance n'est jamais n\u00e9gative"),
+    ("fr_FR", "encode -5", None,
+     "impossible de lire \u00ab\u00a0-5\u00a0\u00bb\u00a0: "
+     "une r\u00e9sistance n'est jamais n\u00e9gative"),
     ("fr_FR", "combine -5", None,
-     "combine : impossible de lire '-5' : une r\u00e9sistance n'est jamais n\u00e9gative"),
+     "combine\u00a0: impossible de lire \u00ab\u00a0-5\u00a0\u00bb\u00a0: "
+     "une r\u00e9sistance n'est jamais n\u00e9gative"),
     ("fr_FR", "combine 1K --stock -", b"-5\n",
-     "ligne 1 du stock : impossible de lire '-5' : une r\u00e9sistance n'est jamais n\u00e9gative"),
+     "ligne de stock 1\u00a0: impossible de lire \u00ab\u00a0-5\u00a0\u00bb\u00a0: "
+     "une r\u00e9sistance n'est jamais n\u00e9gative"),
     ("fr_FR", "series 4x7", None,
-     "impossible de lire '4x7' : \u00ab x \u00bb n'est pas R, K, M ou G"),
+     "impossible de lire \u00ab\u00a04x7\u00a0\u00bb\u00a0: "
+     "\u00ab\u00a0x\u00a0\u00bb n'est pas R, K, M ou G"),
     # Spanish: "¿Separador de miles? Escriba 4700." lowered after its ¿; the
     # second sentence keeps its capital.
     ("es_ES", "series 4,700", None,
-     "no se puede leer '4,700': \u00bfseparador de miles? Escriba 4700"),
+     "no se puede leer \u00ab4,700\u00bb: \u00bfseparador de miles? Escriba 4700"),
     ("es_ES", "combine 4,700", None,
-     "combine: no se puede leer '4,700': \u00bfseparador de miles? Escriba 4700"),
+     "combine: no se puede leer \u00ab4,700\u00bb: \u00bfseparador de miles? Escriba 4700"),
     ("es_ES", "combine 1K --stock -", b"1K\n4,700\n",
-     "l\u00ednea 2 de existencias: no se puede leer '4,700': \u00bfseparador de miles? Escriba 4700"),
-    ("es_ES", "encode 4.7.1k", None, "no se puede leer '4.7.1k': solo un punto decimal"),
+     "l\u00ednea de existencias 2: no se puede leer \u00ab4,700\u00bb: "
+     "\u00bfseparador de miles? Escriba 4700"),
+    ("es_ES", "encode 4.7.1k", None, "no se puede leer \u00ab4.7.1k\u00bb: solo un punto decimal"),
 ]
 
 
