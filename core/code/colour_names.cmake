@@ -7,6 +7,12 @@
 function(vantorel_colour_names variable)
   cmake_parse_arguments(N "" "PO_DIR" "" ${ARGN})
   find_program(VANTOREL_SYSTEM_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)
+  execute_process(COMMAND ${VANTOREL_SYSTEM_PYTHON} -c "import polib"
+                  RESULT_VARIABLE no_polib OUTPUT_QUIET ERROR_QUIET)
+  if(no_polib)
+    message(FATAL_ERROR "The colour names are read from the catalogues with /usr/bin/python3 "
+                        "and polib: scripts/install-deps installs them (python3, python3-polib).")
+  endif()
   set(here ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
   set(po ${N_PO_DIR})
   if(NOT po)
