@@ -33,7 +33,8 @@ std::string_view NearestColourName(std::string_view word);
 std::string_view NearestColourName(std::string_view word, std::string_view language);
 
 // NearestColourName when it is a near miss (see IsNearMiss, counted in
-// characters); else empty: what "did you mean" suggests for a colour.
+// characters); else empty, and empty for a word with a control or format
+// character hidden in it: what "did you mean" suggests for a colour.
 std::string_view ColourNearMiss(std::string_view word);
 std::string_view ColourNearMiss(std::string_view word, std::string_view language);
 

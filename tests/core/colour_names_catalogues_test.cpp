@@ -1,7 +1,7 @@
 // Colour names read from catalogues the project does not ship yet: the test
-// catalogues of tests/core/colour_catalogues (Japanese, Polish, Russian,
-// Turkish) through the generator the build runs on po/, linked with the
-// colour names' own code. Every expected row and word is the catalogue's.
+// catalogues of tests/core/colour_catalogues (Czech, Japanese, Polish,
+// Russian, Turkish, Simplified Chinese) through the generator the build runs on po/, linked with
+// the colour names' own code. Every expected row and word is the catalogue's.
 
 #include <gtest/gtest.h>
 
@@ -34,6 +34,13 @@ TEST(CatalogueColourNames, ReadInAnyCaseWithOrWithoutAccents) {
       {"ZŁOTY", rows::Gold},
       {"zloty", rows::Gold},
       {"różowy", rows::Pink},
+      // Czech: č, ř, š, ž, ů and their capitals, or the plain letters.
+      {"ČERVENÁ", rows::Red},
+      {"cervena", rows::Red},
+      {"růžová", rows::Pink},
+      {"RUZOVA", rows::Pink},
+      {"STŘÍBRNÁ", rows::Silver},
+      {"šedá", rows::Grey},
       // Turkish: dotless ı and dotted İ are both i; ş, ğ, ü plain.
       {"sarı", rows::Yellow},
       {"SARI", rows::Yellow},
@@ -53,6 +60,9 @@ TEST(CatalogueColourNames, ReadInAnyCaseWithOrWithoutAccents) {
       {"ピンク", rows::Pink},
       {"ぴんく", rows::Pink},
       {"ﾋﾟﾝｸ", rows::Pink},
+      // Simplified Chinese as written.
+      {"红", rows::Red},
+      {"粉红", rows::Pink},
       // Full-width Latin letters, and an accent typed apart (e + U+0301).
       {"ＲＥＤ", rows::Red},
       {"ｇｒｅｙ", rows::Grey},
@@ -76,12 +86,11 @@ TEST(CatalogueColourNames, SuggestedInTheLanguage) {
     const char* language;
     const char* suggested;
   } cases[] = {
-      {"красны", "ru", "красный"},  {"синй", "ru_RU", "синий"},
-      {"zielny", "pl", "zielony"},  {"zlote", "pl", "złoty"},
-      {"sarii", "tr", "sarı"},      {"kırmız", "tr", "kırmızı"},
-      {"ピンクー", "ja", "ピンク"}, {"ぴんぐ", "ja", "ピンク"},
-      {"bleu", "it", "blue"},       {"blu", "ru", ""},
-      {"kahve", "tr", ""},          {"lial", "de", "lila"},
+      {"красны", "ru", "красный"},   {"синй", "ru_RU", "синий"},  {"zielny", "pl", "zielony"},
+      {"zlote", "pl", "złoty"},      {"sarii", "tr", "sarı"},     {"kırmız", "tr", "kırmızı"},
+      {"ピンクー", "ja", "ピンク"},  {"ぴんぐ", "ja", "ピンク"},  {"bleu", "it", "blue"},
+      {"červenna", "cs", "červená"}, {"粉红色", "zh_CN", "粉红"}, {"blu", "ru", ""},
+      {"kahve", "tr", ""},           {"lial", "de", "lila"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ColourNearMiss(c.word, c.language), c.suggested) << c.word << " " << c.language;
