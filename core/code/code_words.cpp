@@ -30,8 +30,8 @@ std::string_view WithoutSpaces(std::string_view name) {
 std::string UnknownColour(const std::string& name, std::size_t band) {
   const std::string shown = ShownWord(name);
   const std::string number = std::to_string(band);
-  const std::string_view nearest = NearestColourName(name);
-  if (IsNearMiss(name, nearest)) {
+  const std::string_view nearest = ColourNearMiss(name);
+  if (!nearest.empty()) {
     return Fill(Tr("unknown colour '{1}' in band {2}; did you mean '{3}'?"),
                 {shown, number, nearest});
   }

@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/code/colour_table.h"
+#include "core/code/known_colour_names.h"
+#include "core/code/name_folding.h"
 #include "core/messages/ascii.h"
+#include "core/messages/escaped_characters.h"
 #include "core/messages/translation.h"
 
 namespace vantorel {
@@ -20,97 +24,26 @@ constexpr std::array<std::string_view, kCodeColourRowCount> kNames{
     Marked("green"), Marked("blue"),   Marked("violet"), Marked("grey"),   Marked("white"),
     Marked("gold"),  Marked("silver"), Marked("pink")};
 
-struct TAlias {
-  std::string_view name;
-  int row;
-};
-constexpr std::array<TAlias, 2> kAliases{TAlias{"purple", rows::Violet},
-                                         TAlias{"gray", rows::Grey}};
-
-// The names German, French and Spanish electronics texts write, accepted
-// whatever the user's language, without their accents (see Folded):
-// "grün" is "grun", "weiß" is "weiss", "marrón" is "marron".
-constexpr std::array<TAlias, 42> kOtherLanguages{
-    {// German
-     {"schwarz", rows::Black},
-     {"braun", rows::Brown},
-     {"rot", rows::Red},
-     {"gelb", rows::Yellow},
-     {"grun", rows::Green},
-     {"gruen", rows::Green},
-     {"blau", rows::Blue},
-     {"violett", rows::Violet},
-     {"grau", rows::Grey},
-     {"weiss", rows::White},
-     {"silber", rows::Silver},
-     {"rosa", rows::Pink},
-     // French (orange, violet and gris are the English or Spanish word too)
-     {"noir", rows::Black},
-     {"marron", rows::Brown},
-     {"brun", rows::Brown},
-     {"rouge", rows::Red},
-     {"jaune", rows::Yellow},
-     {"vert", rows::Green},
-     {"bleu", rows::Blue},
-     {"gris", rows::Grey},
-     {"blanc", rows::White},
-     {"or", rows::Gold},
-     {"dore", rows::Gold},
-     {"argent", rows::Silver},
-     {"argente", rows::Silver},
-     {"rose", rows::Pink},
-     // Spanish (marron and rosa as above)
-     {"negro", rows::Black},
-     {"cafe", rows::Brown},
-     {"rojo", rows::Red},
-     {"naranja", rows::Orange},
-     {"anaranjado", rows::Orange},
-     {"amarillo", rows::Yellow},
-     {"verde", rows::Green},
-     {"azul", rows::Blue},
-     {"violeta", rows::Violet},
-     {"morado", rows::Violet},
-     {"purpura", rows::Violet},
-     {"blanco", rows::White},
-     {"dorado", rows::Gold},
-     {"oro", rows::Gold},
-     {"plateado", rows::Silver},
-     {"plata", rows::Silver}}};
-
-// Lower case without accents: the Latin-1 letters these languages write,
-// in UTF-8 (two bytes after 0xC3), become their plain letters; ß is ss.
-std::string Folded(std::string_view word) {
-  // Index: the second byte minus 0x80, for U+00C0 to U+00FF.
-  constexpr std::string_view kPlain =
-      "aaaaaaaceeeeiiii"
-      "dnooooo_ouuuuy_s"
-      "aaaaaaaceeeeiiii"
-      "dnooooo_ouuuuy_y";
-  std::string out;
-  for (std::size_t i = 0; i < word.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(word[i]);
-    const auto next = i + 1 < word.size() ? static_cast<unsigned char>(word[i + 1]) : 0U;
-    if (byte == 0xC3 && next >= 0x80 && next <= 0xBF) {
-      const char plain = kPlain[next - 0x80];
-      out += plain == 's' ? std::string("ss") : std::string(1, plain);
-      ++i;
-    } else {
-      out += AsciiLower(word[i]);
-    }
-  }
-  return out;
+// The language of the catalogue in use, from its header ("de", "pt_BR");
+// empty without one. (Not written as a literal: the empty text is no message
+// of the catalogue.)
+std::string_view CatalogueLanguage() {
+  static constexpr const char* kHeader = "";
+  const std::string_view header = Tr(kHeader);
+  const std::size_t at = header.find("\nLanguage: ");
+  if (at == std::string_view::npos) return {};
+  const std::string_view rest = header.substr(at + 11);
+  return rest.substr(0, rest.find('\n'));
 }
 
-bool SameWithoutCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return AsciiLower(x) == AsciiLower(y);
-         });
+// Whether a name is of a language: "de" is the language of "de_DE" too.
+bool IsOf(const TKnownColourName& name, std::string_view language) {
+  return name.Language == language || name.Language == language.substr(0, language.find('_'));
 }
 
-}  // namespace
-
-// One row of the table at a time.
-std::size_t EditDistance(std::string_view a, std::string_view b) {
+// The Levenshtein distance, one row of the table at a time.
+template <typename TText, typename TSame>
+std::size_t Distance(const TText& a, const TText& b, TSame same) {
   std::vector<std::size_t> row(b.size() + 1);
   for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
   for (std::size_t i = 1; i <= a.size(); ++i) {
@@ -118,7 +51,7 @@ std::size_t EditDistance(std::string_view a, std::string_view b) {
     row[0] = i;
     for (std::size_t j = 1; j <= b.size(); ++j) {
       const std::size_t above = row[j];
-      const std::size_t change = diagonal + (AsciiLower(a[i - 1]) == AsciiLower(b[j - 1]) ? 0 : 1);
+      const std::size_t change = diagonal + (same(a[i - 1], b[j - 1]) ? 0 : 1);
       row[j] = std::min({above + 1, row[j - 1] + 1, change});
       diagonal = above;
     }
@@ -126,9 +59,45 @@ std::size_t EditDistance(std::string_view a, std::string_view b) {
   return row[b.size()];
 }
 
+// A control or format character, which an echo shows escaped: a word with
+// one hidden in it is no misspelling ("re\u2028d" is not near "red").
+bool IsEscaped(char32_t point) {
+  const auto escaped = EscapedCharacters();
+  const auto found = std::ranges::lower_bound(escaped, point, {}, &TCodeRange::Last);
+  return found != escaped.end() && found->First <= point;
+}
+
+bool IsNear(std::size_t distance, std::size_t length) {
+  return distance <= 2 && 2 * distance <= length + 1;
+}
+
+// The known name of the language nearest to the folded word, and how far.
+std::pair<const TKnownColourName*, std::size_t> Nearest(const std::u32string& word,
+                                                        std::string_view language) {
+  const auto names = KnownColourNames();
+  const bool known = std::ranges::any_of(names, [&](const auto& n) { return IsOf(n, language); });
+  const std::string_view chosen = known ? language : std::string_view("en");
+  const TKnownColourName* best = nullptr;
+  std::size_t bestDistance = 0;
+  for (const TKnownColourName& name : names) {
+    if (!IsOf(name, chosen)) continue;
+    const std::size_t distance = Distance(word, std::u32string(name.Folded), std::equal_to<>());
+    if (best == nullptr || distance < bestDistance) {
+      best = &name;
+      bestDistance = distance;
+    }
+  }
+  return {best, bestDistance};
+}
+
+}  // namespace
+
+std::size_t EditDistance(std::string_view a, std::string_view b) {
+  return Distance(a, b, [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
+}
+
 bool IsNearMiss(std::string_view word, std::string_view name) {
-  const std::size_t distance = EditDistance(word, name);
-  return distance <= 2 && 2 * distance <= word.size() + 1;
+  return IsNear(EditDistance(word, name), word.size());
 }
 
 std::string_view NearMiss(std::string_view word, std::span<const std::string_view> names) {
@@ -150,32 +119,30 @@ std::string_view ColourName(int row) {
 }
 
 std::optional<int> ColourRowByName(std::string_view name) {
-  for (std::size_t row = 0; row < kNames.size(); ++row) {
-    if (SameWithoutCase(name, kNames[row])) return static_cast<int>(row);
-  }
-  for (const TAlias& alias : kAliases) {
-    if (SameWithoutCase(name, alias.name)) return alias.row;
-  }
-  const std::string folded = Folded(name);
-  for (const TAlias& alias : kOtherLanguages) {
-    if (folded == alias.name) return alias.row;
+  const std::u32string folded = FoldedName(name);
+  for (const TKnownColourName& known : KnownColourNames()) {
+    if (known.Folded == folded) return known.Row;
   }
   return std::nullopt;
 }
 
+std::string_view NearestColourName(std::string_view word, std::string_view language) {
+  return Nearest(FoldedName(word), language).first->Written;
+}
+
 std::string_view NearestColourName(std::string_view word) {
-  std::string_view best = kNames[0];
-  std::size_t bestDistance = EditDistance(word, best);
-  const auto consider = [&](std::string_view name) {
-    const std::size_t distance = EditDistance(word, name);
-    if (distance < bestDistance) {
-      best = name;
-      bestDistance = distance;
-    }
-  };
-  for (const std::string_view name : kNames) consider(name);
-  for (const TAlias& alias : kAliases) consider(alias.name);
-  return best;
+  return NearestColourName(word, CatalogueLanguage());
+}
+
+std::string_view ColourNearMiss(std::string_view word) {
+  return ColourNearMiss(word, CatalogueLanguage());
+}
+
+std::string_view ColourNearMiss(std::string_view word, std::string_view language) {
+  const std::u32string folded = FoldedName(word);
+  if (std::ranges::any_of(folded, IsEscaped)) return {};
+  const auto [name, distance] = Nearest(folded, language);
+  return IsNear(distance, folded.size()) ? name->Written : std::string_view();
 }
 
 }  // namespace vantorel

@@ -15,19 +15,31 @@ namespace vantorel {
 // The canonical lower-case name of a row; empty for a row outside 0 to 12.
 std::string_view ColourName(int row);
 
-// The row a name stands for, without regard to case; "purple" is violet and
-// "gray" is grey; the German, French and Spanish names ("braun", "marron",
-// "marrón", "café", "or", "oro"...) with or without their accents, whatever
-// the user's language. None for any other word.
+// The row a name stands for, in any language that ships a catalogue (its
+// translations of the names above) or a synonym (core/code/colour_synonyms.txt:
+// "purple" is violet, "gray" grey, German "lila" violet), whatever the user's
+// language; without regard to case or accents ("GRÜN", "grun", "sarı",
+// "SARI", "Красный"). None for any other word.
 std::optional<int> ColourRowByName(std::string_view name);
 
-// The known name (canonical or alias) nearest to a word by edit distance,
-// without regard to case: "bleu" gives "blue", "purpel" gives "purple".
-// The first in row order wins a tie.
+// The name of the user's language (the catalogue in use; English without
+// one) nearest to a word by edit distance over folded characters, as the
+// catalogue or the synonyms write it: "bleu" gives "blue" in English,
+// "silbern" "silber" in German. The first in row order, then the synonyms,
+// wins a tie.
 std::string_view NearestColourName(std::string_view word);
+// The same among the names of `language` ("de", "pt_BR"; English when it
+// has none).
+std::string_view NearestColourName(std::string_view word, std::string_view language);
 
-// The Levenshtein distance between two words without regard to case: the
-// measure behind NearestColourName, for other suggestions too.
+// NearestColourName when it is a near miss (see IsNearMiss, counted in
+// characters); else empty, and empty for a word with a control or format
+// character hidden in it: what "did you mean" suggests for a colour.
+std::string_view ColourNearMiss(std::string_view word);
+std::string_view ColourNearMiss(std::string_view word, std::string_view language);
+
+// The Levenshtein distance between two words without regard to ASCII case,
+// in bytes: the measure of the suggestions of options and verbs.
 std::size_t EditDistance(std::string_view a, std::string_view b);
 
 // Whether a name is worth suggesting for a word: one or two letters off,

@@ -43,7 +43,7 @@ CASES = [
     ("C", "decode rouge rojo rot argent", 0, f"2.2K Ohm   {PLUS_MINUS} 10%\n", ""),
     # Refusals in the language; output words stay English.
     ("de_DE", "decode braun blu rot", 2, "",
-     "vantorel-code: unbekannte Farbe \u201eblu\u201c im Ring 2; meinten Sie \u201eblue\u201c?\n"),
+     "vantorel-code: unbekannte Farbe \u201eblu\u201c im Ring 2; meinten Sie \u201eblau\u201c?\n"),
     ("de_DE", "decode rot rot", 2, "", "vantorel-code: ein Farbcode hat 3 bis 6 Ringe, nicht 2\n"),
     ("de_DE", "decode rot", 2, "",
      "vantorel-code: ein einzelner Ring kennzeichnet eine Null-Ohm-Br\u00fccke und ist schwarz, "

@@ -144,21 +144,22 @@ os.execve(program, args, {"PATH": path, "SUDO_USER": user})
 # From what each task runs: make run configures the build without the tests
 # and builds vantorel and vantorel-code (CMake finds Qt, nlohmann-json, GMP
 # through pkg-config, msgfmt, po4a-translate, python3 with fontTools and
-# DejaVu Sans Condensed), and run-app without a display needs Xvfb, xauth,
-# xdotool and ImageMagick's import; the tests need GoogleTest, Google
-# Benchmark (the dev build compiles the benchmarks), Orca, weston, lintian,
-# clang-tidy; the benchmarks valgrind; the package dpkg-shlibdeps; the fuzz
-# harnesses clang and its sanitizer runtimes.
+# DejaVu Sans Condensed, and with polib for the colour names), and run-app
+# without a display needs Xvfb, xauth, xdotool and ImageMagick's import; the
+# tests need GoogleTest, Google Benchmark (the dev build compiles the
+# benchmarks), Orca, weston, lintian, clang-tidy; the benchmarks valgrind;
+# the package dpkg-shlibdeps; the fuzz harnesses clang and its sanitizer
+# runtimes, and polib as the build.
 BUILD_AND_RUN = {"g++", "cmake", "ninja-build", "pkg-config", "qt6-base-dev", "qt6-qpa-plugins",
                  "nlohmann-json3-dev", "libgmp-dev", "gettext", "po4a", "python3",
-                 "python3-fonttools", "fonts-dejavu-extra", "xvfb", "xauth", "xdotool",
-                 "imagemagick"}
+                 "python3-fonttools", "python3-polib", "fonts-dejavu-extra", "xvfb", "xauth",
+                 "xdotool", "imagemagick"}
 TESTS = {"libgtest-dev", "libgmock-dev", "libbenchmark-dev", "orca", "speech-dispatcher",
          "weston", "libweston-10-dev", "python3-pyatspi", "lintian", "clang-tidy",
          "clang-format"}
 BENCH = {"libbenchmark-dev", "valgrind"}
 PACKAGE = {"dpkg-dev"}
-FUZZ = {"clang", "libclang-rt-14-dev", "cmake", "ninja-build"}
+FUZZ = {"clang", "libclang-rt-14-dev", "cmake", "ninja-build", "python3-polib"}
 ONLY_TESTS = {"orca", "weston", "lintian", "clang-tidy", "libgtest-dev", "python3-pyatspi"}
 
 # (groups, must ask about, must not ask about)
