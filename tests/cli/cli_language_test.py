@@ -42,8 +42,8 @@ CASES = [
     ("es_ES", "decode braun noir red oro", 0, f"1K Ohm   {PLUS_MINUS} 5%\n", ""),
     ("C", "decode rouge rojo rot argent", 0, f"2.2K Ohm   {PLUS_MINUS} 10%\n", ""),
     # Refusals in the language; output words stay English.
-    ("de_DE", "decode braun blu rot", 2, "",
-     "vantorel-code: unbekannte Farbe \u201eblu\u201c im Ring 2; meinten Sie \u201eblau\u201c?\n"),
+    ("de_DE", "decode braun blauu rot", 2, "",
+     "vantorel-code: unbekannte Farbe \u201eblauu\u201c im Ring 2; meinten Sie \u201eblau\u201c?\n"),
     ("de_DE", "decode rot rot", 2, "", "vantorel-code: ein Farbcode hat 3 bis 6 Ringe, nicht 2\n"),
     ("de_DE", "decode rot", 2, "",
      "vantorel-code: ein einzelner Ring kennzeichnet eine Null-Ohm-Br\u00fccke und ist schwarz, "
@@ -174,7 +174,7 @@ def check_choice(program, folder, check):
     }
     choices = [
         ({"LANG": "de_DE.UTF-8", "LANGUAGE": "fr"}, "fr"),
-        ({"LANG": "de_DE.UTF-8", "LANGUAGE": "it:es"}, "es"),
+        ({"LANG": "de_DE.UTF-8", "LANGUAGE": "sv:es"}, "es"),
         ({"LANG": "fr_FR.UTF-8", "LC_MESSAGES": "es_ES.UTF-8"}, "es"),
         ({"LANG": "es_ES.UTF-8", "LC_ALL": "de_DE.UTF-8"}, "de"),
         ({"LANG": "C", "LANGUAGE": "de"}, "en"),

@@ -20,9 +20,10 @@ FR = {"LANG": "C.UTF-8", "LANGUAGE": "fr"}
 ES = {"LANG": "C.UTF-8", "LANGUAGE": "es"}
 C = {"LANG": "C"}
 ERROR = {
-    "de": "vantorel-code: unbekannte Farbe '{}' im Ring {}; meinten Sie '{}'?\n",
-    "fr": "vantorel-code: couleur inconnue '{}' dans l'anneau {} ; vouliez-vous dire '{}' ?\n",
-    "es": "vantorel-code: color desconocido '{}' en la banda {}; \u00bfquer\u00eda decir '{}'?\n",
+    "de": "vantorel-code: unbekannte Farbe \u201e{}\u201c im Ring {}; meinten Sie \u201e{}\u201c?\n",
+    "fr": "vantorel-code: couleur inconnue \u00ab\u00a0{}\u00a0\u00bb dans l'anneau {}\u00a0; "
+          "vouliez-vous dire \u00ab\u00a0{}\u00a0\u00bb\u00a0?\n",
+    "es": "vantorel-code: color desconocido \u00ab{}\u00bb en la banda {}; \u00bfquer\u00eda decir \u00ab{}\u00bb?\n",
     "en": "vantorel-code: unknown colour '{}' in band {}; did you mean '{}'?\n",
 }
 
@@ -48,20 +49,20 @@ SUGGESTED = [
     (DE, "decode silbern rot rot", "de", "silbern", 1, "silber"),
     (DE, "decode braun lial rot", "de", "lial", 2, "lila"),
     (DE, "decode braun weis rot", "de", "weis", 2, "wei\u00df"),
-    (DE, "decode braun blu rot", "de", "blu", 2, "blau"),
+    (DE, "decode braun blauu rot", "de", "blauu", 2, "blau"),
     ({"LANG": "C.UTF-8", "LANGUAGE": "de:fr"}, "decode braun GRUN rot gruhn", "de", "gruhn", 4,
      "gr\u00fcn"),
     (FR, "decode rouje rouge rouge", "fr", "rouje", 1, "rouge"),
-    (FR, "decode rouge rouge blu", "fr", "blu", 3, "bleu"),
-    ({"LANG": "C.UTF-8", "LANGUAGE": "it:fr"}, "decode rouje rouge rouge", "fr", "rouje", 1,
+    (FR, "decode rouge rouge bleue", "fr", "bleue", 3, "bleu"),
+    ({"LANG": "C.UTF-8", "LANGUAGE": "sv:fr"}, "decode rouje rouge rouge", "fr", "rouje", 1,
      "rouge"),
     (ES, "decode rojo rojo azull", "es", "azull", 3, "azul"),
     (ES, "decode morada rojo rojo", "es", "morada", 1, "morado"),
     # English as before: without a catalogue, and under the plain C locale,
     # which ignores LANGUAGE.
     (C, "decode silbern red red", "en", "silbern", 1, "silver"),
-    ({"LANG": "C", "LANGUAGE": "de"}, "decode braun blu rot", "en", "blu", 2, "blue"),
-    ({"LANG": "C.UTF-8", "LANGUAGE": "it"}, "decode purpel red red", "en", "purpel", 1, "purple"),
+    ({"LANG": "C", "LANGUAGE": "de"}, "decode braun bluu rot", "en", "bluu", 2, "blue"),
+    ({"LANG": "C.UTF-8", "LANGUAGE": "sv"}, "decode purpel red red", "en", "purpel", 1, "purple"),
 ]
 
 
