@@ -73,7 +73,7 @@ def check_writes(program, check):
             check.expect(err == f"vantorel-code: cannot write the answer: {reason}\n",
                          f"{args} to {name}: {err!r}")
     # A refusal keeps its own status and line when the answer's output is full.
-    result = to_full_disk([program, "decode", "blu"])
+    result = to_full_disk([program, "decode", "bluu"])
     check.expect(result.returncode == 2 and result.stderr.count(b"\n") == 1
                  and b"did you mean 'blue'" in result.stderr, f"refusal to /dev/full: {result}")
 

@@ -122,7 +122,7 @@ ERRORS = [
     ("", "a verb is required: decode, encode, series, smd, combine or divider (see vantorel-code --help)"),
     ("decod red red red", "unknown verb 'decod'; did you mean 'decode'? (verbs: decode, encode, series, smd, combine, divider)"),
     ("serie 4k7", "unknown verb 'serie'; did you mean 'series'? (verbs: decode, encode, series, smd, combine, divider)"),
-    ("decode blu violet red", "unknown colour 'blu' in band 1; did you mean 'blue'?"),
+    ("decode bluu violet red", "unknown colour 'bluu' in band 1; did you mean 'blue'?"),
     ("decode yellow violet red goold", "unknown colour 'goold' in band 4; did you mean 'gold'?"),
     ("decode yellow purpel red", "unknown colour 'purpel' in band 2; did you mean 'purple'?"),
     ("decode black violet red gold", "band 1 (first digit) cannot be black"),
@@ -164,7 +164,7 @@ ERRORS = [
     ("series 0", "the E-series hold no value of 0"),
     ("series 4,700",
      "cannot read '4,700': a thousands separator? Write 4700"),
-    ("decode --json blu red red", "unknown colour 'blu' in band 1; did you mean 'blue'?"),
+    ("decode --json bluu red red", "unknown colour 'bluu' in band 1; did you mean 'blue'?"),
     ("encode --json 4m7", "cannot read '4m7': m is milli: write M for mega"),
 ]
 

@@ -105,7 +105,7 @@ REFUSALS = [
      "band 1 has an empty colour in 'red|'; a set is colours joined by |, such as red|brown"),
     (["red", "|red", "red"], "band 2 has an empty colour in '|red'; a set is colours joined by |, "
                              "such as red|brown"),
-    (["red", "red|blu", "red"], "unknown colour 'blu' in band 2; did you mean 'blue'?"),
+    (["red", "red|bluu", "red"], "unknown colour 'bluu' in band 2; did you mean 'blue'?"),
     (["--json", "gold|silver", "red", "red", "gold"], "band 1 (first digit) cannot be gold|silver"),
     (["--either-end", "gold", "red", "red", "gold"],
      "read from the end given, band 1 (first digit) cannot be gold; "

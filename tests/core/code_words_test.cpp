@@ -74,7 +74,7 @@ TEST(DecodeColourNames, RefusesNamingTheBadWord) {
   } cases[] = {
       {"yellow violet", "a colour code has 3 to 6 bands, not 2"},
       {"red red red red red red red", "a colour code has 3 to 6 bands, not 7"},
-      {"yellow blu red gold", "unknown colour 'blu' in band 2; did you mean 'blue'?"},
+      {"yellow bluu red gold", "unknown colour 'bluu' in band 2; did you mean 'blue'?"},
       {"yellow violet red goold", "unknown colour 'goold' in band 4; did you mean 'gold'?"},
       {"purpel violet red", "unknown colour 'purpel' in band 1; did you mean 'purple'?"},
       {"yellow violet re gold", "unknown colour 're' in band 3; did you mean 'red'?"},

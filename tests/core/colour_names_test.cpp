@@ -89,7 +89,7 @@ TEST(ColourNames, NamesOfOtherLanguages) {
 }
 
 TEST(ColourNames, OtherWordsAreNoColour) {
-  for (const char* word : {"", "bleus", "blu", "blue ", " blue", "blues", "pinks", "violets", "0",
+  for (const char* word : {"", "bleus", "bluu", "blue ", " blue", "blues", "pinks", "violets", "0",
                            "greyy", "b\xC3\xA9ige", "gr\xC3\xBC", "wei\xC3", "o", "blancs"}) {
     EXPECT_FALSE(ColourRowByName(word).has_value()) << word;
   }

@@ -43,7 +43,7 @@ TEST(UncertainReading, BandSetWords) {
       {"|red", {}, "band 3 has an empty colour in '|red'"},
       {"|", {}, "band 3 has an empty colour in '|'"},
       {"", {}, "band 3 has an empty colour in ''"},
-      {"red|blu", {}, "unknown colour 'blu' in band 3; did you mean 'blue'?"},
+      {"red|bluu", {}, "unknown colour 'bluu' in band 3; did you mean 'blue'?"},
       {"xyzzy|red", {}, "unknown colour 'xyzzy' in band 3; the colours are black"},
   };
   for (const auto& c : cases) {
