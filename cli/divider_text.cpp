@@ -86,13 +86,9 @@ std::string DividerTable(const std::vector<TDividerAnswer>& answers, const TDivi
   };
   const std::string unit = vin ? " V" : "";
   std::vector<std::string> headings{
-      Tr("parts"),
-      "R1",
-      "R2",
-      vin ? "Vout" : Tr("ratio"),
-      Tr("deviation"),
-      "R1 + R2",
-      "R1 | R2",
+      Tr("parts"), "R1", "R2", vin ? "Vout" : Tr("ratio"), Tr("deviation"), "R1 + R2", "R1 | R2",
+      // TRANSLATORS: a column heading of the answers' table, as narrow as it can be: {1} the parts'
+      // tolerance ("5"); the column holds each answer's range at that tolerance.
       Fill(Tr("at \u00b1{1}%"), {PercentOf(shown.Request.Tolerance)})};
   if (vin) headings.insert(headings.end(), {Tr("current"), Tr("R1 power"), Tr("R2 power")});
   std::vector<std::vector<std::string>> rows{headings};
@@ -115,6 +111,8 @@ std::string DividerTable(const std::vector<TDividerAnswer>& answers, const TDivi
   }
   std::string text;
   if (shown.DefaultTotal) {
+    // TRANSLATORS: a line above the divider's answers: {1} the default total ("10K"); --total and
+    // --impedance stay as they are.
     text = Fill(Tr("R1 + R2 within 10% of {1}, the default: --total or --impedance for another"),
                 {OhmsText(kDefaultDividerTotal)}) +
            "\n";

@@ -35,12 +35,17 @@ std::string ColumnName(bool fourBand, int slot) {
   const std::string what = kind == TBandKind::DigitBand && slot <= kMostWindowDigits
                                ? Tr(kPlaces[static_cast<std::size_t>(slot - 1)])
                                : Tr(std::string(BandKindName(kind)).c_str());
+  // TRANSLATORS: a swatch column's name, as the screen reader says it: {1} the band's number ("3"),
+  // {2} what the band is ("third digit", "multiplier").
   return Fill(Tr("band {1}, {2}"), {std::to_string(BandNumber(fourBand, slot)), what});
 }
 
 // What a screen reader's user hears when the window opens with nothing
 // focused: the few keys that do everything.
 constexpr const char* kHowToUse = Marked(
+    // TRANSLATORS: spoken by the screen reader when the window opens; the key
+    // names as the keyboard's keys are labelled in the language (Tab, Up,
+    // Down, Enter), and 4k7 stays as it is.
     "Tab to the colour bands, Up and Down to choose a colour, Enter to pick it; "
     "or type a value such as 4k7 and press Enter.");
 

@@ -91,6 +91,7 @@ std::vector<TCommand> CommandsOf(TfmRes& form) {
   const std::vector<int> slots = BandSlots();
   for (std::size_t i = 0; i < slots.size(); ++i) {
     const std::string number = std::to_string(i + 1);
+    // TRANSLATORS: a menu item: {1} the band's number ("3").
     commands.push_back({Fill(Tr("Go to band {1}"), {number}), TShift::Alt,
                         static_cast<char32_t>(U'1' + i), TMenuPart::Bands, false, false,
                         [&form, slot = slots[i]] {
@@ -102,11 +103,14 @@ std::vector<TCommand> CommandsOf(TfmRes& form) {
   const auto door = [](TWorkbenchPage page, std::string shown) {
     return [page, shown = std::move(shown)] { WorkbenchDoor()(page, shown); };
   };
+  // TRANSLATORS: a menu item that opens the workbench: {1} the result's value ("162K").
   commands.push_back({Fill(Tr("Find a combination for {1}..."), {value}), TShift::Ctrl, U'F',
                       TMenuPart::Workbench, false, false,
                       door(TWorkbenchPage::Combination, value)});
+  // TRANSLATORS: a menu item that opens the workbench: {1} the result's value ("162K").
   commands.push_back({Fill(Tr("Standard values near {1}..."), {value}), TShift::Ctrl, U'E',
                       TMenuPart::Workbench, false, false, door(TWorkbenchPage::Series, value)});
+  // TRANSLATORS: a menu item that opens the workbench: {1} the result's value ("162K").
   commands.push_back({Fill(Tr("SMD markings for {1}..."), {value}), TShift::Ctrl, U'M',
                       TMenuPart::Workbench, false, false, door(TWorkbenchPage::Smd, value)});
   // The bands of a part in hand, which the window knows nothing of.
@@ -173,6 +177,8 @@ TPoint TfmRes::MenuPlace() const {
 
 void TfmRes::CopyResult() {
   SetClipboardText(ResultLine());
+  // TRANSLATORS: spoken by the screen reader after Copy: {1} the result ("162 kilohms, plus or
+  // minus 1 percent").
   Answer(Fill(Tr("copied {1}"), {SpokenResult(ResistanceOhms(), ToleranceText)}));
 }
 

@@ -67,11 +67,13 @@ std::optional<TResistorCode> CodeFromRows(std::span<const int> rows) {
 std::optional<std::string> CodeProblem(const TResistorCode& code) {
   const int count = code.BandCount();
   if (!IsBandCount(count)) {
+    // TRANSLATORS: {1} the count of colours given ("2").
     return Fill(Tr("a colour code has 3 to 6 bands, not {1}"), {std::to_string(count)});
   }
   // The count is right; the mix may not be (3 digits and no tolerance, a
   // coefficient without a tolerance).
   if (code.DigitCount != DigitCount(count) || (code.TempcoRow && !code.ToleranceRow)) {
+    // TRANSLATORS: {1} the band count ("4").
     return Fill(Tr("a {1}-band code has no such band"), {std::to_string(count)});
   }
   const std::vector<int> rows = CodeRows(code);
@@ -81,7 +83,13 @@ std::optional<std::string> CodeProblem(const TResistorCode& code) {
     if (PrintedBandAccepts(kind, row)) continue;
     const std::string_view name = ColourName(row);
     const std::string colour =
-        name.empty() ? Fill(Tr("row {1}"), {std::to_string(row)}) : std::string(name);
+        name.empty()
+            // TRANSLATORS: a colour the table has no name for, by its row
+            // (never seen with the program's own colours): {1} the row ("13").
+            ? Fill(TrC("a colour without a name", "row {1}"), {std::to_string(row)})
+            : std::string(name);
+    // TRANSLATORS: {1} the band's number ("4"), {2} what the band is there ("tolerance"), {3} the
+    // colour given, in English as the command writes colours ("black").
     return Fill(Tr("band {1} ({2}) cannot be {3}"),
                 {std::to_string(place), Tr(std::string(BandKindName(kind)).c_str()), colour});
   }

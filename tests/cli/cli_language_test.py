@@ -82,14 +82,14 @@ CASES = [
     ("de_DE", "encode", 2, "",
      "vantorel-code: encode braucht einen Wert, etwa: vantorel-code encode 4k7\n"),
     ("fr_FR", "smd 472 4R7", 2, "",
-     "vantorel-code: smd prend un seul marquage ; celui-ci est en trop : '4R7'\n"),
+     "vantorel-code: smd attend un seul marquage CMS\u202f; celui-ci est en trop\u00a0: '4R7'\n"),
     ("es_ES", "combine 1K 2K 3K 4K 5K 6K 7K 8K", 2, "",
      "vantorel-code: combine admite un solo valor objetivo; estos sobran: "
      "'2K', '3K', '4K', '5K', '6K' y 2 m\u00e1s\n"),
     ("de_DE", "series", 2, "",
      "vantorel-code: series braucht einen Wert, etwa: vantorel-code series 4.75K\n"),
     ("de_DE", "help decode encode smd", 2, "",
-     "vantorel-code: help nimmt ein Verb; diese sind zu viel: 'encode', 'smd'\n"),
+     "vantorel-code: help erwartet ein Verb; diese sind zu viel: 'encode', 'smd'\n"),
     ("fr_FR", "divider 5", 2, "",
      "vantorel-code: divider ne prend aucun op\u00e9rande, seulement des options : '5' est en "
      "trop (voir vantorel-code divider --help)\n"),
