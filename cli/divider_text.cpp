@@ -85,12 +85,29 @@ std::string DividerTable(const std::vector<TDividerAnswer>& answers, const TDivi
     return ShownNumber(vin ? mpq_class(ratio * *vin) : ratio, kVoltageDigits);
   };
   const std::string unit = vin ? " V" : "";
+  // TRANSLATORS: column headings of the divider's answers, as narrow as
+  // they can be: how many resistors an answer has.
+  const char* const parts = TrC("a column heading", "parts");
+  // TRANSLATORS: a column heading: the answer's ratio R2 / (R1 + R2).
+  const char* const ratio = TrC("a column heading", "ratio");
+  // TRANSLATORS: a column heading: how far the answer lies from the aim, in
+  // percent.
+  const char* const deviation = TrC("a column heading", "deviation");
   std::vector<std::string> headings{
-      Tr("parts"), "R1", "R2", vin ? "Vout" : Tr("ratio"), Tr("deviation"), "R1 + R2", "R1 | R2",
+      parts, "R1", "R2", vin ? "Vout" : ratio, deviation, "R1 + R2", "R1 | R2",
       // TRANSLATORS: a column heading of the answers' table, as narrow as it can be: {1} the parts'
       // tolerance ("5"); the column holds each answer's range at that tolerance.
       Fill(Tr("at \u00b1{1}%"), {PercentOf(shown.Request.Tolerance)})};
-  if (vin) headings.insert(headings.end(), {Tr("current"), Tr("R1 power"), Tr("R2 power")});
+  if (vin) {
+    // TRANSLATORS: a column heading: the current through the divider.
+    const char* const current = TrC("a column heading", "current");
+    // TRANSLATORS: a column heading: the power R1 takes, and the rating its
+    // resistors need ("12.5 mW, 1/8 W").
+    const char* const r1Power = TrC("a column heading", "R1 power");
+    // TRANSLATORS: a column heading: as "R1 power", for R2.
+    const char* const r2Power = TrC("a column heading", "R2 power");
+    headings.insert(headings.end(), {current, r1Power, r2Power});
+  }
   std::vector<std::vector<std::string>> rows{headings};
   for (const TDividerAnswer& answer : answers) {
     std::vector<std::string> row{std::to_string(answer.Parts),

@@ -160,8 +160,13 @@ std::string CombineText(const std::string& targetText, const TCommandLine& line)
     }
     return text;
   }
+  // TRANSLATORS: a column heading of combine's answers: the network, as a
+  // formula of its parts ("1K + 2.2K").
+  const char* const network = TrC("a column heading", "network");
+  // TRANSLATORS: a column heading: the network's value in ohms.
+  const char* const value = TrC("a column heading", "value");
   std::vector<std::vector<std::string>> rows{
-      {Tr("parts"), Tr("network"), Tr("value"), Tr("deviation"),
+      {TrC("a column heading", "parts"), network, value, TrC("a column heading", "deviation"),
        Fill(Tr("at \u00b1{1}%"), {PercentOf(request.Tolerance)})}};
   for (const TNetworkAnswer& answer : answers) {
     rows.push_back({std::to_string(answer.Parts), Formula(answer.Network), ShownOhms(answer.Ohms),

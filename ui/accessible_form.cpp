@@ -28,13 +28,19 @@ bool IsColumn(int element) { return element >= 1 && element <= kSlotCount; }
 // The band a column paints, as a screen reader says it: "band 1, first
 // digit", "band 3, third digit", "band 4, tolerance".
 std::string ColumnName(bool fourBand, int slot) {
-  constexpr std::array<const char*, kMostWindowDigits> kPlaces{
-      Marked("first digit"), Marked("second digit"), Marked("third digit")};
+  constexpr std::array<TInContext, kMostWindowDigits> kPlaces{
+      // TRANSLATORS: what a band stands for, in a column's name as the
+      // screen reader says it ("band 1, first digit").
+      MarkedC("what a band stands for", "first digit"),
+      // TRANSLATORS: as "first digit", for band 2.
+      MarkedC("what a band stands for", "second digit"),
+      // TRANSLATORS: as "first digit", for band 3.
+      MarkedC("what a band stands for", "third digit")};
   const TBandKind kind = SlotKind(fourBand, slot);
   // Digit bands are the first bands, so a digit's place is its slot.
   const std::string what = kind == TBandKind::DigitBand && slot <= kMostWindowDigits
-                               ? Tr(kPlaces[static_cast<std::size_t>(slot - 1)])
-                               : Tr(std::string(BandKindName(kind)).c_str());
+                               ? std::string(TrC(kPlaces[static_cast<std::size_t>(slot - 1)]))
+                               : BandKindWord(kind);
   // TRANSLATORS: a swatch column's name, as the screen reader says it: {1} the band's number ("3"),
   // {2} what the band is ("third digit", "multiplier").
   return Fill(Tr("band {1}, {2}"), {std::to_string(BandNumber(fourBand, slot)), what});

@@ -74,11 +74,10 @@ struct TPlaceChoices {
 std::string CannotBe(int count, int place, const TBandSet& set) {
   std::string colours;
   for (const int row : set) colours += (colours.empty() ? "" : "|") + std::string(ColourName(row));
-  const std::string kind(BandKindName(BandKindAt(count, place)));
+  const std::string kind = BandKindWord(BandKindAt(count, place));
   // TRANSLATORS: {1} the band's number ("1"), {2} what the band is there ("first digit"), {3} the
   // colours given, joined by | ("gold|silver").
-  return Fill(Tr("band {1} ({2}) cannot be {3}"),
-              {std::to_string(place), Tr(kind.c_str()), colours});
+  return Fill(Tr("band {1} ({2}) cannot be {3}"), {std::to_string(place), kind, colours});
 }
 
 // The choices of each place read from one end, or why that end cannot be first.

@@ -77,8 +77,8 @@ LANGUAGES = {
     },
     "es_ES": {
         "resistor": "marr\u00f3n, azul, rojo, naranja, marr\u00f3n",
-        "lists": ["banda 1, primer d\u00edgito", "banda 2, segundo d\u00edgito",
-                  "banda 3, tercer d\u00edgito", "banda 4, multiplicador", "banda 5, tolerancia"],
+        "lists": ["banda 1, primera cifra", "banda 2, segunda cifra",
+                  "banda 3, tercera cifra", "banda 4, multiplicador", "banda 5, tolerancia"],
         "buttons": ["4 bandas", "5 bandas"],
         "group": "n\u00famero de bandas",
         "first items": ["marr\u00f3n, 1", "rojo, 2", "naranja, 3", "amarillo, 4", "verde, 5",
@@ -128,7 +128,8 @@ def check_catalogue(words):
     swatch, and the result box, which reads the same in every language."""
     frame = wait_for("the program's frame on the accessibility bus", find_frame)
     kinds = ["first digit", "second digit", "third digit", "multiplier", "tolerance"]
-    lists = [words.tr("band {1}, {2}", str(band), words.tr(kind))
+    lists = [words.tr("band {1}, {2}", str(band),
+                      words.tr(kind, context="what a band stands for"))
              for band, kind in enumerate(kinds, 1)]
     names = [(c.getRoleName(), c.name) for c in children(frame)][1:]
     expect("the frame's children", names,
