@@ -118,7 +118,12 @@ TAccessibleNode TfmResAccessible::Describe(TAccessibleId id) const {
       const bool four = id.Element == accessible::FourBandButton;
       node.Role = TAccessibleRole::RadioButton;  // one of the two is on
       node.Within = accessible::BandCountGroup;
-      node.Name = four ? Tr("4 bands") : Tr("5 bands");
+      // TRANSLATORS: the band-count buttons' names, as the screen reader
+      // says them, and the menu's items (Ctrl+4, Ctrl+5).
+      const char* const fourBands = Tr("4 bands");
+      // TRANSLATORS: as "4 bands", for the 5-band button and menu item.
+      const char* const fiveBands = Tr("5 bands");
+      node.Name = four ? fourBands : fiveBands;
       node.Bounds = (four ? m_form.Image8 : m_form.Image9).BoundsRect();
       node.Focusable = node.Checkable = node.HasPress = true;
       node.Checked = four == view.FourBand;
@@ -129,6 +134,8 @@ TAccessibleNode TfmResAccessible::Describe(TAccessibleId id) const {
     case accessible::BandCountGroup:
       // Named as the focus enters it, and by "where am I" on either button.
       node.Role = TAccessibleRole::Group;
+      // TRANSLATORS: the name of the group of the two band-count buttons, as the screen reader says
+      // it.
       node.Name = Tr("band count");
       node.Bounds = m_form.Image8.BoundsRect().Union(m_form.Image9.BoundsRect());
       break;

@@ -73,10 +73,15 @@ std::vector<int> BandSlots() {
 
 std::vector<TCommand> CommandsOf(TfmRes& form) {
   std::vector<TCommand> commands{
+      // TRANSLATORS: the window's menu items, each beside its key (Ctrl+C): short, and no & (the
+      // menu has no mnemonics).
       {Tr("Copy result"), TShift::Ctrl, U'C', TMenuPart::Main, false, false,
        [&form] { form.CopyResult(); }},
+      // TRANSLATORS: a menu item with a check mark: the colour-names view on or off (Ctrl+N).
       {Tr("Colour names"), TShift::Ctrl, U'N', TMenuPart::Main, true, form.View().NamesView,
        [&form] { form.ToggleNamesView(); }},
+      // TRANSLATORS: a menu item (Ctrl+B): the screen reader says the result and every band's
+      // colour.
       {Tr("Say the bands"), TShift::Ctrl, U'B', TMenuPart::Main, false, false,
        [&form] { form.SayBands(); }},
   };
@@ -114,6 +119,7 @@ std::vector<TCommand> CommandsOf(TfmRes& form) {
   commands.push_back({Fill(Tr("SMD markings for {1}..."), {value}), TShift::Ctrl, U'M',
                       TMenuPart::Workbench, false, false, door(TWorkbenchPage::Smd, value)});
   // The bands of a part in hand, which the window knows nothing of.
+  // TRANSLATORS: a menu item that opens the workbench's Bands page (Ctrl+D).
   commands.push_back({Tr("Decode bands..."), TShift::Ctrl, U'D', TMenuPart::Workbench, false, false,
                       door(TWorkbenchPage::Bands, {})});
   return commands;
@@ -142,6 +148,7 @@ TMenu TfmRes::Menu() {
                                         : workbench)
         .push_back(std::move(entry));
   }
+  // TRANSLATORS: the title of the window's submenu of band counts and columns to go to.
   menu.push_back({Tr("Bands"), {}, false, false, {}, std::move(bands)});
   if (!workbench.empty()) {
     menu.push_back({});

@@ -128,7 +128,12 @@ void TfmRes::DrawNames(const TView& view) {
 void TfmRes::ToggleNamesView() {
   m_state.NamesView = !m_state.NamesView;
   const std::string problem = WriteChoice(kNamesViewChoice, m_state.NamesView);
-  std::string said = m_state.NamesView ? Tr("colour names on") : Tr("colour names off");
+  // TRANSLATORS: spoken by the screen reader and shown in the hint strip
+  // when Ctrl+N turns the colour-names view on.
+  const char* const on = Tr("colour names on");
+  // TRANSLATORS: as "colour names on", when the view is turned off.
+  const char* const off = Tr("colour names off");
+  std::string said = m_state.NamesView ? on : off;
   if (!problem.empty()) {
     // TRANSLATORS: in the hint strip and spoken: {1} "colour names on" or "colour names off", {2}
     // why it was not saved ("cannot write '/home/ann/.config/vantorel/vantorel.conf'").

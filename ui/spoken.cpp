@@ -14,12 +14,18 @@ namespace vantorel {
 
 namespace {
 
-// The codes of IEC 60757, by colour row.
-// TRANSLATORS: two-letter codes of the colours, shown where a colour's name
-// does not fit; IEC 60757 writes them so in every language.
-constexpr std::array<const char*, kColourRowCount> kColourCodes{
-    Marked("BK"), Marked("BN"), Marked("RD"), Marked("OG"), Marked("YE"), Marked("GN"),
-    Marked("BU"), Marked("VT"), Marked("GY"), Marked("WH"), Marked("GD"), Marked("SR")};
+// The codes of IEC 60757, by colour row, shown where a colour's name does
+// not fit (the colour-names view beside the result box).
+constexpr std::array<TInContext, kColourRowCount> kColourCodes{
+    // TRANSLATORS: the two-letter codes of the colours, in the colour-names
+    // view where a colour's name does not fit: IEC 60757 writes them so in
+    // every language, so keep them unless the language's standard has its own.
+    MarkedC("a colour's two-letter code", "BK"), MarkedC("a colour's two-letter code", "BN"),
+    MarkedC("a colour's two-letter code", "RD"), MarkedC("a colour's two-letter code", "OG"),
+    MarkedC("a colour's two-letter code", "YE"), MarkedC("a colour's two-letter code", "GN"),
+    MarkedC("a colour's two-letter code", "BU"), MarkedC("a colour's two-letter code", "VT"),
+    MarkedC("a colour's two-letter code", "GY"), MarkedC("a colour's two-letter code", "WH"),
+    MarkedC("a colour's two-letter code", "GD"), MarkedC("a colour's two-letter code", "SR")};
 
 // By the unit letter FormatOhms writes: the value as a screen reader says
 // it, counted for a whole number, and for a number with a decimal fraction
@@ -117,7 +123,7 @@ std::string SpokenResult(double ohms, std::string_view toleranceText) {
 std::string ColourWord(int row) { return PrintedName(row); }
 
 std::string ColourCode(int row) {
-  return IsColourRow(row) ? Tr(kColourCodes[static_cast<std::size_t>(row)]) : std::string();
+  return IsColourRow(row) ? TrC(kColourCodes[static_cast<std::size_t>(row)]) : std::string();
 }
 
 int BandNumber(bool fourBand, int slot) {
@@ -144,7 +150,10 @@ std::string SpokenColourName(int row) {
   if (ColourRowByName("purple") == row)
     // TRANSLATORS: spoken for the violet swatch: {1} its colour's name ("violet"), {2} the word the
     // legend prints ("Purple").
-    return Fill(Tr("{1} (legend: {2})"), {PrintedName(row), Tr("Purple")});
+    return Fill(Tr("{1} (legend: {2})"),
+                // TRANSLATORS: the word the legend prints for violet, which a
+                // screen reader says after the colour's name.
+                {PrintedName(row), Tr("Purple")});
   return PrintedName(row);
 }
 

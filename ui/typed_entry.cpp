@@ -97,10 +97,14 @@ bool TfmRes::TypeKey(const TKeyEvent& key) {
       else
         m_state.Strip.Show(EntryText(entry));
       // What is left of it, or why it is still too long.
+      // TRANSLATORS: spoken by the screen reader when Backspace took the
+      // last character of a value being typed.
       Answer(entry.empty() ? std::string(Tr("entry empty")) : m_state.Strip.LastText());
       return true;
     case TKey::Escape:
       DropEntry();
+      // TRANSLATORS: spoken by the screen reader when Escape dropped a value
+      // being typed.
       Answer(Tr("entry cleared"));
       return true;
     case TKey::Enter: ApplyEntry(); return true;

@@ -213,7 +213,13 @@ std::string Refusal(const std::vector<TDirection>& directions,
                     const std::vector<std::string>& notes) {
   std::size_t total = 0;
   for (const TDirection& direction : directions) total += direction.Count();
-  if (total == 0) return notes.size() == 2 ? notes[0] + "; " + notes[1] : directions[0].Problem;
+  if (total == 0 && notes.size() == 2) {
+    // TRANSLATORS: two notes on why no reading comes from either end of the
+    // bands, joined: {1} and {2} the notes ("read from the end given, band 1
+    // (first digit) cannot be gold", "read from the other end, ...").
+    return Fill(Tr("{1}; {2}"), {notes[0], notes[1]});
+  }
+  if (total == 0) return directions[0].Problem;
   if (total <= kMostReadings) return {};
   return Fill(
       // TRANSLATORS: {1} how many values the bands with uncertain colours may
