@@ -65,6 +65,7 @@ std::string WithPrefix(const mpq_class& value, const char* unit) {
 // "12.5 mW, 1/8 W": the largest power of a side and the rating each of its
 // resistors needs.
 std::string PowerCell(const mpq_class& watts, const std::optional<mpq_class>& rating) {
+  // TRANSLATORS: in the divider's R1 power and R2 power columns: no rating of 2 W or less will do.
   const std::string needs = rating ? rating->get_str() + " W" : Tr("over 2 W");
   return WithPrefix(watts, "W") + ", " + needs;
 }

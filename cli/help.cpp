@@ -209,6 +209,8 @@ std::size_t Width(std::string_view text) {
 // ... VALUE", a second form under the first, a form's next line under its
 // first option.
 std::string UsageLines(const TVerb& verb) {
+  // TRANSLATORS: the word that starts a help page's usage line ("Usage: vantorel-code encode ..."),
+  // as the program's own page starts.
   const std::string usage = Tr("Usage:");
   const std::string command = " vantorel-code " + std::string(verb.Name) + " ";
   std::string text;

@@ -21,25 +21,41 @@ namespace {
 // TRANSLATORS: the names of values and words in the usage and option lines
 // of the help pages, in capitals: --bands N, --tolerance PERCENT, encode VALUE.
 constexpr const char* kPercent = Marked("PERCENT");
+// TRANSLATORS: the name of an option's value in the help's usage and option lines, in capitals as
+// the language writes such names: a resistance (--total VALUE, encode VALUE).
 constexpr const char* kValue = Marked("VALUE");
 
 constexpr std::array<TOption, 22> kOptions{{
     {.Name = "--json", .Common = true},
     {.Name = "--help", .Short = "-h", .Common = true},
     {.Name = "--version", .Common = true},
+    // TRANSLATORS: the name of an option's value in the help's usage and option lines, in capitals
+    // as the language writes such names: a whole number (--bands N).
     {.Name = "--bands", .Value = Marked("N"), .Example = "5"},
     {.Name = "--tolerance", .Value = kPercent, .Example = "0.25"},
     // The encoder's own default for six bands (TEncodeRequest): encode reads
     // only a --tempco given.
+    // TRANSLATORS: the name of an option's value in the help's usage and option lines, in capitals
+    // as the language writes such names: a coefficient in ppm/K (--tempco PPM).
     {.Name = "--tempco", .Value = Marked("PPM"), .Example = "100", .Default = "100"},
     {.Name = "--smd"},
+    // TRANSLATORS: the name of an option's value in the help's usage and option lines, in capitals
+    // as the language writes such names: an E-series' name (--series NAME).
     {.Name = "--series", .Value = Marked("NAME"), .Example = "E96", .Default = "E24"},
+    // TRANSLATORS: the name of an option's value in the help's usage and option lines, in capitals
+    // as the language writes such names: a range of values (--range LOW..HIGH); keep the two dots.
     {.Name = "--range", .Value = Marked("LOW..HIGH"), .Example = "10..1M", .Default = "1..10M"},
+    // TRANSLATORS: the name of an option's value in the help's usage and option lines, in capitals
+    // as the language writes such names: a file's name (--stock FILE).
     {.Name = "--stock", .Value = Marked("FILE"), .Example = "drawer.txt"},
     {.Name = "--exclude", .Value = kValue, .Example = "10K", .Repeatable = true},
     {.Name = "--max", .Value = Marked("N"), .Example = "3", .Default = "4"},
     {.Name = "--top", .Value = Marked("N"), .Example = "3", .Default = "1"},
+    // TRANSLATORS: the name of an option's value in the help's usage and option lines, in capitals
+    // as the language writes such names: a ratio (--ratio R).
     {.Name = "--ratio", .Value = Marked("R"), .Example = "0.66"},
+    // TRANSLATORS: the name of an option's value in the help's usage and option lines, in capitals
+    // as the language writes such names: a voltage (--vin V).
     {.Name = "--vin", .Value = Marked("V"), .Example = "5"},
     {.Name = "--vout", .Value = Marked("V"), .Example = "3.3"},
     {.Name = "--total", .Value = kValue, .Example = "10K"},
@@ -327,6 +343,9 @@ const std::array<TVerb, 7> kVerbs{{
     {"decode",
      Marked("decode COLOUR...   the value and tolerance of 3 to 6 colours, first band\n"
             "                     first; one black band is a zero-ohm link"),
+     // TRANSLATORS: the name of an option's value in the help's usage and option lines, in capitals
+     // as the language writes such names: a colour (decode COLOUR...), as the verb's line writes
+     // it.
      Marked("COLOUR"), kDecodeUsage, kDecodeOptions, kDecodePage, RunDecode},
     {"encode",
      Marked("encode VALUE       the colours that show a value exactly (--smd: its SMD\n"
@@ -337,16 +356,24 @@ const std::array<TVerb, 7> kVerbs{{
             "                     nearest value of the others"),
      kValue, kOneWordUsage, kJsonOnly, kSeriesPage, RunSeries},
     {"smd", Marked("smd MARKING        the value of an SMD marking: 472, 4R7, 4701, 10R0, 01C"),
+     // TRANSLATORS: the name of an option's value in the help's usage and option lines, in capitals
+     // as the language writes such names: an SMD marking (smd MARKING), as the verb's line writes
+     // it.
      Marked("MARKING"), kOneWordUsage, kJsonOnly, kSmdPage, RunSmd},
     {"combine",
      Marked("combine TARGET     the best network of 1 to 4 resistors for a value, from\n"
             "                     an E-series or a stock list"),
+     // TRANSLATORS: the name of an option's value in the help's usage and option lines, in capitals
+     // as the language writes such names: the value to aim at (combine TARGET), as the verb's line
+     // writes it.
      Marked("TARGET"), kCombineUsage, kCombineOptions, kCombinePage, RunCombine},
     {"divider",
      Marked("divider            the best voltage divider for a ratio or two voltages,\n"
             "                     up to two resistors a side"),
      nullptr, kDividerUsage, kDividerOptions, kDividerPage, RunDivider},
     {"help", Marked("help [VERB]        this help, or a verb's: vantorel-code help encode"),
+     // TRANSLATORS: the name of an option's value in the help's usage and option lines, in capitals
+     // as the language writes such names: a verb (help VERB), as the verb's line writes it.
      Marked("VERB"), kHelpUsage, kHelpOnly, kHelpPage, RunHelp},
 }};
 
