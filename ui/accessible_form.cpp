@@ -85,8 +85,12 @@ TAccessibleNode TfmResAccessible::Describe(TAccessibleId id) const {
   if (IsColumn(id.Element) && id.Item >= 0) {
     const TImage& column = m_form.SwatchColumn(id.Element);
     node.Role = TAccessibleRole::ListItem;
-    node.Name = SpokenColourName(id.Item) + ", " +
-                SpokenMeaning(SlotKind(view.FourBand, id.Element), id.Item);
+    node.Name = Fill(
+        // TRANSLATORS: a swatch's name, as the screen reader says it: {1} its
+        // colour ("brown"), {2} what it means in its band ("1", "times 1K",
+        // "plus or minus 5 percent").
+        TrC("a swatch's name", "{1}, {2}"),
+        {SpokenColourName(id.Item), SpokenMeaning(SlotKind(view.FourBand, id.Element), id.Item)});
     const int top = column.Top() + kSwatchRowHeight * id.Item;
     node.Bounds = {column.Left(), top, column.BoundsRect().Right, top + kSwatchRowHeight};
     node.Focusable = node.Selectable = node.HasPress = true;
