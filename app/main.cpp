@@ -38,6 +38,8 @@ std::optional<vantorel::TBenchPage> WorkbenchAsked(int argc, char* argv[]) {
   vantorel::StartTranslation();
   const std::string line =
       "vantorel: " +
+      // TRANSLATORS: {1} the page asked for, quoted as typed ("tabs"); the page names after it are
+      // the option's values and stay as they are.
       vantorel::Fill(vantorel::Tr("--workbench: '{1}' is no page; the pages are combination, "
                                   "divider, bands, smd and series"),
                      {vantorel::ShownWord(name)}) +

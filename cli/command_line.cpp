@@ -57,17 +57,21 @@ class TGetopt {
   std::string m_shorts = "-:";
 };
 
-// "decode, encode, ... or divider": the verbs that answer, which the refusals name.
-std::string VerbList(std::string_view last) {
+// The verbs that answer, which the refusals name ("decode, encode, ... or
+// divider").
+std::vector<std::string_view> VerbNames() {
   std::vector<std::string_view> names;
   for (const TVerb& verb : Verbs()) {
     if (verb.Name != "help") names.push_back(verb.Name);
   }
+  return names;
+}
+
+// "decode, encode, smd": a list of the command's own words, the same in every
+// language.
+std::string JoinedByCommas(const std::vector<std::string_view>& words) {
   std::string list;
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    list += i == 0 ? "" : i + 1 == names.size() ? std::string(last) : ", ";
-    list += names[i];
-  }
+  for (const std::string_view word : words) list += (list.empty() ? "" : ", ") + std::string(word);
   return list;
 }
 
@@ -82,9 +86,12 @@ std::string UnknownOption(std::string_view word, const TVerb* verb) {
   const std::string_view name = word.substr(0, word.find('='));
   const std::string_view nearest = NearMiss(name, names);
   if (!nearest.empty())
+    // TRANSLATORS: {1} the option as typed ("--jsn"), {2} the nearest option ("--json").
     return Fill(Tr("unknown option '{1}'; did you mean '{2}'?"), {ShownWord(name), nearest});
   const std::string help = verb == nullptr ? "vantorel-code --help"
                                            : "vantorel-code " + std::string(verb->Name) + " --help";
+  // TRANSLATORS: {1} the option as typed ("--frobnicate"), {2} the command that shows the help
+  // ("vantorel-code --help").
   return Fill(Tr("unknown option '{1}' (see {2})"), {ShownWord(name), help});
 }
 
@@ -94,15 +101,14 @@ std::string NotOf(const TOption& option, const TVerb& verb) {
   for (const TVerb& other : Verbs()) {
     if (Takes(other, option)) takers.push_back(other.Name);
   }
-  std::string owners;
-  for (std::size_t i = 0; i < takers.size(); ++i) {
-    owners += i == 0 ? "" : i + 1 == takers.size() ? Tr(" and ") : ", ";
-    owners += takers[i];
-  }
-  return Fill(Tr("{1} is an option of {2}, not of {3}"), {option.Name, owners, verb.Name});
+  // TRANSLATORS: {1} an option ("--bands"), {2} the verbs that take it ("encode", or "combine and
+  // divider"), {3} the verb given ("decode").
+  return Fill(Tr("{1} is an option of {2}, not of {3}"),
+              {option.Name, WordsListed(takers), verb.Name});
 }
 
 std::string NeedsValue(const TOption& option) {
+  // TRANSLATORS: {1} an option ("--bands"), twice, {2} an example of its value ("4").
   return Fill(Tr("{1} needs a value, such as {1} {2}"), {option.Name, option.Example});
 }
 
@@ -120,11 +126,15 @@ std::string UnknownVerb(std::string_view word) {
   for (const TVerb& verb : Verbs()) names.push_back(verb.Name);
   const std::string_view nearest = NearMiss(word, names);
   if (!nearest.empty()) {
+    // TRANSLATORS: {1} the verb as typed ("decod"), {2} the nearest verb ("decode"), {3} every
+    // verb, joined by commas ("decode, encode, series"); the verbs stay in English.
     return Fill(Tr("unknown verb '{1}'; did you mean '{2}'? (verbs: {3})"),
-                {ShownWord(word), nearest, VerbList(", ")});
+                {ShownWord(word), nearest, JoinedByCommas(VerbNames())});
   }
+  // TRANSLATORS: {1} the verb as typed ("frob"), {2} the verbs, listed ("decode, encode and
+  // divider"); they stay in English.
   return Fill(Tr("unknown verb '{1}'; the verbs are {2} (see vantorel-code --help)"),
-              {ShownWord(word), VerbList(Tr(" and "))});
+              {ShownWord(word), WordsListed(VerbNames())});
 }
 
 bool TCommandLine::Has(std::string_view option) const { return Given.contains(option); }
@@ -186,6 +196,7 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv, std::string_vie
       continue;
     }
     if (option->Value == nullptr && optarg != nullptr && *optarg != '\0') {
+      // TRANSLATORS: {1} an option that takes no value ("--json").
       if (misread.empty()) misread = Fill(Tr("{1} takes no value"), {option->Name});
       continue;
     }
@@ -212,13 +223,16 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv, std::string_vie
   if (!plain.empty() && verb == nullptr) throw TUsageError(UnknownVerb(plain.front()));
   if (!unknown.empty()) throw TUsageError(UnknownOption(unknown, verb));
   if (verb == nullptr) {
-    throw TUsageError(
-        Fill(Tr("a verb is required: {1} (see vantorel-code --help)"), {VerbList(Tr(" or "))}));
+    // TRANSLATORS: {1} the verbs to choose from ("decode, encode or divider"); they stay in
+    // English.
+    throw TUsageError(Fill(Tr("a verb is required: {1} (see vantorel-code --help)"),
+                           {WordsListed(VerbNames(), TListEnd::Or)}));
   }
   for (auto option = given.begin(); option != given.end(); ++option) {
     if (!Takes(*verb, **option)) throw TUsageError(NotOf(**option, *verb));
     const bool once = !(*option)->Repeatable && !(*option)->Common;
     if (once && std::find(given.begin(), option, *option) != option)
+      // TRANSLATORS: {1} an option ("--bands").
       throw TUsageError(Fill(Tr("{1} is given twice"), {(*option)->Name}));
   }
   if (json && verb->Name == "help") throw NoJsonForText();

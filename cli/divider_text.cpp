@@ -65,6 +65,7 @@ std::string WithPrefix(const mpq_class& value, const char* unit) {
 // "12.5 mW, 1/8 W": the largest power of a side and the rating each of its
 // resistors needs.
 std::string PowerCell(const mpq_class& watts, const std::optional<mpq_class>& rating) {
+  // TRANSLATORS: in the divider's R1 power and R2 power columns: no rating of 2 W or less will do.
   const std::string needs = rating ? rating->get_str() + " W" : Tr("over 2 W");
   return WithPrefix(watts, "W") + ", " + needs;
 }
@@ -85,16 +86,29 @@ std::string DividerTable(const std::vector<TDividerAnswer>& answers, const TDivi
     return ShownNumber(vin ? mpq_class(ratio * *vin) : ratio, kVoltageDigits);
   };
   const std::string unit = vin ? " V" : "";
+  // TRANSLATORS: column headings of the divider's answers, as narrow as
+  // they can be: how many resistors an answer has.
+  const char* const parts = TrC("a column heading", "parts");
+  // TRANSLATORS: a column heading: the answer's ratio R2 / (R1 + R2).
+  const char* const ratio = TrC("a column heading", "ratio");
+  // TRANSLATORS: a column heading: how far the answer lies from the aim, in
+  // percent.
+  const char* const deviation = TrC("a column heading", "deviation");
   std::vector<std::string> headings{
-      Tr("parts"),
-      "R1",
-      "R2",
-      vin ? "Vout" : Tr("ratio"),
-      Tr("deviation"),
-      "R1 + R2",
-      "R1 | R2",
+      parts, "R1", "R2", vin ? "Vout" : ratio, deviation, "R1 + R2", "R1 | R2",
+      // TRANSLATORS: a column heading of the answers' table, as narrow as it can be: {1} the parts'
+      // tolerance ("5"); the column holds each answer's range at that tolerance.
       Fill(Tr("at \u00b1{1}%"), {PercentOf(shown.Request.Tolerance)})};
-  if (vin) headings.insert(headings.end(), {Tr("current"), Tr("R1 power"), Tr("R2 power")});
+  if (vin) {
+    // TRANSLATORS: a column heading: the current through the divider.
+    const char* const current = TrC("a column heading", "current");
+    // TRANSLATORS: a column heading: the power R1 takes, and the rating its
+    // resistors need ("12.5 mW, 1/8 W").
+    const char* const r1Power = TrC("a column heading", "R1 power");
+    // TRANSLATORS: a column heading: as "R1 power", for R2.
+    const char* const r2Power = TrC("a column heading", "R2 power");
+    headings.insert(headings.end(), {current, r1Power, r2Power});
+  }
   std::vector<std::vector<std::string>> rows{headings};
   for (const TDividerAnswer& answer : answers) {
     std::vector<std::string> row{std::to_string(answer.Parts),
@@ -115,6 +129,8 @@ std::string DividerTable(const std::vector<TDividerAnswer>& answers, const TDivi
   }
   std::string text;
   if (shown.DefaultTotal) {
+    // TRANSLATORS: a line above the divider's answers: {1} the default total ("10K"); --total and
+    // --impedance stay as they are.
     text = Fill(Tr("R1 + R2 within 10% of {1}, the default: --total or --impedance for another"),
                 {OhmsText(kDefaultDividerTotal)}) +
            "\n";

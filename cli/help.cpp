@@ -12,6 +12,9 @@ namespace {
 
 // The program's page: {1} stands for its verbs' lines, {2} for its options;
 // its examples are as the verbs' pages' (help.h).
+// TRANSLATORS: the program's help page; keep its layout (the columns, the lines under 80
+// characters). {1} is filled with the verbs' lines, {2} with the options' lines; the examples stay
+// as they are.
 constexpr const char* kProgram = Marked(R"(Usage: vantorel-code VERB [OPTIONS] ARGUMENTS...
 
 The resistor colour code on the command line: colours to values, values to
@@ -53,6 +56,8 @@ standard error.
 }  // namespace
 
 const char* const kDecodePage =
+    // TRANSLATORS: the decode verb's help page; keep its layout and lines under 80 characters. {1}
+    // is filled with its options' lines; the examples stay as they are.
     Marked(R"(Prints the value and tolerance of 3 to 6 colours, first band first, as the
 window's result box writes them (6 bands: and the temperature coefficient).
 3 bands: two digits and a multiplier (20 percent); 4 bands: two digits,
@@ -104,6 +109,8 @@ Examples:
 )");
 
 const char* const kEncodePage =
+    // TRANSLATORS: the encode verb's help page; keep its layout and lines under 80 characters. {1}
+    // is filled with its options' lines; the examples stay as they are.
     Marked(R"(Prints the colours that show a value exactly, first band first; 0 is a
 zero-ohm link, one black band. With --smd, the SMD markings that show it.
 
@@ -130,6 +137,8 @@ Examples:
 )");
 
 const char* const kSeriesPage =
+    // TRANSLATORS: the series verb's help page; keep its layout and lines under 80 characters. {1}
+    // is filled with its options' lines; the examples stay as they are.
     Marked(R"(Prints one line per E-series (IEC 60063: E3, E6, E12, E24, E48, E96, E192):
 that it contains the value, or its nearest member (both when the value lies
 exactly halfway) and how far that lies from the value, in percent of the
@@ -151,6 +160,8 @@ Examples:
 )");
 
 const char* const kSmdPage =
+    // TRANSLATORS: the smd verb's help page; keep its layout and lines under 80 characters. {1} is
+    // filled with its options' lines; the examples stay as they are.
     Marked(R"(Prints the value of the marking printed on a surface-mount resistor:
   three-digit   two digits and a power of ten: 472 is 47 x 10^2; R marks the
                 point: 4R7 is 4.7, R47 is 0.47
@@ -178,6 +189,8 @@ Examples:
 )");
 
 const char* const kHelpPage =
+    // TRANSLATORS: the help verb's help page; keep its layout and lines under 80 characters. {1} is
+    // filled with its options' lines.
     Marked(R"(The program's help, or a verb's: vantorel-code help encode prints what
 vantorel-code encode --help prints.
 
@@ -196,6 +209,8 @@ std::size_t Width(std::string_view text) {
 // ... VALUE", a second form under the first, a form's next line under its
 // first option.
 std::string UsageLines(const TVerb& verb) {
+  // TRANSLATORS: the word that starts a help page's usage line ("Usage: vantorel-code encode ..."),
+  // as the program's own page starts.
   const std::string usage = Tr("Usage:");
   const std::string command = " vantorel-code " + std::string(verb.Name) + " ";
   std::string text;

@@ -61,6 +61,7 @@ int WriteAnswer(const std::string& answer, const TStandardFiles& files) {
   }
   // close() reports what a file system kept back until the file was closed.
   if (!WriteAll(STDOUT_FILENO, answer) || close(STDOUT_FILENO) != 0) {
+    // TRANSLATORS: {1} the system's reason, in the user's language ("No space left on device").
     return Fail(Fill(Tr("cannot write the answer: {1}"), {std::strerror(errno)}), kWriteStatus);
   }
   return 0;

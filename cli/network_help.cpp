@@ -6,6 +6,8 @@ namespace vantorel::cli {
 // The pages of combine and divider, as help.h says of every page.
 
 const char* const kCombinePage =
+    // TRANSLATORS: the combine verb's help page; keep its layout and lines under 80 characters. {1}
+    // is filled with its options' lines; the examples stay as they are.
     Marked(R"(Prints the best network of 1, 2, 3 and 4 resistors for the target value, one
 line per count under a line of headings: the count, the network, its value
 to four significant digits (a ~ in front when they are rounded, not the
@@ -51,6 +53,8 @@ Examples:
 )");
 
 const char* const kDividerPage =
+    // TRANSLATORS: the divider verb's help page; keep its layout and lines under 80 characters. {1}
+    // is filled with its options' lines; the examples stay as they are.
     Marked(R"(Prints the best voltage divider: R1 on top, R2 at the bottom, each one
 resistor or two in series (+) or in parallel (|), for the ratio
 R2 / (R1 + R2), or for the output voltage Vout = Vin x R2 / (R1 + R2); with

@@ -28,6 +28,7 @@ namespace {
 int ReadMax(const TCommandLine& line) {
   const std::string text = *line.Value("--max");
   if (text.size() == 1 && text[0] >= '1' && text[0] <= '4') return text[0] - '0';
+  // TRANSLATORS: {1} the value given, quoted as typed ("9").
   throw TUsageError(Fill(Tr("--max: '{1}' is not 1, 2, 3 or 4"), {ShownWord(text)}));
 }
 
@@ -41,6 +42,7 @@ int ReadTop(const TCommandLine& line) {
   }
   const bool digits = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
   if (!digits || top < 1 || top > kMostTop) {
+    // TRANSLATORS: {1} the value given, quoted as typed ("x"), {2} the largest allowed ("20").
     throw TUsageError(Fill(Tr("--top: '{1}' is not a whole number from 1 to {2}"),
                            {ShownWord(text), std::to_string(kMostTop)}));
   }
@@ -57,6 +59,7 @@ TDividerRequest ReadDivider(const TCommandLine& line, std::optional<mpq_class>& 
   if (ratio) {
     request.Ratio = ReadNumber("--ratio", *ratio, "");
     if (request.Ratio <= 0 || request.Ratio >= 1)
+      // TRANSLATORS: {1} the ratio given ("1.5").
       throw TUsageError(Fill(Tr("--ratio: {1} is not between 0 and 1 (R2 / (R1 + R2))"), {*ratio}));
   } else if (in && out) {
     vin = ReadNumber("--vin", *in, "Vv");
@@ -64,6 +67,7 @@ TDividerRequest ReadDivider(const TCommandLine& line, std::optional<mpq_class>& 
     if (*vin <= 0 || vout <= 0) throw TUsageError(Tr("--vin and --vout must be above 0 V"));
     if (vout >= *vin)
       throw TUsageError(Fill(
+          // TRANSLATORS: {1} the output voltage given ("5"), {2} the input voltage given ("3.3").
           Tr("--vout {1} is not below --vin {2}; a divider only lowers a voltage"), {*out, *in}));
     request.Ratio = vout / *vin;
   } else {
@@ -85,6 +89,7 @@ TDividerRequest ReadDivider(const TCommandLine& line, std::optional<mpq_class>& 
   if (const auto load = line.Value("--load")) request.OutputLoad = ReadOhms("--load", *load);
   const std::string within = *line.Value("--within");
   request.Within = ReadNumber("--within", within, "%%") / 100;
+  // TRANSLATORS: {1} the percentage given ("150").
   if (request.Within >= 1) throw TUsageError(Fill(Tr("--within: {1} is not below 100%"), {within}));
   if (line.Has("--within") && !total && !impedance)
     throw TUsageError(Tr("--within goes with --total or --impedance"));
@@ -92,7 +97,12 @@ TDividerRequest ReadDivider(const TCommandLine& line, std::optional<mpq_class>& 
 }
 
 std::string LoadText(const TDividerRequest& request) {
+  // TRANSLATORS: put in "no divider of these parts has {1}": {1} a percentage ("10"), {2} the total
+  // R1 + R2 asked for ("10K").
   return Fill(request.Load == TDividerLoad::Total ? Tr("a total within {1}% of {2}")
+                                                  // TRANSLATORS: put in "no divider of these parts
+                                                  // has {1}": {1} a percentage ("10"), {2} the
+                                                  // output impedance asked for ("1K").
                                                   : Tr("an impedance within {1}% of {2}"),
               {ExactText(request.Within * 100), OhmsText(request.LoadOhms)});
 }
@@ -122,6 +132,7 @@ std::string CombineText(const std::string& targetText, const TCommandLine& line)
   if (const auto within = line.Has("--within") ? line.Value("--within") : std::nullopt) {
     const mpq_class percent = ReadNumber("--within", *within, "%%");
     if (percent <= 0 || percent >= 100)
+      // TRANSLATORS: {1} the percentage given ("0").
       throw TUsageError(Fill(Tr("--within: {1} is not above 0% and below 100%"), {*within}));
     request.Within = percent / 100;
   }
@@ -149,8 +160,13 @@ std::string CombineText(const std::string& targetText, const TCommandLine& line)
     }
     return text;
   }
+  // TRANSLATORS: a column heading of combine's answers: the network, as a
+  // formula of its parts ("1K + 2.2K").
+  const char* const network = TrC("a column heading", "network");
+  // TRANSLATORS: a column heading: the network's value in ohms.
+  const char* const value = TrC("a column heading", "value");
   std::vector<std::vector<std::string>> rows{
-      {Tr("parts"), Tr("network"), Tr("value"), Tr("deviation"),
+      {TrC("a column heading", "parts"), network, value, TrC("a column heading", "deviation"),
        Fill(Tr("at \u00b1{1}%"), {PercentOf(request.Tolerance)})}};
   for (const TNetworkAnswer& answer : answers) {
     rows.push_back({std::to_string(answer.Parts), Formula(answer.Network), ShownOhms(answer.Ohms),
@@ -173,11 +189,14 @@ std::string DividerText(const TCommandLine& line) {
     answers = BestDividers(parts, request, progress.Control());
   }
   if (answers.empty() && defaultTotal) {
+    // TRANSLATORS: {1} what the divider should have ("a total within 10% of 10K"); --total and
+    // --impedance stay as they are.
     throw TUsageError(Fill(Tr("no divider of these parts has {1}, the default; give --total or "
                               "--impedance"),
                            {LoadText(request)}));
   }
   if (answers.empty())
+    // TRANSLATORS: {1} what the divider should have ("an impedance within 5% of 1K").
     throw TUsageError(Fill(Tr("no divider of these parts has {1}"), {LoadText(request)}));
   TDividerShown shown{request, vin, defaultTotal};
   return line.Output == TOutput::Json ? DividerJsonLines(answers, shown)

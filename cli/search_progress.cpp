@@ -33,6 +33,8 @@ TSearchProgressLine::~TSearchProgressLine() {
 void TSearchProgressLine::Show(int percent) {
   if (!m_shown && std::chrono::steady_clock::now() - m_start < kQuietFor) return;
   m_shown = true;
+  // TRANSLATORS: shown on the terminal while a long search runs, rewritten in place: {1} a
+  // percentage ("40").
   Put("\r\x1b[Kvantorel-code: " + Fill(Tr("searching, {1}% done"), {std::to_string(percent)}));
 }
 

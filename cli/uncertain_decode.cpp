@@ -29,11 +29,14 @@ TUncertainRequest RequestOf(const TCommandLine& line) {
   if (const auto measured = line.Value("--measured")) {
     const TValueReading reading = ReadValue(*measured);
     if (!reading.Value) {
+      // TRANSLATORS: {1} the value as typed ("4k7k"), {2} why, a sentence of the value reader as a
+      // clause ("only one unit letter").
       throw TUsageError(Fill(Tr("--measured: cannot read '{1}': {2}"),
                              {ShownWord(*measured), AsClause(reading.Error)}));
     }
     if (*reading.Value <= TDecimal{}) {
       throw TUsageError(
+          // TRANSLATORS: {1} the value as typed ("0").
           Fill(Tr("--measured: a meter reading is above 0 ohms, not {1}"), {ShownWord(*measured)}));
     }
     request.MeasuredOhms = reading.Value;
@@ -47,12 +50,20 @@ std::string PercentText(const TDecimal& percent) { return "± " + DecimalText(pe
 std::string Reasons(const TReading& reading, const TUncertainRequest& request) {
   std::vector<std::string> reasons;
   if (request.MeasuredOhms) {
-    const char* range =
-        reading.HoldsMeasured ? Marked("{1} to {2} holds {3}") : Marked("{1} to {2} misses {3}");
+    // TRANSLATORS: a reason beside a reading: {1} and {2} the ends of the
+    // range its tolerance allows ("4.465K", "4.935K"), {3} the value measured
+    // with --measured ("4.7K").
+    const char* range = reading.HoldsMeasured ? Marked("{1} to {2} holds {3}")
+                                              // TRANSLATORS: as "{1} to {2} holds {3}", for a
+                                              // measured value outside the range.
+                                              : Marked("{1} to {2} misses {3}");
     reasons.push_back(Fill(Tr(range), {OhmsText(reading.LowOhms), OhmsText(reading.HighOhms),
                                        OhmsText(*request.MeasuredOhms)}));
   }
+  // TRANSLATORS: a reason beside a reading: {1} an E-series ("E24"), {2} its tolerance ("5%").
   const char* series = reading.InSeries ? Marked("in {1}, the series of {2}")
+                                        // TRANSLATORS: as "in {1}, the series of {2}", for a value
+                                        // not in the series.
                                         : Marked("not in {1}, the series of {2}");
   reasons.push_back(
       Fill(Tr(series), {reading.Series->Name, PercentText(reading.TolerancePercent)}));
@@ -78,6 +89,8 @@ std::string Text(const TUncertainAnswer& answer, const TUncertainRequest& reques
     text += Tr("Meter readings that tell the first ones apart:") + std::string("\n");
     for (const TTellApart& range : answer.TellApart) {
       text += "  " +
+              // TRANSLATORS: a line under the readings: {1} and {2} a range of measured values
+              // ("4.5K", "4.6K"), {3} the number of the one reading it fits ("2").
               Fill(Tr("{1} to {2}: only reading {3}"),
                    {OhmsText(range.FromOhms), OhmsText(range.ToOhms),
                     std::to_string(range.Reading + 1)}) +

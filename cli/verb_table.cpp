@@ -21,25 +21,41 @@ namespace {
 // TRANSLATORS: the names of values and words in the usage and option lines
 // of the help pages, in capitals: --bands N, --tolerance PERCENT, encode VALUE.
 constexpr const char* kPercent = Marked("PERCENT");
+// TRANSLATORS: the name of an option's value in the help's usage and option lines, in capitals as
+// the language writes such names: a resistance (--total VALUE, encode VALUE).
 constexpr const char* kValue = Marked("VALUE");
 
 constexpr std::array<TOption, 22> kOptions{{
     {.Name = "--json", .Common = true},
     {.Name = "--help", .Short = "-h", .Common = true},
     {.Name = "--version", .Common = true},
+    // TRANSLATORS: the name of an option's value in the help's usage and option lines, in capitals
+    // as the language writes such names: a whole number (--bands N).
     {.Name = "--bands", .Value = Marked("N"), .Example = "5"},
     {.Name = "--tolerance", .Value = kPercent, .Example = "0.25"},
     // The encoder's own default for six bands (TEncodeRequest): encode reads
     // only a --tempco given.
+    // TRANSLATORS: the name of an option's value in the help's usage and option lines, in capitals
+    // as the language writes such names: a coefficient in ppm/K (--tempco PPM).
     {.Name = "--tempco", .Value = Marked("PPM"), .Example = "100", .Default = "100"},
     {.Name = "--smd"},
+    // TRANSLATORS: the name of an option's value in the help's usage and option lines, in capitals
+    // as the language writes such names: an E-series' name (--series NAME).
     {.Name = "--series", .Value = Marked("NAME"), .Example = "E96", .Default = "E24"},
+    // TRANSLATORS: the name of an option's value in the help's usage and option lines, in capitals
+    // as the language writes such names: a range of values (--range LOW..HIGH); keep the two dots.
     {.Name = "--range", .Value = Marked("LOW..HIGH"), .Example = "10..1M", .Default = "1..10M"},
+    // TRANSLATORS: the name of an option's value in the help's usage and option lines, in capitals
+    // as the language writes such names: a file's name (--stock FILE).
     {.Name = "--stock", .Value = Marked("FILE"), .Example = "drawer.txt"},
     {.Name = "--exclude", .Value = kValue, .Example = "10K", .Repeatable = true},
     {.Name = "--max", .Value = Marked("N"), .Example = "3", .Default = "4"},
     {.Name = "--top", .Value = Marked("N"), .Example = "3", .Default = "1"},
+    // TRANSLATORS: the name of an option's value in the help's usage and option lines, in capitals
+    // as the language writes such names: a ratio (--ratio R).
     {.Name = "--ratio", .Value = Marked("R"), .Example = "0.66"},
+    // TRANSLATORS: the name of an option's value in the help's usage and option lines, in capitals
+    // as the language writes such names: a voltage (--vin V).
     {.Name = "--vin", .Value = Marked("V"), .Example = "5"},
     {.Name = "--vout", .Value = Marked("V"), .Example = "3.3"},
     {.Name = "--total", .Value = kValue, .Example = "10K"},
@@ -80,13 +96,15 @@ constexpr std::array<TOptionHelp, 6> kEncodeOptions{{
     {"--tolerance", Marked("0.02 (yellow), 0.05 (grey; orange is read as 0.05 too),\n"
                            "0.1, 0.25, 0.5, 1, 2, 5 or 10; 20 means 3 bands\n"
                            "(default: 5 for 4 bands, 1 for 5 and 6)")},
+    // TRANSLATORS: an option's line in the help page, beside the option; keep the line breaks and
+    // lines under 56 characters: {1} the default coefficient ("100").
     {"--tempco", Marked("1, 5, 10, 15, 20, 25, 50, 100 or 250, 6 bands\n(default {1})")},
     {"--smd", Marked("the SMD markings instead: three-digit, four-digit,\nEIA-96")},
     {"--json", kJson},
     {"--help", kThisHelp},
 }};
-// TRANSLATORS: keep "E3 and E6 20%, E12 10%..." as it is; the stock list's 5% and why.
 constexpr const char* kNetworkTolerance = Marked(
+    // TRANSLATORS: keep "E3 and E6 20%, E12 10%..." as it is; the stock list's 5% and why.
     "each part's tolerance: the range of every answer\n"
     "when its parts lie anywhere within it (default: what\n"
     "the series is made for, E3 and E6 20%, E12 10%, E24 5%,\n"
@@ -94,18 +112,28 @@ constexpr const char* kNetworkTolerance = Marked(
     "widest of parts sold today, so no range is too narrow)");
 
 constexpr const char* kTop = Marked(
+    // TRANSLATORS: an option's line in the help page, beside the option; keep the line breaks and
+    // lines under 56 characters: {1} the default count ("1").
     "the N best answers of each count, 1 to 20, each nearer\n"
     "than the best of fewer resistors (default {1})");
 
 constexpr std::array<TOptionHelp, 10> kCombineOptions{{
+    // TRANSLATORS: an option's line in the help page, beside the option; keep the line breaks and
+    // lines under 56 characters: {1} the default series ("E24"); the line goes on in the next,
+    // --range's, after the "...".
     {"--series", Marked("the parts are the values of E3, E6, E12, E24, E48,\n"
                         "E96 or E192 (default {1}) ...")},
+    // TRANSLATORS: an option's line in the help page, beside the option; keep the line breaks and
+    // lines under 56 characters: {1} the default range ("1..10M"); it goes on from --series' line
+    // before it.
     {"--range", Marked("... from LOW to HIGH (default {1})")},
     {"--stock", Marked("the parts are those listed in FILE, one value per line\n"
                        "as values are written; # starts a comment; - reads\n"
                        "standard input (at most 5000 values, 100000 lines of\n"
                        "200 characters)")},
     {"--exclude", Marked("leave this value out (may be given again)")},
+    // TRANSLATORS: an option's line in the help page, beside the option; keep the line breaks and
+    // lines under 56 characters: {1} the default count ("4").
     {"--max", Marked("at most N resistors, 1 to 4 (default {1})")},
     {"--within", Marked("stop at the fewest resistors that come within PERCENT\n"
                         "of the target")},
@@ -124,9 +152,13 @@ constexpr std::array<TOptionHelp, 11> kDividerOptions{{
                             "Vout below Vin, both above 0")},
     {"--total", Marked("R1 + R2 near VALUE ... (default: within 10% of 10K)")},
     {"--impedance", Marked("... or R1 | R2 (| the load) near VALUE")},
+    // TRANSLATORS: an option's line in the help page, beside the option; keep the line breaks and
+    // lines under 56 characters: {1} the default percentage ("10%").
     {"--within", Marked("how near (default {1})")},
     {"--load", Marked("the resistance the output drives, across R2: in the\n"
                       "ratio, the output voltage and the impedance")},
+    // TRANSLATORS: an option's line in the help page, beside the option; keep the line breaks and
+    // lines under 56 characters: {1} the default series ("E24"), {2} the default range ("1..10M").
     {"--series --range --stock --exclude", Marked("the parts, as for combine (default {1}, {2})")},
     {"--top", kTop},
     {"--tolerance", kNetworkTolerance},
@@ -167,33 +199,53 @@ std::string WordList(const std::vector<std::string>& words, std::size_t from) {
     list += (i == from ? "'" : ", '") + ShownWord(words[i]) + "'";
   }
   if (last < words.size()) {
-    list = Fill(Tr("{1} and {2} more"), {list, std::to_string(words.size() - last)});
+    const std::size_t more = words.size() - last;
+    // TRANSLATORS: the end of a list of words that were too many, the first
+    // few of them named: {1} the named ones ("'5k', '6k', '7k', '8k', '9k'"),
+    // {2} how many more there are ("3").
+    list = Fill(TrN("{1} and {2} more", "{1} and {2} more", more), {list, std::to_string(more)});
   }
   return list;
 }
 
 // What a verb's one operand is, in the sentences that ask for it or refuse
-// more of it ({1} the verb, {2} an example command line or the extra words),
-// and whether a second word may be its unit.
+// more of it ({1} the verb, {2} an example command line or the extra words,
+// counted by how many there are), and whether a second word may be its unit.
 struct TOperand {
   const char* Needs;
-  const char* OneTooMany;
-  const char* TooMany;
+  TCounted TooMany;
   std::string_view Example;
   bool TakesUnit = true;
 };
 
+// TRANSLATORS: {1} a command's verb ("decode"), {2} the command line it
+// gives as an example ("vantorel-code decode 4k7").
 constexpr TOperand kValueOperand{Marked("{1} needs a value, such as: {2}"),
-                                 Marked("{1} takes one value; this is one too many: {2}"),
-                                 Marked("{1} takes one value; these are too many: {2}"), "4k7"};
-constexpr TOperand kSeriesValue{kValueOperand.Needs, kValueOperand.OneTooMany,
-                                kValueOperand.TooMany, "4.75K"};
+                                 // TRANSLATORS: {1} a command's verb ("decode"), {2} the
+                                 // words given after the value, quoted ("'5k', '6k'"),
+                                 // counted by how many they are.
+                                 MarkedN("{1} takes one value; this is one too many: {2}",
+                                         "{1} takes one value; these are too many: {2}"),
+                                 "4k7"};
+constexpr TOperand kSeriesValue{kValueOperand.Needs, kValueOperand.TooMany, "4.75K"};
+// TRANSLATORS: {1} the verb "smd", {2} the command line it gives as an
+// example ("vantorel-code smd 472").
 constexpr TOperand kMarking{Marked("{1} needs a marking, such as: {2}"),
-                            Marked("{1} takes one marking; this is one too many: {2}"),
-                            Marked("{1} takes one marking; these are too many: {2}"), "472", false};
+                            // TRANSLATORS: {1} the verb "smd", {2} the words given after
+                            // the marking, quoted ("'5k', '6k'"), counted by how many
+                            // they are.
+                            MarkedN("{1} takes one marking; this is one too many: {2}",
+                                    "{1} takes one marking; these are too many: {2}"),
+                            "472", false};
+// TRANSLATORS: {1} the verb "combine", {2} the command line it gives as an
+// example ("vantorel-code combine 3.14K").
 constexpr TOperand kTarget{Marked("{1} needs a target value, such as: {2}"),
-                           Marked("{1} takes one target value; this is one too many: {2}"),
-                           Marked("{1} takes one target value; these are too many: {2}"), "3.14K"};
+                           // TRANSLATORS: {1} the verb "combine", {2} the words given
+                           // after the target, quoted ("'5k', '6k'"), counted by how
+                           // many they are.
+                           MarkedN("{1} takes one target value; this is one too many: {2}",
+                                   "{1} takes one target value; these are too many: {2}"),
+                           "3.14K"};
 
 // Whether words after a number are meant as its unit ("kΩ", "Mohm", "R",
 // and mistyped ones such as "mΩ" or "OHMZ", which the reader then names):
@@ -224,8 +276,7 @@ std::string OneOperand(const TCommandLine& line, const TOperand& operand) {
     const std::string rest = joined.substr(words[0].size() + 1);
     if (IsUnit(rest) || ReadValue(joined).Value) return joined;
   }
-  throw TUsageError(Fill(Tr(words.size() == 2 ? operand.OneTooMany : operand.TooMany),
-                         {verb, WordList(words, 1)}));
+  throw TUsageError(Fill(TrN(operand.TooMany, words.size() - 1), {verb, WordList(words, 1)}));
 }
 
 std::string RunDecode(const TCommandLine& line) {
@@ -264,6 +315,8 @@ std::string RunCombine(const TCommandLine& line) {
 std::string RunDivider(const TCommandLine& line) {
   if (!line.Operands.empty()) {
     throw TUsageError(
+        // TRANSLATORS: {1} the word given, quoted as typed ("5"), {2} the command that shows
+        // divider's help ("vantorel-code divider --help").
         Fill(Tr("divider takes no operand, only options: '{1}' is one too many (see {2})"),
              {ShownWord(line.Operands[0]), "vantorel-code divider --help"}));
   }
@@ -274,8 +327,10 @@ std::string RunDivider(const TCommandLine& line) {
 std::string RunHelp(const TCommandLine& line) {
   if (line.Operands.size() > 1) {
     throw TUsageError(
-        Fill(Tr(line.Operands.size() == 2 ? Marked("help takes one verb; this is one too many: {1}")
-                                          : Marked("help takes one verb; these are too many: {1}")),
+        // TRANSLATORS: {1} the words given after the verb, quoted ("'decode',
+        // 'smd'"), counted by how many they are.
+        Fill(TrN("help takes one verb; this is one too many: {1}",
+                 "help takes one verb; these are too many: {1}", line.Operands.size() - 1),
              {WordList(line.Operands, 1)}));
   }
   if (line.Operands.empty()) return HelpText(nullptr);
@@ -288,6 +343,9 @@ const std::array<TVerb, 7> kVerbs{{
     {"decode",
      Marked("decode COLOUR...   the value and tolerance of 3 to 6 colours, first band\n"
             "                     first; one black band is a zero-ohm link"),
+     // TRANSLATORS: the name of an option's value in the help's usage and option lines, in capitals
+     // as the language writes such names: a colour (decode COLOUR...), as the verb's line writes
+     // it.
      Marked("COLOUR"), kDecodeUsage, kDecodeOptions, kDecodePage, RunDecode},
     {"encode",
      Marked("encode VALUE       the colours that show a value exactly (--smd: its SMD\n"
@@ -298,16 +356,24 @@ const std::array<TVerb, 7> kVerbs{{
             "                     nearest value of the others"),
      kValue, kOneWordUsage, kJsonOnly, kSeriesPage, RunSeries},
     {"smd", Marked("smd MARKING        the value of an SMD marking: 472, 4R7, 4701, 10R0, 01C"),
+     // TRANSLATORS: the name of an option's value in the help's usage and option lines, in capitals
+     // as the language writes such names: an SMD marking (smd MARKING), as the verb's line writes
+     // it.
      Marked("MARKING"), kOneWordUsage, kJsonOnly, kSmdPage, RunSmd},
     {"combine",
      Marked("combine TARGET     the best network of 1 to 4 resistors for a value, from\n"
             "                     an E-series or a stock list"),
+     // TRANSLATORS: the name of an option's value in the help's usage and option lines, in capitals
+     // as the language writes such names: the value to aim at (combine TARGET), as the verb's line
+     // writes it.
      Marked("TARGET"), kCombineUsage, kCombineOptions, kCombinePage, RunCombine},
     {"divider",
      Marked("divider            the best voltage divider for a ratio or two voltages,\n"
             "                     up to two resistors a side"),
      nullptr, kDividerUsage, kDividerOptions, kDividerPage, RunDivider},
     {"help", Marked("help [VERB]        this help, or a verb's: vantorel-code help encode"),
+     // TRANSLATORS: the name of an option's value in the help's usage and option lines, in capitals
+     // as the language writes such names: a verb (help VERB), as the verb's line writes it.
      Marked("VERB"), kHelpUsage, kHelpOnly, kHelpPage, RunHelp},
 }};
 

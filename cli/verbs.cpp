@@ -25,6 +25,8 @@ TDecimal ReadValueArgument(const std::string& text) {
   const TValueReading reading = ReadValue(text);
   if (!reading.Value) {
     throw TUsageError(
+        // TRANSLATORS: {1} the value as typed ("4.7.1k"), {2} why, a sentence of the value reader
+        // as a clause ("only one decimal point").
         Fill(Tr("cannot read '{1}': {2}"), {ShownWord(text), AsClause(reading.Error)}));
   }
   return *reading.Value;
@@ -36,6 +38,7 @@ TDecimal ReadTolerance(std::string text) {
   const auto percent = ParseDecimal(text);
   if (!percent) {
     throw TUsageError(
+        // TRANSLATORS: {1} the value given, quoted as typed ("x").
         Fill(Tr("--tolerance: '{1}' is not a percentage such as 5 or 0.25"), {ShownWord(given)}));
   }
   return *percent;
@@ -52,6 +55,7 @@ std::optional<int> WholeNumber(const std::string& text) {
 
 int ReadBands(const std::string& text) {
   const auto bands = WholeNumber(text);
+  // TRANSLATORS: {1} the value given, quoted as typed ("7").
   if (!bands) throw TUsageError(Fill(Tr("--bands: '{1}' is not 3, 4, 5 or 6"), {ShownWord(text)}));
   return *bands;
 }
@@ -59,6 +63,7 @@ int ReadBands(const std::string& text) {
 int ReadTempco(const std::string& text) {
   const auto ppm = WholeNumber(text);
   if (!ppm)
+    // TRANSLATORS: {1} the value given, quoted as typed ("7.5"), {2} an example ("100").
     throw TUsageError(Fill(Tr("--tempco: '{1}' is not a whole number of ppm/K such as {2}"),
                            {ShownWord(text), FindOption("--tempco")->Example}));
   return *ppm;
@@ -136,6 +141,7 @@ std::string Encode(const TEncodeArguments& arguments) {
 std::string Series(const TSeriesArguments& arguments) {
   const TDecimal value = ReadValueArgument(arguments.Value);
   if (value <= TDecimal{})
+    // TRANSLATORS: {1} the value asked for ("0").
     throw TUsageError(Fill(Tr("the E-series hold no value of {1}"), {OhmsText(value)}));
 
   // Per series: empty when it contains the value, else its nearest members.
@@ -200,6 +206,8 @@ std::string Smd(const TSmdArguments& arguments) {
   const TSmdReading reading = ReadSmdMarking(arguments.Marking);
   if (!reading.Ohms) {
     throw TUsageError(
+        // TRANSLATORS: {1} the marking as typed ("97C"), {2} why, a sentence of the marking reader
+        // as a clause ("EIA-96 codes run from 01 to 96, not 97").
         Fill(Tr("cannot read marking '{1}': {2}"), {ShownWord(arguments.Marking), reading.Error}));
   }
   std::string marking = AsciiUpper(arguments.Marking);

@@ -40,12 +40,16 @@ std::optional<bool> ReadChoice(std::string_view key) {
 std::string WriteChoice(std::string_view key, bool value) {
   const QString file = SettingsFile();
   if (!QDir().mkpath(QFileInfo(file).absolutePath()))
+    // TRANSLATORS: said after the colour-names view was turned on or off: {1} the folder, quoted
+    // ("/home/ann/.config/vantorel").
     return Fill(Tr("cannot make the folder {1}"),
                 {QuotedWord(QFileInfo(file).absolutePath().toStdString(), kMostPath)});
   QSettings settings(file, QSettings::IniFormat);
   settings.setValue(QString::fromUtf8(key.data(), std::ssize(key)), value);
   settings.sync();
   if (settings.status() != QSettings::NoError)
+    // TRANSLATORS: said after the colour-names view was turned on or off: {1} the settings file,
+    // quoted ("/home/ann/.config/vantorel/vantorel.conf").
     return Fill(Tr("cannot write {1}"), {QuotedWord(file.toStdString(), kMostPath)});
   return {};
 }

@@ -73,6 +73,8 @@ void PassMessages(QtMsgType type, const QMessageLogContext& context, const QStri
     if (MemoryIsShort()) ExitOutOfMemory();
     KeepWords(message);
     FailStart(
+        // TRANSLATORS: {1} the display platform, quoted ("xcb"), {2} Qt's own words, in English
+        // ("could not connect to display").
         Fill(Tr("cannot show the window on the display platform {1} (Qt: {2})"),
              {QuotedWord(DisplayPlatformName(std::getenv("QT_QPA_PLATFORM"))), QtFirstWords()}));
   }
@@ -150,26 +152,37 @@ std::string NoDisplayMessage(const char* platform, const char* display, const ch
   if (wayland) {
     const std::string_view socket = IsSet(waylandDisplay) ? waylandDisplay : "wayland-0";
     return PrefixedMessage(
+        // TRANSLATORS: {1} the Wayland display, quoted ("wayland-0"); {2} is empty or Qt's own
+        // words in brackets after a space (" (Qt: could not connect to display)"): keep it right
+        // after {1}.
         Fill(Tr("cannot open the Wayland display {1}{2}; a graphical display is needed"),
              {QuotedWord(socket), why}));
   }
   if (!chosen || name == "xcb") {
     if (!IsSet(display)) {
       return PrefixedMessage(
+          // TRANSLATORS: {1} is empty or Qt's own words in brackets after a space (" (Qt: could not
+          // connect to display)"): keep it right after "set".
           Fill(Tr("cannot open a graphical display: DISPLAY is not set{1}; a graphical display is "
                   "needed"),
                {why}));
     }
     return PrefixedMessage(
+        // TRANSLATORS: {1} the X display, quoted (":0"); {2} is empty or Qt's own words in brackets
+        // after a space (" (Qt: could not connect to display)"): keep it right after {1}. It may
+        // also be the reason in brackets (" (it did not answer within 3 seconds)").
         Fill(Tr("cannot open the graphical display {1}{2}; a graphical display is needed"),
              {QuotedWord(display), why}));
   }
   return PrefixedMessage(
+      // TRANSLATORS: {1} the display platform, quoted ("eglfs"); {2} is empty or Qt's own words in
+      // brackets after a space (" (Qt: could not connect to display)"): keep it right after {1}.
       Fill(Tr("cannot start the display platform {1}{2}; a graphical display is needed"),
            {QuotedWord(name), why}));
 }
 
 std::string LostDisplayMessage(const char* display) {
+  // TRANSLATORS: {1} the display, quoted (":0").
   return PrefixedMessage(Fill(Tr("lost the graphical display {1}; a graphical display is needed"),
                               {QuotedWord(IsSet(display) ? display : "")}));
 }

@@ -120,7 +120,11 @@ void CheckDisplayAnswers() {
   std::string why;
   switch (ClassifySetupReply(std::string_view(probe.Bytes, probe.Received), probe.Ended)) {
     case TXAnswer::Silent:
-      why = Fill(Tr("it did not answer within {1} seconds"), {std::to_string(kAnswerSeconds)});
+      // TRANSLATORS: said of the X server, after "cannot open the graphical
+      // display :0": {1} how long the program waited ("3").
+      why = Fill(TrN("it did not answer within {1} second", "it did not answer within {1} seconds",
+                     kAnswerSeconds),
+                 {std::to_string(kAnswerSeconds)});
       break;
     case TXAnswer::NotX: why = Tr("it did not answer as an X server"); break;
     default: return;  // an answer, or a server going away: Qt tells

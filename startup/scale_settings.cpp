@@ -52,6 +52,7 @@ void Replace(const char* name, const std::optional<std::string>& problem, const 
 
 std::optional<std::string> ScaleFactorProblem(const char* value) {
   if (value == nullptr || *value == '\0' || IsDrawableScale(value)) return std::nullopt;
+  // TRANSLATORS: {1} the variable's value, quoted ("abc"); the variable's name stays as it is.
   return Fill(Tr("QT_SCALE_FACTOR {1} is no scale from 0.5 to 16; the window is drawn at 1"),
               {QuotedWord(value)});
 }
@@ -68,6 +69,8 @@ std::optional<std::string> FontDpiProblem(const char* value) {
   const auto smallest = static_cast<long>(kSmallestScaleFactor * kDpiAtOne);
   const auto largest = static_cast<long>(kLargestScaleFactor * kDpiAtOne);
   if (number && dpi >= smallest && dpi <= largest) return std::nullopt;
+  // TRANSLATORS: {1} the variable's value, quoted ("2000"), {2} and {3} the smallest and largest
+  // DPI taken ("48", "1536").
   return Fill(Tr("QT_FONT_DPI {1} is no DPI from {2} to {3}; it is left out"),
               {QuotedWord(value), std::to_string(smallest), std::to_string(largest)});
 }
@@ -84,6 +87,7 @@ std::optional<std::string> ScreenScaleFactorsProblem(const char* value) {
     good = IsDrawableScale(equals == std::string::npos ? entry : entry.substr(equals + 1));
   }
   if (good) return std::nullopt;
+  // TRANSLATORS: {1} the variable's value, quoted ("x;y").
   return Fill(Tr("QT_SCREEN_SCALE_FACTORS {1} holds no scale from 0.5 to 16; it is left out"),
               {QuotedWord(value)});
 }
@@ -102,6 +106,8 @@ void CheckScreenScales() {
   if (scale <= kLargestScaleFactor) return;
   std::ostringstream shown;
   shown << scale;
+  // TRANSLATORS: {1} the scale the settings give together ("24"), {2} the largest the window takes
+  // ("16"); the names in brackets stay as they are.
   FailStart(Fill(Tr("the window would be drawn at {1} times its size, beyond {2} (QT_SCALE_FACTOR, "
                     "QT_SCREEN_SCALE_FACTORS, QT_FONT_DPI and Xft.dpi taken together)"),
                  {shown.str(), "16"}));

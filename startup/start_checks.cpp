@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cmath>
@@ -51,7 +52,11 @@ std::string Because() {
 
 std::optional<std::string> DescriptorProblem(long free, long limit) {
   if (free >= kDescriptorsNeeded) return std::nullopt;
-  return Fill(Tr("only {1} file descriptors are free under ulimit -n {2}; the start needs {3}"),
+  // TRANSLATORS: {1} how many file descriptors are free ("3"), {2} the
+  // limit ulimit -n sets ("16"), {3} how many the start needs ("15").
+  return Fill(TrN("only {1} file descriptor is free under ulimit -n {2}; the start needs {3}",
+                  "only {1} file descriptors are free under ulimit -n {2}; the start needs {3}",
+                  static_cast<unsigned long>(std::max(free, 0L))),
               {std::to_string(free), std::to_string(limit), std::to_string(kDescriptorsNeeded)});
 }
 
@@ -83,6 +88,7 @@ void CheckPlatform() {
   const std::string_view name = DisplayPlatformName(std::getenv("QT_QPA_PLATFORM"));
   for (const std::string_view vulkanOnly : kVulkanOnlyPlatforms) {
     if (name == vulkanOnly) {
+      // TRANSLATORS: {1} the display platform, quoted ("vkkhrdisplay").
       FailStart(Fill(Tr("the display platform {1} shows Vulkan surfaces only, and the window is "
                         "no Vulkan surface"),
                      {Platform()}));
@@ -93,9 +99,15 @@ void CheckPlatform() {
 void CheckScreens() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (screen == nullptr)
+    // TRANSLATORS: {1} the display platform, quoted ("xcb"); {2} is empty or Qt's own words in
+    // brackets after a space (" (Qt: could not connect to display)"): keep it right after {1}.
     FailStart(Fill(Tr("the display platform {1} has no screen{2}"), {Platform(), Because()}));
   if (screen->depth() < kFewestScreenBits) {
-    FailStart(Fill(Tr("the screen has {1} bits per pixel; the window needs at least {2}"),
+    // TRANSLATORS: {1} the screen's colour depth ("8"), {2} the least the
+    // window needs ("16").
+    FailStart(Fill(TrN("the screen has {1} bit per pixel; the window needs at least {2}",
+                       "the screen has {1} bits per pixel; the window needs at least {2}",
+                       static_cast<unsigned long>(std::max(screen->depth(), 0))),
                    {std::to_string(screen->depth()), std::to_string(kFewestScreenBits)}));
   }
 }
@@ -104,6 +116,8 @@ void CheckWindowMade(const TWindowHost& host) {
   const QWindow* window = host.windowHandle();
   if (window == nullptr || window->handle() == nullptr) {
     FailStart(
+        // TRANSLATORS: {1} the display platform, quoted ("xcb"); {2} is empty or Qt's own words in
+        // brackets after a space (" (Qt: could not connect to display)"): keep it right after {1}.
         Fill(Tr("the display platform {1} cannot make the window{2}"), {Platform(), Because()}));
   }
 }

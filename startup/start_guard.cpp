@@ -135,13 +135,17 @@ void OnUncaughtException() {
 
 void PrepareStartLines() {
   // Made beforehand: a signal handler cannot look them up.
-  g_noWindow.Set(PrefixedMessage(
-      Fill(Tr("the window did not show within {1} seconds"), {std::to_string(kStartSeconds)})));
+  g_noWindow.Set(
+      // TRANSLATORS: {1} how long the start waited for the window ("12").
+      PrefixedMessage(Fill(TrN("the window did not show within {1} second",
+                               "the window did not show within {1} seconds", kStartSeconds),
+                           {std::to_string(kStartSeconds)})));
   g_noMemoryToStart.Set(PrefixedMessage(Tr("not enough memory to start")));
   g_noMemory.Set(PrefixedMessage(Tr("out of memory")));
   g_displayLost.Set(LostDisplayMessage(std::getenv("DISPLAY")));
   rlimit stack{};
   const bool limited = getrlimit(RLIMIT_STACK, &stack) == 0 && stack.rlim_cur != RLIM_INFINITY;
+  // TRANSLATORS: {1} the stack limit in KiB ("8192").
   g_stackRanOut.Set(PrefixedMessage(limited ? Fill(Tr("the stack ran out (ulimit -s is {1} KiB)"),
                                                    {std::to_string(stack.rlim_cur / 1024)})
                                             : Tr("the stack ran out")));
@@ -195,6 +199,8 @@ void EnsureThreadsCanStart() {
     std::thread([] {}).join();
   } catch (const std::system_error& error) {
     if (MemoryIsShort()) ExitOutOfMemory();
+    // TRANSLATORS: {1} the system's reason, in the user's language ("Resource temporarily
+    // unavailable").
     FailStart(Fill(Tr("cannot start a thread: {1}"), {error.code().message()}));
   }
   // Room for a thread's stack now, and for what the start makes before it.

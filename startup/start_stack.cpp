@@ -54,6 +54,7 @@ void GiveThreadsTheirStacks() {
 
 std::optional<std::string> StackLimitProblem(rlim_t limitBytes) {
   if (limitBytes == RLIM_INFINITY || limitBytes >= kNeededBytes) return std::nullopt;
+  // TRANSLATORS: {1} the stack limit in KiB ("64"), {2} what the start needs, in KiB ("256").
   return Fill(Tr("the stack limit (ulimit -s) of {1} KiB is below the {2} KiB the start needs"),
               {std::to_string(limitBytes / kKiB), std::to_string(kStackNeededKiB)});
 }

@@ -28,19 +28,30 @@ bool IsColumn(int element) { return element >= 1 && element <= kSlotCount; }
 // The band a column paints, as a screen reader says it: "band 1, first
 // digit", "band 3, third digit", "band 4, tolerance".
 std::string ColumnName(bool fourBand, int slot) {
-  constexpr std::array<const char*, kMostWindowDigits> kPlaces{
-      Marked("first digit"), Marked("second digit"), Marked("third digit")};
+  constexpr std::array<TInContext, kMostWindowDigits> kPlaces{
+      // TRANSLATORS: what a band stands for, in a column's name as the
+      // screen reader says it ("band 1, first digit").
+      MarkedC("what a band stands for", "first digit"),
+      // TRANSLATORS: as "first digit", for band 2.
+      MarkedC("what a band stands for", "second digit"),
+      // TRANSLATORS: as "first digit", for band 3.
+      MarkedC("what a band stands for", "third digit")};
   const TBandKind kind = SlotKind(fourBand, slot);
   // Digit bands are the first bands, so a digit's place is its slot.
   const std::string what = kind == TBandKind::DigitBand && slot <= kMostWindowDigits
-                               ? Tr(kPlaces[static_cast<std::size_t>(slot - 1)])
-                               : Tr(std::string(BandKindName(kind)).c_str());
+                               ? std::string(TrC(kPlaces[static_cast<std::size_t>(slot - 1)]))
+                               : BandKindWord(kind);
+  // TRANSLATORS: a swatch column's name, as the screen reader says it: {1} the band's number ("3"),
+  // {2} what the band is ("third digit", "multiplier").
   return Fill(Tr("band {1}, {2}"), {std::to_string(BandNumber(fourBand, slot)), what});
 }
 
 // What a screen reader's user hears when the window opens with nothing
 // focused: the few keys that do everything.
 constexpr const char* kHowToUse = Marked(
+    // TRANSLATORS: spoken by the screen reader when the window opens; the key
+    // names as the keyboard's keys are labelled in the language (Tab, Up,
+    // Down, Enter), and 4k7 stays as it is.
     "Tab to the colour bands, Up and Down to choose a colour, Enter to pick it; "
     "or type a value such as 4k7 and press Enter.");
 
@@ -74,8 +85,12 @@ TAccessibleNode TfmResAccessible::Describe(TAccessibleId id) const {
   if (IsColumn(id.Element) && id.Item >= 0) {
     const TImage& column = m_form.SwatchColumn(id.Element);
     node.Role = TAccessibleRole::ListItem;
-    node.Name = SpokenColourName(id.Item) + ", " +
-                SpokenMeaning(SlotKind(view.FourBand, id.Element), id.Item);
+    node.Name = Fill(
+        // TRANSLATORS: a swatch's name, as the screen reader says it: {1} its
+        // colour ("brown"), {2} what it means in its band ("1", "times 1K",
+        // "plus or minus 5 percent").
+        TrC("a swatch's name", "{1}, {2}"),
+        {SpokenColourName(id.Item), SpokenMeaning(SlotKind(view.FourBand, id.Element), id.Item)});
     const int top = column.Top() + kSwatchRowHeight * id.Item;
     node.Bounds = {column.Left(), top, column.BoundsRect().Right, top + kSwatchRowHeight};
     node.Focusable = node.Selectable = node.HasPress = true;
@@ -107,7 +122,12 @@ TAccessibleNode TfmResAccessible::Describe(TAccessibleId id) const {
       const bool four = id.Element == accessible::FourBandButton;
       node.Role = TAccessibleRole::RadioButton;  // one of the two is on
       node.Within = accessible::BandCountGroup;
-      node.Name = four ? Tr("4 bands") : Tr("5 bands");
+      // TRANSLATORS: the band-count buttons' names, as the screen reader
+      // says them, and the menu's items (Ctrl+4, Ctrl+5).
+      const char* const fourBands = Tr("4 bands");
+      // TRANSLATORS: as "4 bands", for the 5-band button and menu item.
+      const char* const fiveBands = Tr("5 bands");
+      node.Name = four ? fourBands : fiveBands;
       node.Bounds = (four ? m_form.Image8 : m_form.Image9).BoundsRect();
       node.Focusable = node.Checkable = node.HasPress = true;
       node.Checked = four == view.FourBand;
@@ -118,6 +138,8 @@ TAccessibleNode TfmResAccessible::Describe(TAccessibleId id) const {
     case accessible::BandCountGroup:
       // Named as the focus enters it, and by "where am I" on either button.
       node.Role = TAccessibleRole::Group;
+      // TRANSLATORS: the name of the group of the two band-count buttons, as the screen reader says
+      // it.
       node.Name = Tr("band count");
       node.Bounds = m_form.Image8.BoundsRect().Union(m_form.Image9.BoundsRect());
       break;

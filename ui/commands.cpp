@@ -73,10 +73,15 @@ std::vector<int> BandSlots() {
 
 std::vector<TCommand> CommandsOf(TfmRes& form) {
   std::vector<TCommand> commands{
+      // TRANSLATORS: the window's menu items, each beside its key (Ctrl+C): short, and no & (the
+      // menu has no mnemonics).
       {Tr("Copy result"), TShift::Ctrl, U'C', TMenuPart::Main, false, false,
        [&form] { form.CopyResult(); }},
+      // TRANSLATORS: a menu item with a check mark: the colour-names view on or off (Ctrl+N).
       {Tr("Colour names"), TShift::Ctrl, U'N', TMenuPart::Main, true, form.View().NamesView,
        [&form] { form.ToggleNamesView(); }},
+      // TRANSLATORS: a menu item (Ctrl+B): the screen reader says the result and every band's
+      // colour.
       {Tr("Say the bands"), TShift::Ctrl, U'B', TMenuPart::Main, false, false,
        [&form] { form.SayBands(); }},
   };
@@ -91,6 +96,7 @@ std::vector<TCommand> CommandsOf(TfmRes& form) {
   const std::vector<int> slots = BandSlots();
   for (std::size_t i = 0; i < slots.size(); ++i) {
     const std::string number = std::to_string(i + 1);
+    // TRANSLATORS: a menu item: {1} the band's number ("3").
     commands.push_back({Fill(Tr("Go to band {1}"), {number}), TShift::Alt,
                         static_cast<char32_t>(U'1' + i), TMenuPart::Bands, false, false,
                         [&form, slot = slots[i]] {
@@ -102,14 +108,18 @@ std::vector<TCommand> CommandsOf(TfmRes& form) {
   const auto door = [](TWorkbenchPage page, std::string shown) {
     return [page, shown = std::move(shown)] { WorkbenchDoor()(page, shown); };
   };
+  // TRANSLATORS: a menu item that opens the workbench: {1} the result's value ("162K").
   commands.push_back({Fill(Tr("Find a combination for {1}..."), {value}), TShift::Ctrl, U'F',
                       TMenuPart::Workbench, false, false,
                       door(TWorkbenchPage::Combination, value)});
+  // TRANSLATORS: a menu item that opens the workbench: {1} the result's value ("162K").
   commands.push_back({Fill(Tr("Standard values near {1}..."), {value}), TShift::Ctrl, U'E',
                       TMenuPart::Workbench, false, false, door(TWorkbenchPage::Series, value)});
+  // TRANSLATORS: a menu item that opens the workbench: {1} the result's value ("162K").
   commands.push_back({Fill(Tr("SMD markings for {1}..."), {value}), TShift::Ctrl, U'M',
                       TMenuPart::Workbench, false, false, door(TWorkbenchPage::Smd, value)});
   // The bands of a part in hand, which the window knows nothing of.
+  // TRANSLATORS: a menu item that opens the workbench's Bands page (Ctrl+D).
   commands.push_back({Tr("Decode bands..."), TShift::Ctrl, U'D', TMenuPart::Workbench, false, false,
                       door(TWorkbenchPage::Bands, {})});
   return commands;
@@ -138,6 +148,7 @@ TMenu TfmRes::Menu() {
                                         : workbench)
         .push_back(std::move(entry));
   }
+  // TRANSLATORS: the title of the window's submenu of band counts and columns to go to.
   menu.push_back({Tr("Bands"), {}, false, false, {}, std::move(bands)});
   if (!workbench.empty()) {
     menu.push_back({});
@@ -173,6 +184,8 @@ TPoint TfmRes::MenuPlace() const {
 
 void TfmRes::CopyResult() {
   SetClipboardText(ResultLine());
+  // TRANSLATORS: spoken by the screen reader after Copy: {1} the result ("162 kilohms, plus or
+  // minus 1 percent").
   Answer(Fill(Tr("copied {1}"), {SpokenResult(ResistanceOhms(), ToleranceText)}));
 }
 

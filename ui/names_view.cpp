@@ -71,6 +71,9 @@ TRect SwatchInside(int row) {
 
 std::string BandNameLine(const TCanvas& canvas, int room, int band, int row) {
   const std::string number = std::to_string(band);
+  // TRANSLATORS: beside the result box in the colour-names view, in a narrow space: {1} the band's
+  // number ("3"), {2} its colour's name ("red") or, where that does not fit, its two-letter code
+  // ("RD").
   std::string text = Fill(Tr("band {1}: {2}"), {number, ColourWord(row)});
   if (canvas.TextWidth(text) > room) text = Fill(Tr("band {1}: {2}"), {number, ColourCode(row)});
   return text;
@@ -125,8 +128,15 @@ void TfmRes::DrawNames(const TView& view) {
 void TfmRes::ToggleNamesView() {
   m_state.NamesView = !m_state.NamesView;
   const std::string problem = WriteChoice(kNamesViewChoice, m_state.NamesView);
-  std::string said = m_state.NamesView ? Tr("colour names on") : Tr("colour names off");
+  // TRANSLATORS: spoken by the screen reader and shown in the hint strip
+  // when Ctrl+N turns the colour-names view on.
+  const char* const on = Tr("colour names on");
+  // TRANSLATORS: as "colour names on", when the view is turned off.
+  const char* const off = Tr("colour names off");
+  std::string said = m_state.NamesView ? on : off;
   if (!problem.empty()) {
+    // TRANSLATORS: in the hint strip and spoken: {1} "colour names on" or "colour names off", {2}
+    // why it was not saved ("cannot write '/home/ann/.config/vantorel/vantorel.conf'").
     said = Fill(Tr("{1}; not remembered: {2}"), {said, problem});
     m_state.Strip.Show({0, said, TStripKind::Message});
   }
@@ -144,6 +154,9 @@ void TfmRes::PointAtResistor(int x, int y) {
       continue;
     const int row = SlotRow(slot);
     m_state.Strip.Show({0,
+                        // TRANSLATORS: in the hint strip, pointing at a band of the resistor: {1}
+                        // the band's number ("3"), {2} its colour ("red"), {3} what it means there
+                        // ("2", "× 1K", "± 1%").
                         Fill(Tr("band {1}: {2}, {3}"), {std::to_string(BandNumber(FourBand, slot)),
                                                         ColourWord(row), SwatchMeaning(kind, row)}),
                         TStripKind::Band});

@@ -93,11 +93,32 @@ void TfmRes::AnswerWithResult(TCountSaid count, bool withBands) {
   const TView& shown = View();
   const TView next = ViewOf(m_state);
   const bool switched = next.FourBand != shown.FourBand;
-  std::string text;
-  if (!switched && next.Rows == shown.Rows && next.Result == shown.Result) text = Tr("unchanged, ");
-  if (switched || count == TCountSaid::Always)
-    text += next.FourBand ? Tr("4 bands: ") : Tr("5 bands: ");
-  text += SpokenResult(ResistanceOhms(), ToleranceText);
+  const bool unchanged = !switched && next.Rows == shown.Rows && next.Result == shown.Result;
+  const bool counted = switched || count == TCountSaid::Always;
+  std::string text = SpokenResult(ResistanceOhms(), ToleranceText);
+  // TRANSLATORS: each of these is spoken by the screen reader after an
+  // action: {1} the result ("162 kilohms, plus or minus 1 percent"); "unchanged"
+  // when the resistor stayed as it was, the band count when it changed or was
+  // asked for.
+  const char* const unchangedFour = Tr("unchanged, 4 bands: {1}");
+  // TRANSLATORS: as "unchanged, 4 bands: {1}", for a 5-band resistor.
+  const char* const unchangedFive = Tr("unchanged, 5 bands: {1}");
+  // TRANSLATORS: as "unchanged, 4 bands: {1}", the band count not said.
+  const char* const unchangedOnly = Tr("unchanged, {1}");
+  // TRANSLATORS: as "unchanged, 4 bands: {1}", for a resistor that changed.
+  const char* const four = Tr("4 bands: {1}");
+  // TRANSLATORS: as "unchanged, 4 bands: {1}", for a 5-band resistor that
+  // changed.
+  const char* const five = Tr("5 bands: {1}");
+  if (unchanged && counted)
+    text = Fill(next.FourBand ? unchangedFour : unchangedFive, {text});
+  else if (unchanged)
+    text = Fill(unchangedOnly, {text});
+  else if (counted)
+    text = Fill(next.FourBand ? four : five, {text});
+  // TRANSLATORS: spoken by the screen reader: {1} the result ("4 bands: 1
+  // kilohm, plus or minus 5 percent"), {2} the colours of its bands ("band 1,
+  // brown; band 2, black; ...").
   if (withBands) text = Fill(Tr("{1}: {2}"), {text, SpokenBands(next.Rows)});
   Answer(std::move(text));
 }

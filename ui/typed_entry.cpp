@@ -41,7 +41,10 @@ bool TypesText(const TKeyEvent& key) {
 // Why the entry cannot be read, by its length alone; empty when it can.
 std::string TooLong(const std::string& entry) {
   if (entry.size() <= kLongestEntry) return {};
-  return Fill(Tr("At most {1} characters."), {std::to_string(kLongestEntry)});
+  // TRANSLATORS: in the window's hint strip, one line: {1} the most
+  // characters a typed value may have ("16").
+  return Fill(TrN("At most {1} character.", "At most {1} characters.", kLongestEntry),
+              {std::to_string(kLongestEntry)});
 }
 
 TStripText Message(std::string text) { return {0, std::move(text), TStripKind::Message}; }
@@ -52,17 +55,18 @@ TStripText EntryText(const std::string& entry) {
   return tooLong.empty() ? TStripText{0, entry, TStripKind::Entry} : Message(std::move(tooLong));
 }
 
-// The message whole inside `room` pixels of the strip: a long entry is cut
-// short with an ellipsis rather than the message cut at the strip's edge.
+// The message whole inside `room` pixels of the strip, the entry typed put in
+// its {1}: a long entry is cut short with an ellipsis rather than the message
+// cut at the strip's edge.
 std::string StripMessage(const TCanvas& strip, int room, std::string typed,
                          const std::string& problem) {
   constexpr std::string_view kEllipsis = "\xE2\x80\xA6";
-  std::string suffix = problem;
-  while (!typed.empty() && strip.TextWidth(typed + suffix) > room) {
+  std::string text = Fill(problem, {typed});
+  while (!typed.empty() && strip.TextWidth(text) > room) {
     typed.pop_back();  // entries are ASCII
-    suffix = std::string(kEllipsis) + problem;
+    text = Fill(problem, {typed + std::string(kEllipsis)});
   }
-  return typed + suffix;
+  return text;
 }
 
 }  // namespace
@@ -93,10 +97,14 @@ bool TfmRes::TypeKey(const TKeyEvent& key) {
       else
         m_state.Strip.Show(EntryText(entry));
       // What is left of it, or why it is still too long.
+      // TRANSLATORS: spoken by the screen reader when Backspace took the
+      // last character of a value being typed.
       Answer(entry.empty() ? std::string(Tr("entry empty")) : m_state.Strip.LastText());
       return true;
     case TKey::Escape:
       DropEntry();
+      // TRANSLATORS: spoken by the screen reader when Escape dropped a value
+      // being typed.
       Answer(Tr("entry cleared"));
       return true;
     case TKey::Enter: ApplyEntry(); return true;
@@ -106,6 +114,8 @@ bool TfmRes::TypeKey(const TKeyEvent& key) {
     default:
       // The strip shows what the key brings, not the entry: a half-typed
       // value is dropped, and said to be, before the key does what it does.
+      // TRANSLATORS: spoken by the screen reader: {1} the value that was
+      // being typed ("4k7").
       Answer(Fill(Tr("entry {1} dropped"), {entry}));
       DropEntry();
       return false;

@@ -42,20 +42,37 @@ TFit FitWindowCode(const TDecimal& value, int digitCount) {
 }
 
 TFitProblem WindowFitProblem(const TFit& fit) {
+  // {1} stays a place for the value as it was typed ("4K71 needs ..."),
+  // which the window fills in, cut short where the strip is too narrow.
   switch (fit.Failure) {
     case TFitFailure::Zero: return {false, Tr("A zero-ohm link is one black band")};
-    // After the value as it was typed: "4k7 needs ...".
-    case TFitFailure::TooManyDigits:
-      return {true, Fill(Tr(" needs {1} digits ({2} at most)"),
-                         {std::to_string(fit.DigitsNeeded), std::to_string(kMostWindowDigits)})};
+    case TFitFailure::TooManyDigits: {
+      const auto needed = static_cast<unsigned long>(fit.DigitsNeeded);
+      const char* const pattern =
+          // TRANSLATORS: in the window's hint strip, which holds about 30
+          // characters (the value is cut short first): {1} the value as typed
+          // ("4K71"), {2} how many digits it needs ("4"), {3} the most the
+          // window's codes hold ("3").
+          TrN("{1} needs {2} digit ({3} at most)", "{1} needs {2} digits ({3} at most)", needed);
+      return {true,
+              Fill(pattern, {"{1}", std::to_string(needed), std::to_string(kMostWindowDigits)})};
+    }
     case TFitFailure::TooLarge: {
       // The largest value: every digit band 9, the largest multiplier (999M).
       const double largest =
           (std::pow(10.0, kMostWindowDigits) - 1) * std::pow(10.0, kWindowLargestPower);
-      return {true, Fill(Tr(" is beyond {1}"), {FormatOhms(largest)})};
+      // TRANSLATORS: in the window's hint strip, which holds about 30
+      // characters (the value is cut short first): {1} the value as typed
+      // ("2G"), {2} the largest value the window shows ("999M").
+      return {true, Fill(Tr("{1} is beyond {2}"), {"{1}", FormatOhms(largest)})};
     }
-    case TFitFailure::TooSmall:
-      return {true, Fill(Tr(" needs a multiplier below {1}"), {MultiplierHint(rows::Silver)})};
+    case TFitFailure::TooSmall: {
+      // TRANSLATORS: in the window's hint strip, which holds about 30
+      // characters (the value is cut short first): {1} the value as typed
+      // ("0.001"), {2} the smallest multiplier, as its swatch shows it ("÷ 100").
+      const char* const pattern = Tr("{1} needs a multiplier below {2}");
+      return {true, Fill(pattern, {"{1}", MultiplierHint(rows::Silver)})};
+    }
     case TFitFailure::None: break;
   }
   return {};

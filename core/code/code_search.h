@@ -39,10 +39,10 @@ TFit FitWindowCode(const TDecimal& value, int digitCount);
 inline constexpr int kMostWindowDigits = 3;
 
 // Why no band count of the window can show a value, in words that fit its
-// hint strip: the problem, said after the value as typed when it echoes it
-// ("4K71" " needs 4 digits (3 at most)", " is beyond 999M", " needs a
-// multiplier below ÷ 100"), or alone ("A zero-ohm link is one black band").
-// Empty for a fit.
+// hint strip: a sentence with {1} left for the value as typed when it echoes
+// it ("{1} needs 4 digits (3 at most)", "{1} is beyond 999M", "{1} needs a
+// multiplier below ÷ 100"), or one without ("A zero-ohm link is one black
+// band"). Empty for a fit.
 struct TFitProblem {
   bool AfterValue = false;
   std::string Text;

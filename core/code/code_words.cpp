@@ -32,19 +32,29 @@ std::string UnknownColour(const std::string& name, std::size_t band) {
   const std::string number = std::to_string(band);
   const std::string_view nearest = ColourNearMiss(name);
   if (!nearest.empty()) {
+    // TRANSLATORS: {1} the colour as typed ("blu"), {2} the band's number ("2"), {3} the nearest
+    // colour name in the user's language ("blue").
     return Fill(Tr("unknown colour '{1}' in band {2}; did you mean '{3}'?"),
                 {shown, number, nearest});
   }
-  std::string list;
-  for (int row = 0; row < kCodeColourRowCount; ++row) {
-    list += row == 0 ? "" : row + 1 == kCodeColourRowCount ? Tr(" and ") : ", ";
-    list += ColourName(row);
-  }
-  return Fill(Tr("unknown colour '{1}' in band {2}; the colours are {3}"), {shown, number, list});
+  std::vector<std::string_view> names;
+  names.reserve(static_cast<std::size_t>(kCodeColourRowCount));
+  for (int row = 0; row < kCodeColourRowCount; ++row) names.push_back(ColourName(row));
+  // TRANSLATORS: {1} the colour as typed ("frob"), {2} the band's number ("2"), {3} the colour
+  // names, listed ("black, brown, ... and none").
+  return Fill(Tr("unknown colour '{1}' in band {2}; the colours are {3}"),
+              {shown, number, WordsListed(names)});
 }
 
-// The band counts with two and with three digit bands.
-std::string CountsWithDigits(int digits) { return digits == 2 ? Tr("3 or 4") : Tr("5 or 6"); }
+// The band counts with two and with three digit bands: "3 or 4 bands",
+// counted by the larger.
+std::string CountsWithDigits(int digits) {
+  const unsigned long larger = digits == 2 ? 4 : 6;
+  // TRANSLATORS: two band counts, put in "it needs {4}": {1} the smaller
+  // ("3"), {2} the larger ("4"), which counts the noun.
+  return Fill(TrN("{1} or {2} band", "{1} or {2} bands", larger),
+              {std::to_string(larger - 1), std::to_string(larger)});
+}
 
 // The smallest and largest values a count of digit bands shows: 10 x 0.001
 // (pink) and 99 x 1G with two, 100 x 0.001 and 999 x 1G with three.
@@ -60,14 +70,25 @@ TDecimal Largest(int digits) { return digits == 2 ? TDecimal{99, 9} : TDecimal{9
 std::string NoCodeShows(const TDecimal& value, const TFit& fit) {
   const std::string text = OhmsText(value);
   switch (fit.Failure) {
-    case TFitFailure::Zero: return Fill(Tr("a colour code cannot show {1} ohms"), {text});
+    case TFitFailure::Zero:
+      // TRANSLATORS: {1} the value asked for, "0" (French says "0 ohm").
+      return Fill(TrN("a colour code cannot show {1} ohm", "a colour code cannot show {1} ohms", 0),
+                  {text});
     case TFitFailure::TooManyDigits:
-      return Fill(Tr("{1} has {2} significant digits; no colour code shows more than 3"),
+      // TRANSLATORS: {1} the value asked for ("1.2345K"), {2} how many
+      // significant digits it has ("5").
+      return Fill(TrN("{1} has {2} significant digit; no colour code shows more than 3",
+                      "{1} has {2} significant digits; no colour code shows more than 3",
+                      static_cast<unsigned long>(fit.DigitsNeeded)),
                   {text, std::to_string(fit.DigitsNeeded)});
     case TFitFailure::TooLarge:
+      // TRANSLATORS: {1} the value asked for ("2T"), {2} the largest value a
+      // colour code shows ("999G").
       return Fill(Tr("{1} is above the largest value of any colour code, {2}"),
                   {text, OhmsText(Largest(3))});
     case TFitFailure::TooSmall:
+      // TRANSLATORS: {1} the value asked for ("0.001"), {2} the smallest
+      // value a colour code shows ("0.01").
       return Fill(Tr("{1} is below the smallest value of any colour code, {2}"),
                   {text, OhmsText(Smallest(2))});
     case TFitFailure::None: break;
@@ -83,20 +104,29 @@ std::string CountCannotShow(const TDecimal& value, int bandCount, const TFit& fi
   if (!FitPrinted(value, other).Rows) return NoCodeShows(value, fit);
   const std::string text = OhmsText(value);
   const std::string count = std::to_string(bandCount);
-  const std::string need = Fill(Tr("; it needs {1} bands"), {CountsWithDigits(other)});
+  const std::string need = CountsWithDigits(other);
   switch (fit.Failure) {
     case TFitFailure::TooManyDigits:
-      return Fill(Tr("{1} has {2} significant digits and a {3}-band code shows {4}"),
-                  {text, std::to_string(fit.DigitsNeeded), count, std::to_string(digits)}) +
-             need;
+      // TRANSLATORS: {1} the value asked for ("1.234K"), {2} how many
+      // significant digits it has ("4"), {3} the band count asked for ("4"),
+      // {4} the digits that count shows ("2"), {5} the band counts that show
+      // the value ("5 or 6 bands").
+      return Fill(TrN("{1} has {2} significant digit and a {3}-band code shows {4}; it needs {5}",
+                      "{1} has {2} significant digits and a {3}-band code shows {4}; it needs {5}",
+                      static_cast<unsigned long>(fit.DigitsNeeded)),
+                  {text, std::to_string(fit.DigitsNeeded), count, std::to_string(digits), need});
     case TFitFailure::TooLarge:
-      return Fill(Tr("{1} is above the largest {2}-band value, {3}"),
-                  {text, count, OhmsText(Largest(digits))}) +
-             need;
+      // TRANSLATORS: {1} the value asked for ("200G"), {2} the band count
+      // asked for ("4"), {3} the largest value that count shows ("99G"),
+      // {4} the band counts that show the value ("5 or 6 bands").
+      return Fill(Tr("{1} is above the largest {2}-band value, {3}; it needs {4}"),
+                  {text, count, OhmsText(Largest(digits)), need});
     case TFitFailure::TooSmall:
-      return Fill(Tr("{1} is below the smallest {2}-band value, {3}"),
-                  {text, count, OhmsText(Smallest(digits))}) +
-             need;
+      // TRANSLATORS: {1} the value asked for ("0.05"), {2} the band count
+      // asked for ("5"), {3} the smallest value that count shows ("0.1"),
+      // {4} the band counts that show the value ("3 or 4 bands").
+      return Fill(Tr("{1} is below the smallest {2}-band value, {3}; it needs {4}"),
+                  {text, count, OhmsText(Smallest(digits)), need});
     case TFitFailure::Zero:
     case TFitFailure::None: break;
   }
@@ -115,6 +145,8 @@ std::string ToleranceList() {
   std::string list;
   for (const TDecimal& percent : percents)
     list += (list.empty() ? "" : ", ") + DecimalText(percent);
+  // TRANSLATORS: put after "the bands show": {1} the tolerances of the bands, joined by commas
+  // ("0.05, 0.1, ..., 10"), {2} that of a 3-band code ("20").
   return Fill(Tr("{1} percent, or {2} with 3 bands"),
               {list, DecimalText(kThreeBandTolerancePercent)});
 }
@@ -146,9 +178,11 @@ TCodeAnswer DecodeColourNames(std::span<const std::string> names) {
     if (!row) return Refuse(UnknownColour(names[0], 1));
     if (*row == rows::Black) return ZeroOhmLink();
     return Refuse(
+        // TRANSLATORS: {1} the colour given ("red"), in English, as the command writes colours.
         Fill(Tr("one band alone marks a zero-ohm link and is black, not {1}"), {ColourName(*row)}));
   }
   if (count < kFewestBands || count > kMostBands) {
+    // TRANSLATORS: {1} the count of colours given ("2").
     return Refuse(Fill(Tr("a colour code has 3 to 6 bands, not {1}"), {std::to_string(count)}));
   }
   std::vector<int> rows;
@@ -169,6 +203,7 @@ std::string UnknownColourError(const std::string& name, std::size_t band) {
 TCodeAnswer EncodeValue(const TEncodeRequest& request) {
   if (request.Value == TDecimal{}) {
     if (request.BandCount && *request.BandCount != 1) {
+      // TRANSLATORS: {1} the band count asked for ("4").
       return Refuse(Fill(Tr("0 ohms is a zero-ohm link, one black band; no {1}-band code shows it"),
                          {std::to_string(*request.BandCount)}));
     }
@@ -193,6 +228,8 @@ TCodeAnswer EncodeValue(const TEncodeRequest& request) {
         request.TolerancePercent.value_or(bandCount == 4 ? TDecimal{5, 0} : TDecimal{1, 0});
     code.ToleranceRow = PrintedToleranceRowFor(percent);
     if (!code.ToleranceRow) {
+      // TRANSLATORS: {1} the tolerance asked for ("3"), {2} those the bands show ("0.05, 0.1, ...
+      // 10 percent, or 20 with 3 bands").
       return Refuse(Fill(Tr("no tolerance band shows {1} percent; the bands show {2}"),
                          {DecimalText(percent), ToleranceList()}));
     }
@@ -202,6 +239,8 @@ TCodeAnswer EncodeValue(const TEncodeRequest& request) {
     const int ppm = request.TempcoPpm.value_or(100);
     code.TempcoRow = TempcoRowFor(ppm);
     if (!code.TempcoRow) {
+      // TRANSLATORS: {1} the coefficient asked for ("30"), {2} those the bands show ("1, 5, ... 250
+      // ppm/K").
       return Refuse(Fill(Tr("no band shows {1} ppm/K; the bands show {2}"),
                          {std::to_string(ppm), TempcoList()}));
     }

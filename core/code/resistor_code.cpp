@@ -42,6 +42,27 @@ std::string_view BandKindName(TBandKind kind) {
   return {};
 }
 
+std::string BandKindWord(TBandKind kind) {
+  switch (kind) {
+    // TRANSLATORS: what a band stands for, in "band 1 (first digit) cannot be
+    // gold" and in a column's name as the screen reader says it ("band 1,
+    // first digit").
+    case TBandKind::FirstDigitBand: return TrC("what a band stands for", "first digit");
+    // TRANSLATORS: what a band stands for: a digit band but the first
+    // ("band 2 (digit) cannot be gold").
+    case TBandKind::DigitBand: return TrC("what a band stands for", "digit");
+    // TRANSLATORS: what a band stands for ("band 4, multiplier").
+    case TBandKind::MultiplierBand: return TrC("what a band stands for", "multiplier");
+    // TRANSLATORS: what a band stands for ("band 5, tolerance").
+    case TBandKind::ToleranceBand: return TrC("what a band stands for", "tolerance");
+    // TRANSLATORS: what a band stands for ("band 6 (temperature
+    // coefficient) cannot be gold").
+    case TBandKind::TempcoBand: return TrC("what a band stands for", "temperature coefficient");
+    case TBandKind::NoBand: break;
+  }
+  return {};
+}
+
 std::vector<int> CodeRows(const TResistorCode& code) {
   // Never more digits than the array holds, whatever an unsound code says.
   const int digits = std::clamp(code.DigitCount, 0, static_cast<int>(code.Digits.size()));
@@ -67,11 +88,13 @@ std::optional<TResistorCode> CodeFromRows(std::span<const int> rows) {
 std::optional<std::string> CodeProblem(const TResistorCode& code) {
   const int count = code.BandCount();
   if (!IsBandCount(count)) {
+    // TRANSLATORS: {1} the count of colours given ("2").
     return Fill(Tr("a colour code has 3 to 6 bands, not {1}"), {std::to_string(count)});
   }
   // The count is right; the mix may not be (3 digits and no tolerance, a
   // coefficient without a tolerance).
   if (code.DigitCount != DigitCount(count) || (code.TempcoRow && !code.ToleranceRow)) {
+    // TRANSLATORS: {1} the band count ("4").
     return Fill(Tr("a {1}-band code has no such band"), {std::to_string(count)});
   }
   const std::vector<int> rows = CodeRows(code);
@@ -81,9 +104,15 @@ std::optional<std::string> CodeProblem(const TResistorCode& code) {
     if (PrintedBandAccepts(kind, row)) continue;
     const std::string_view name = ColourName(row);
     const std::string colour =
-        name.empty() ? Fill(Tr("row {1}"), {std::to_string(row)}) : std::string(name);
+        name.empty()
+            // TRANSLATORS: a colour the table has no name for, by its row
+            // (never seen with the program's own colours): {1} the row ("13").
+            ? Fill(TrC("a colour without a name", "row {1}"), {std::to_string(row)})
+            : std::string(name);
+    // TRANSLATORS: {1} the band's number ("4"), {2} what the band is there ("tolerance"), {3} the
+    // colour given, in English as the command writes colours ("black").
     return Fill(Tr("band {1} ({2}) cannot be {3}"),
-                {std::to_string(place), Tr(std::string(BandKindName(kind)).c_str()), colour});
+                {std::to_string(place), BandKindWord(kind), colour});
   }
   return std::nullopt;
 }

@@ -55,6 +55,9 @@ TBandKind BandKindAt(int bandCount, int place);
 // "first digit", "digit", "multiplier", "tolerance", "temperature
 // coefficient"; empty for NoBand.
 std::string_view BandKindName(TBandKind kind);
+// The same in the user's language, in the context "what a band stands for"
+// (a single word such as "digit" may be translated otherwise elsewhere).
+std::string BandKindWord(TBandKind kind);
 
 // The rows of the code, first band first.
 std::vector<int> CodeRows(const TResistorCode& code);

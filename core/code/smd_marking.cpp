@@ -62,11 +62,13 @@ TSmdReading Refuse(std::string error) {
 TSmdReading ReadEia96(std::string_view m) {
   const int code = (m[0] - '0') * 10 + (m[1] - '0');
   if (code < 1 || code > 96)
+    // TRANSLATORS: {1} the two digits of the marking ("97").
     return Refuse(Fill(Tr("EIA-96 codes run from 01 to 96, not {1}"), {m.substr(0, 2)}));
   const auto letter = std::find_if(kEiaLetters.begin(), kEiaLetters.end(),
                                    [&](const TEiaLetter& l) { return l.Letter == m[2]; });
   if (letter == kEiaLetters.end()) {
     return Refuse(Fill(
+        // TRANSLATORS: {1} the marking's letter ("Q"); the letters listed stay as they are.
         Tr("'{1}' is no EIA-96 multiplier letter; they are Z, Y, R, X, S, A, B, H, C, D, E and F"),
         {m.substr(2, 1)}));
   }
@@ -169,10 +171,12 @@ TSmdReading ReadSmdMarking(std::string_view marking) {
     const auto byte = static_cast<unsigned char>(*bad);
     return Refuse(
         byte > ' ' && byte < 0x7F
+            // TRANSLATORS: {1} the character given ("#").
             ? Fill(Tr("'{1}' is not part of a marking"), {ShownWord(std::string(1, *bad))})
             : std::string(Tr("a marking holds digits and letters only")));
   }
   if (m.size() != 3 && m.size() != 4) {
+    // TRANSLATORS: {1} how many characters the marking has ("5"); the examples stay as they are.
     return Refuse(Fill(Tr("a marking has 3 or 4 characters (472, 4R7, 01C, 4701, 10R0), not {1}"),
                        {std::to_string(m.size())}));
   }
@@ -180,6 +184,7 @@ TSmdReading ReadSmdMarking(std::string_view marking) {
   const auto letter =
       std::find_if(m.begin(), m.end(), [](char c) { return !IsDigit(c) && c != 'R'; });
   if (letter != m.end()) {
+    // TRANSLATORS: {1} the letter out of place ("K").
     return Refuse(Fill(Tr("'{1}' is out of place; only R marks the point, and an EIA-96 letter "
                           "ends a code of two digits"),
                        {std::string(1, *letter)}));
@@ -214,13 +219,20 @@ std::string NoSmdMarking(const TDecimal& value) {
   if (v.Significand < 0) return Tr("no marking shows a negative value");
   const int digits = SignificantDigits(v);
   if (digits > 3) {
-    return Fill(Tr("{1} has {2} significant digits; a marking shows 3 at most"),
+    // TRANSLATORS: {1} the value asked for ("1.234K"), {2} how many
+    // significant digits it has ("4").
+    return Fill(TrN("{1} has {2} significant digit; a marking shows 3 at most",
+                    "{1} has {2} significant digits; a marking shows 3 at most",
+                    static_cast<unsigned long>(digits)),
                 {text, std::to_string(digits)});
   }
   if (Order(v) > 2 + kLargestMarkingPower) {
+    // TRANSLATORS: {1} the value asked for ("10G"), {2} the largest value a marking shows ("999M").
     return Fill(Tr("{1} is above the largest marking, 9999 ({2})"),
                 {text, OhmsText({999, kLargestMarkingPower})});
   }
+  // TRANSLATORS: {1} the value asked for ("0.0001"), {2} the finest value a marking shows
+  // ("0.001").
   return Fill(Tr("{1} is finer than a marking shows; the finest is R001 ({2})"),
               {text, DecimalText({1, kFinestMarkingPower})});
 }

@@ -84,6 +84,8 @@ std::string UnknownCharacter(std::string_view text, std::size_t at) {
   if (c.Length == 0 || (c.Point >= 0x80 && c.Point < 0xA0))
     return Tr("Not a character of a value.");
   return Fill(
+      // TRANSLATORS: a sentence of the value reader, in the window's hint strip and, as a clause,
+      // in the command's refusals: {1} the letter typed ("Z"); R, K, M and G stay as they are.
       Tr("\"{1}\" is not R, K, M or G."),
       {ShownWord(text.substr(at, c.Length), kMostShownCharacters, TQuotes::QuotationMarks)});
 }
@@ -195,8 +197,10 @@ class TReader {
     const std::size_t last = m_digits.find_last_not_of('0');
     const std::size_t significant = last - first + 1;
     if (significant > static_cast<std::size_t>(kMostTypedDigits)) {
-      return Refuse(
-          Fill(Tr("At most {1} significant digits."), {std::to_string(kMostTypedDigits)}));
+      // TRANSLATORS: {1} the most significant digits a value may have ("15").
+      return Refuse(Fill(TrN("At most {1} significant digit.", "At most {1} significant digits.",
+                             kMostTypedDigits),
+                         {std::to_string(kMostTypedDigits)}));
     }
     const long long exponent = static_cast<long long>(m_power) +
                                static_cast<long long>(m_digits.size() - 1 - last) -
@@ -206,6 +210,8 @@ class TReader {
     std::from_chars(m_digits.data() + first, m_digits.data() + last + 1, significand);
     if (order < kSmallestReadPower || order > kLargestReadPower ||
         (order == kLargestReadPower && significand != 1)) {
+      // TRANSLATORS: a sentence of the value reader: {1} and {2} the powers of ten of the smallest
+      // and largest values read ("-6", "15").
       return Refuse(Fill(Tr("Far outside 10^{1} to 10^{2} ohms."),
                          {std::to_string(kSmallestReadPower), std::to_string(kLargestReadPower)}));
     }

@@ -74,9 +74,10 @@ struct TPlaceChoices {
 std::string CannotBe(int count, int place, const TBandSet& set) {
   std::string colours;
   for (const int row : set) colours += (colours.empty() ? "" : "|") + std::string(ColourName(row));
-  const std::string kind(BandKindName(BandKindAt(count, place)));
-  return Fill(Tr("band {1} ({2}) cannot be {3}"),
-              {std::to_string(place), Tr(kind.c_str()), colours});
+  const std::string kind = BandKindWord(BandKindAt(count, place));
+  // TRANSLATORS: {1} the band's number ("1"), {2} what the band is there ("first digit"), {3} the
+  // colours given, joined by | ("gold|silver").
+  return Fill(Tr("band {1} ({2}) cannot be {3}"), {std::to_string(place), kind, colours});
 }
 
 // The choices of each place read from one end, or why that end cannot be first.
@@ -195,7 +196,11 @@ std::vector<std::string> EndNotes(const std::vector<TDirection>& directions) {
   if (directions.size() < 2) return notes;
   for (const TDirection& direction : directions) {
     if (direction.Problem.empty()) continue;
+    // TRANSLATORS: a note on bands of uncertain colours: {1} why no reading comes from that end
+    // ("band 1 (first digit) cannot be gold").
     const char* end = direction.Reversed ? Marked("read from the other end, {1}")
+                                         // TRANSLATORS: as "read from the other end, {1}", for the
+                                         // end given first.
                                          : Marked("read from the end given, {1}");
     notes.push_back(Fill(Tr(end), {direction.Problem}));
   }
@@ -208,10 +213,20 @@ std::string Refusal(const std::vector<TDirection>& directions,
                     const std::vector<std::string>& notes) {
   std::size_t total = 0;
   for (const TDirection& direction : directions) total += direction.Count();
-  if (total == 0) return notes.size() == 2 ? notes[0] + "; " + notes[1] : directions[0].Problem;
+  if (total == 0 && notes.size() == 2) {
+    // TRANSLATORS: two notes on why no reading comes from either end of the
+    // bands, joined: {1} and {2} the notes ("read from the end given, band 1
+    // (first digit) cannot be gold", "read from the other end, ...").
+    return Fill(Tr("{1}; {2}"), {notes[0], notes[1]});
+  }
+  if (total == 0) return directions[0].Problem;
   if (total <= kMostReadings) return {};
-  return Fill(Tr("these bands allow {1} readings, more than {2}; name more of their colours"),
-              {std::to_string(total), std::to_string(kMostReadings)});
+  return Fill(
+      // TRANSLATORS: {1} how many values the bands with uncertain colours may
+      // stand for ("40000"), {2} the most the command lists ("20000").
+      TrN("these bands allow {1} reading, more than {2}; name more of their colours",
+          "these bands allow {1} readings, more than {2}; name more of their colours", total),
+      {std::to_string(total), std::to_string(kMostReadings)});
 }
 
 }  // namespace
@@ -227,6 +242,8 @@ TBandSetReading ReadBandSet(std::string_view word, std::size_t band) {
     const std::string_view name = WithoutSpaces(word.substr(start, bar - start));
     if (name.empty()) {
       return {{},
+              // TRANSLATORS: {1} the band's number ("2"), {2} the band's word as typed
+              // ("red||brown"); red|brown stays as it is.
               Fill(Tr("band {1} has an empty colour in '{2}'; a set is colours joined by |, "
                       "such as red|brown"),
                    {std::to_string(band), ShownWord(std::string(word))})};

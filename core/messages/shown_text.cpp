@@ -65,8 +65,13 @@ struct TMarks {
 std::string Shown(std::string_view text, std::size_t most, TMarks marks) {
   std::string shown;
   for (std::size_t characters = 0; !text.empty(); ++characters) {
-    if (characters == most)
-      return Fill(Tr("{1}... ({2} more)"), {shown, std::to_string(CharacterCount(text))});
+    if (characters == most) {
+      const std::size_t left = CharacterCount(text);
+      // TRANSLATORS: a long word cut short in a message: {1} its beginning
+      // ("xxxxxxxx"), {2} how many characters are left out ("40").
+      return Fill(TrN("{1}... ({2} more)", "{1}... ({2} more)", left),
+                  {shown, std::to_string(left)});
+    }
     const TCharacter c = FirstCharacter(text);
     if (c.Length == 0) {
       shown += EscapeByte(static_cast<unsigned char>(text[0]));

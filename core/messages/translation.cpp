@@ -58,6 +58,24 @@ void KeepNumbersPlain() { std::setlocale(LC_NUMERIC, "C"); }
 
 const char* Tr(const char* text) { return dgettext(kDomain, text); }
 
+const char* TrN(const char* one, const char* more, unsigned long count) {
+  return dngettext(kDomain, one, more, count);
+}
+
+const char* TrN(const TCounted& counted, unsigned long count) {
+  return TrN(counted.One, counted.More, count);
+}
+
+const char* TrC(const char* context, const char* text) {
+  // A catalogue keys a text with a context as "context\4text" (gettext's
+  // pgettext, which is a macro of gettext.h, not of the C library).
+  const std::string key = std::string(context) + '\004' + text;
+  const char* const found = dgettext(kDomain, key.c_str());
+  return found == key.c_str() ? text : found;
+}
+
+const char* TrC(const TInContext& text) { return TrC(text.Context, text.Text); }
+
 std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> words) {
   std::string out;
   out.reserve(pattern.size());
@@ -74,6 +92,25 @@ std::string Fill(std::string_view pattern, std::initializer_list<std::string_vie
     out += pattern[i];
   }
   return out;
+}
+
+std::string WordsListed(std::span<const std::string_view> words, TListEnd end) {
+  // TRANSLATORS: the separator between the words of a list but its last two
+  // ("red, brown, black and gold"), with the spaces the language puts around
+  // it.
+  const char* const between = TrC("between the words of a list", ", ");
+  // TRANSLATORS: the separator before the last word of a list ("red, brown,
+  // black and gold"), with the spaces the language puts around it.
+  const char* const lastAnd = TrC("before the last word of a list", " and ");
+  // TRANSLATORS: the separator before the last word of a list of choices
+  // ("decode, encode or smd"), with the spaces the language puts around it.
+  const char* const lastOr = TrC("before the last word of a list of choices", " or ");
+  std::string list;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    if (i > 0) list += i + 1 < words.size() ? between : end == TListEnd::And ? lastAnd : lastOr;
+    list += words[i];
+  }
+  return list;
 }
 
 std::string AsClause(std::string_view sentence) {

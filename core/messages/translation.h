@@ -13,9 +13,21 @@
 //   Fill(Tr("{1} is not {2}"), {a, b})  a sentence with words put in it: a
 //                     translation may move {1} and {2} wherever its grammar
 //                     wants them.
+//   TrN("{1} band", "{1} bands", n)  a sentence that counts: the catalogue
+//                     holds as many forms as its language's Plural-Forms
+//                     says and the count picks one ({1} is still filled
+//                     with the number's text by Fill);
+//   MarkedN("...", "...")  such a pair kept in a table, translated where it
+//                     is used with TrN(pair, n);
+//   TrC("context", "text")  (MarkedC in a table) a short or ambiguous text with its use told
+//                     apart (msgctxt), so that one English word may be
+//                     translated two ways.
+// A "// TRANSLATORS:" comment just before a marked text reaches the
+// catalogue: it says what fills each {n} and where the text is shown.
 // Numbers are never put through a catalogue: they keep their point.
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -37,8 +49,40 @@ const char* Tr(const char* text);
 // Marks a text for the catalogue without translating it.
 constexpr const char* Marked(const char* text) { return text; }
 
+// The form of a counted sentence for `count` in the user's language (English:
+// `one` for 1, `more` for any other count).
+const char* TrN(const char* one, const char* more, unsigned long count);
+
+// A counted sentence's two English forms, kept in a table.
+struct TCounted {
+  const char* One;
+  const char* More;
+};
+constexpr TCounted MarkedN(const char* one, const char* more) { return {one, more}; }
+const char* TrN(const TCounted& counted, unsigned long count);
+
+// The text in the user's language as it is used in `context` (the catalogue's
+// msgctxt); the text itself when no catalogue has it there.
+const char* TrC(const char* context, const char* text);
+
+// A text and its context, kept in a table.
+struct TInContext {
+  const char* Context;
+  const char* Text;
+};
+constexpr TInContext MarkedC(const char* context, const char* text) { return {context, text}; }
+const char* TrC(const TInContext& text);
+
 // `pattern` with {1}, {2}, ... replaced by the words in order.
 std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> words);
+
+// How a list's last two words are joined.
+enum class TListEnd { And, Or };
+
+// "red, brown and black": the words in the order given, joined by the
+// language's separators (each marked with a context and a comment), for a
+// list that no sentence of fixed length can hold.
+std::string WordsListed(std::span<const std::string_view> words, TListEnd end = TListEnd::And);
 
 // A sentence of ours put into another as a clause, as the reader's refusal
 // in "cannot read '4.7.1k': {2}": its full stop dropped and the capital

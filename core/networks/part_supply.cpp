@@ -68,6 +68,8 @@ TQuantity SplitQuantity(std::string_view line, const std::string& where) {
   for (const char c : digits) {
     if (c < '0' || c > '9' || count > 1000000000) {
       return {value, std::nullopt,
+              // TRANSLATORS: {1} the line's number ("12"), {2} the word as typed ("three"); 3 and
+              // x3 stay as they are.
               Fill(Tr("stock line {1}: '{2}' is no quantity such as 3 or x3"),
                    {where, ShownWord(word)})};
     }
@@ -76,6 +78,7 @@ TQuantity SplitQuantity(std::string_view line, const std::string& where) {
   if (count == 0) {
     return {
         value, std::nullopt,
+        // TRANSLATORS: {1} the line's number ("12").
         Fill(Tr("stock line {1}: a quantity of 0 is no part to use; leave the line out"), {where})};
   }
   return {value, static_cast<int>(std::min<long long>(count, kAnyQuantity)), {}};
@@ -103,12 +106,18 @@ TStockReading ReadStock(std::string_view text) {
     }
     const TValueReading value = ReadValue(quantity.Value);
     if (!value.Value) {
+      // TRANSLATORS: {1} the line's number ("12"), {2} the line as typed ("4k7k"), {3} why, a
+      // sentence of the value reader as a clause ("only one unit letter").
       reading.Error = Fill(Tr("stock line {1}: cannot read '{2}': {3}"),
                            {where, ShownWord(line), AsClause(value.Error)});
       return reading;
     }
     if (*value.Value <= TDecimal{}) {
-      reading.Error = Fill(Tr("stock line {1}: a part of {2} ohms is no resistor"),
+      // The reader refuses a negative value: this one is 0.
+      // TRANSLATORS: {1} the line's number ("12"), {2} the value on it, "0"
+      // (French says "0 ohm").
+      reading.Error = Fill(TrN("stock line {1}: a part of {2} ohm is no resistor",
+                               "stock line {1}: a part of {2} ohms is no resistor", 0),
                            {where, OhmsText(*value.Value)});
       return reading;
     }

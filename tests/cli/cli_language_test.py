@@ -13,7 +13,13 @@ import subprocess
 import sys
 import tempfile
 
+from pathlib import Path
+
 from cli_test import PLUS_MINUS, Checker, run
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "po"))
+import catalogue_words  # noqa: E402
+import po_file  # noqa: E402
 
 LOCALES = ["de_DE", "fr_FR", "es_ES"]
 
@@ -82,7 +88,7 @@ CASES = [
     ("de_DE", "encode", 2, "",
      "vantorel-code: encode braucht einen Wert, etwa: vantorel-code encode 4k7\n"),
     ("fr_FR", "smd 472 4R7", 2, "",
-     "vantorel-code: smd prend un seul marquage\u00a0; celui-ci est en trop\u00a0: '4R7'\n"),
+     "vantorel-code: smd attend un seul marquage CMS\u202f; celui-ci est en trop\u00a0: '4R7'\n"),
     ("es_ES", "combine 1K 2K 3K 4K 5K 6K 7K 8K", 2, "",
      "vantorel-code: combine admite un solo valor objetivo; estos sobran: "
      "'2K', '3K', '4K', '5K', '6K' y 2 m\u00e1s\n"),
@@ -200,10 +206,37 @@ def check_numbers(program, folder, check):
             '{"bands":["red","red","silver","gold"],"ohms":0.22,'), f"{names} json")
 
 
+def check_every_language(program, po_dir, check):
+    """Under every language of po/LINGUAS, a few texts as its catalogue writes
+    them: a refusal, the help page's first line, an unknown option's refusal
+    and a colour name's suggestion. A new language is covered by adding it to
+    LINGUAS."""
+    # The program's help page, the text whose msgid starts so (cli/help.cpp).
+    page = next(entry.msgid for entry in po_file.read(po_dir / "vantorel.pot")[2]
+                if entry.msgid.startswith("Usage: vantorel-code VERB "))
+    for language in catalogue_words.languages(po_dir):
+        words = catalogue_words.Words(po_dir, language)
+        env = environment("", LANGUAGE=language, LANG="C.UTF-8")
+        env.pop("LOCPATH")
+        refusal = words.tr("a colour code has 3 to 6 bands, not {1}", "2")
+        got = run(program, ["decode", "red", "red"], env)
+        check.expect(got == (2, "", f"vantorel-code: {refusal}\n"), f"{language} refusal: {got!r}")
+        status, out, err = run(program, ["--help"], env)
+        first = words.tr(page).split("\n")[0]
+        check.expect(status == 0 and err == "" and out.split("\n")[0] == first,
+                     f"{language} --help: {out[:80]!r}, not {first!r}")
+        unknown = words.tr("unknown option '{1}' (see {2})", "--frobnicate",
+                           "vantorel-code --help")
+        got = run(program, ["--frobnicate"], env)
+        check.expect(got == (2, "", f"vantorel-code: {unknown}\n"), f"{language} option: {got!r}")
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--program", required=True)
+    parser.add_argument("--source-dir", required=True)
     options = parser.parse_args()
+    po_dir = Path(options.source_dir) / "po"
     check = Checker()
     with tempfile.TemporaryDirectory() as folder:
         compile_locales(folder)
@@ -211,6 +244,7 @@ def main():
         check_help(options.program, folder, check)
         check_choice(options.program, folder, check)
         check_numbers(options.program, folder, check)
+    check_every_language(options.program, po_dir, check)
     return check.done()
 
 

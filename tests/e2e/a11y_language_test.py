@@ -7,7 +7,7 @@ fixed text of the window, the same in every language.
 Run under an X server and a private session bus, as ctest does:
 
     xvfb-run -a dbus-run-session -- /usr/bin/python3 a11y_language_test.py \
-        --program build/dev/app/vantorel
+        --program build/dev/app/vantorel --po-dir po
 
 The locales are compiled into a private folder (gettext only follows the
 language under a real locale). Exits 1 at the first wrong fact.
@@ -19,6 +19,10 @@ import subprocess
 import sys
 import tempfile
 
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "po"))
+import catalogue_words  # noqa: E402
 from a11y_test import (PM, Failure, by_name, children, display_and_bus_missing, expect, find_frame,
                        label_text, say, stop, wait_for)
 
@@ -120,17 +124,37 @@ def check(words):
     expect("the result label's text", label_text(result[0]), f"262K Ohm   {PM} 1%")
 
 
-def run_in(program, locales, name):
+def check_catalogue(words):
+    """A few names against the language's catalogue (po/<lang>.po): the
+    swatch columns, the band-count group and its buttons, band 1's first
+    swatch, and the result box, which reads the same in every language."""
+    frame = wait_for("the program's frame on the accessibility bus", find_frame)
+    kinds = ["first digit", "second digit", "third digit", "multiplier", "tolerance"]
+    lists = [words.tr("band {1}, {2}", str(band),
+                      words.tr(kind, context="what a band stands for"))
+             for band, kind in enumerate(kinds, 1)]
+    names = [(c.getRoleName(), c.name) for c in children(frame)][1:]
+    expect("the frame's children", names,
+           [("list", n) for n in lists] + [("panel", words.tr("band count"))] +
+           [("status bar", f"162K Ohm   {PM} 1%"), ("label", "")])
+    group = by_name(frame, words.tr("band count"))
+    expect("the band-count buttons", [c.name for c in children(group)],
+           [words.tr("4 bands"), words.tr("5 bands")])
+    first = children(by_name(frame, lists[0]))[0]
+    expect("band 1's first swatch", first.name, f"{words.tr('brown')}, 1")
+
+
+def run_in(program, env_words, name, checked):
     env = {k: v for k, v in os.environ.items()
            if k not in ("LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG")}
     env.update({"QT_QPA_PLATFORM": "xcb", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
-                "XDG_RUNTIME_DIR": tempfile.mkdtemp(prefix="vantorel-a11y-"),
-                "LOCPATH": locales, "LANG": f"{name}.UTF-8"})
+                "XDG_RUNTIME_DIR": tempfile.mkdtemp(prefix="vantorel-a11y-")})
+    env.update(env_words)
     say(f"{name}:")
     process = subprocess.Popen([program], env=env, stdout=subprocess.PIPE,
                                stderr=subprocess.STDOUT)
     try:
-        check(LANGUAGES[name])
+        checked()
     finally:
         stop(process)
     # The next program's frame must not be mistaken for this one's.
@@ -141,6 +165,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--program", required=True)
     parser.add_argument("--xdotool", default="xdotool")
+    parser.add_argument("--po-dir", required=True)
     args = parser.parse_args()
     missing = display_and_bus_missing()
     if missing:
@@ -151,8 +176,14 @@ def main():
             for name in LANGUAGES:
                 subprocess.run(["localedef", "-i", name, "-f", "UTF-8",
                                 f"{locales}/{name}.UTF-8"], check=True, capture_output=True)
-                run_in(args.program, locales, name)
-        except Failure as failure:
+                run_in(args.program, {"LOCPATH": locales, "LANG": f"{name}.UTF-8"}, name,
+                       lambda: check(LANGUAGES[name]))
+            # Every language of po/LINGUAS, chosen as LANGUAGE under C.UTF-8.
+            for language in catalogue_words.languages(args.po_dir):
+                words = catalogue_words.Words(args.po_dir, language)
+                run_in(args.program, {"LANGUAGE": language, "LANG": "C.UTF-8"}, language,
+                       lambda: check_catalogue(words))
+        except (Failure, KeyError) as failure:
             print(f"FAIL a11y languages: {failure}", file=sys.stderr, flush=True)
             return 1
     print("PASS a11y languages", flush=True)

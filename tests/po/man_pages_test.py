@@ -18,7 +18,7 @@ import sys
 import tempfile
 from pathlib import Path
 
-from catalogue_test import entries
+from po_file import by_msgid as entries
 
 PAGES = {"vantorel.1": "app/vantorel.1", "vantorel-code.1": "cli/vantorel-code.1"}
 # The SEE ALSO heading in each language, as its translator wrote it.
