@@ -15,6 +15,7 @@
 #include "platform/window_host.h"
 #include "startup/display_failure.h"
 #include "startup/display_probe.h"
+#include "startup/qt_translations.h"
 #include "startup/start_checks.h"
 #include "startup/start_guard.h"
 #include "startup/start_stack.h"
@@ -83,6 +84,7 @@ TApplication::TApplication(int argc, char** argv, TProgramIdentity identity,
   }
   TDisplayWatch watch;
   m_qt = std::make_unique<QApplication>(m_qtArgc, m_qtArgv.data());
+  UseQtTranslations(*m_qt, CatalogueLanguage());
   GuardXlibConnection();
   watch.Release();
   CheckScreens();

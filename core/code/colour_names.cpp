@@ -24,18 +24,6 @@ constexpr std::array<std::string_view, kCodeColourRowCount> kNames{
     Marked("green"), Marked("blue"),   Marked("violet"), Marked("grey"),   Marked("white"),
     Marked("gold"),  Marked("silver"), Marked("pink")};
 
-// The language of the catalogue in use, from its header ("de", "pt_BR");
-// empty without one. (Not written as a literal: the empty text is no message
-// of the catalogue.)
-std::string_view CatalogueLanguage() {
-  static constexpr const char* kHeader = "";
-  const std::string_view header = Tr(kHeader);
-  const std::size_t at = header.find("\nLanguage: ");
-  if (at == std::string_view::npos) return {};
-  const std::string_view rest = header.substr(at + 11);
-  return rest.substr(0, rest.find('\n'));
-}
-
 // Whether a name is of a language: "de" is the language of "de_DE" too.
 bool IsOf(const TKnownColourName& name, std::string_view language) {
   return name.Language == language || name.Language == language.substr(0, language.find('_'));

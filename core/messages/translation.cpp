@@ -8,8 +8,8 @@
 #include <clocale>
 #include <cstddef>
 #include <string>
-
-#include "core/messages/ascii.h"
+#include <string_view>
+#include <utility>
 
 namespace vantorel {
 
@@ -33,17 +33,62 @@ std::string CatalogueFolder() {
 // that write every noun with a capital.
 constexpr std::array<std::string_view, 1> kNounCapitals{"de"};
 
-// The language of the catalogue in use ("de"), from its header; empty
-// without one.
-std::string_view CatalogueLanguage() {
-  const std::string_view header = dgettext(kDomain, "");
-  const std::size_t at = header.find("\nLanguage: ");
-  if (at == std::string_view::npos) return {};
-  const std::string_view rest = header.substr(at + 11);
-  return rest.substr(0, rest.find_first_of("_\n"));
+// The small letter of a capital of the alphabets the shipped languages
+// write (Latin-1, Latin Extended-A, Cyrillic); any other character is itself.
+char32_t SmallLetter(char32_t c) {
+  const auto evenIsCapital = [c](char32_t first, char32_t last) {
+    return c >= first && c <= last && (c - first) % 2 == 0;
+  };
+  if (c >= U'A' && c <= U'Z') return c + 0x20;
+  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 0x20;
+  if (c == 0x130) return U'i';  // Turkish dotted capital I
+  if (c == 0x178) return 0xFF;
+  if (evenIsCapital(0x100, 0x137) || evenIsCapital(0x139, 0x148) || evenIsCapital(0x14A, 0x177) ||
+      evenIsCapital(0x179, 0x17E) || evenIsCapital(0x490, 0x4BF))
+    return c + 1;
+  if (c >= 0x400 && c <= 0x40F) return c + 0x50;
+  if (c >= 0x410 && c <= 0x42F) return c + 0x20;
+  return c;
+}
+
+// The code point a UTF-8 text starts with and its length in bytes; a byte
+// that starts no character of one to three bytes is taken alone, as 0.
+std::pair<char32_t, std::size_t> FirstCharacter(std::string_view text) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const auto follows = [&](std::size_t i) { return i < text.size() && (byte(i) & 0xC0) == 0x80; };
+  if (byte(0) >= 0xC2 && byte(0) <= 0xDF && follows(1))
+    return {(char32_t{byte(0)} & 0x1F) << 6 | (byte(1) & 0x3F), 2};
+  if (byte(0) >= 0xE0 && byte(0) <= 0xEF && follows(1) && follows(2))
+    return {(char32_t{byte(0)} & 0x0F) << 12 | (char32_t{byte(1)} & 0x3F) << 6 | (byte(2) & 0x3F),
+            3};
+  return {byte(0) < 0x80 ? byte(0) : 0, 1};
+}
+
+std::string Utf8(char32_t c) {
+  std::string out;
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+  return out;
 }
 
 }  // namespace
+
+std::string_view CatalogueLanguage() {
+  static constexpr const char* kHeader = "";  // the catalogue's header, no message
+  const std::string_view header = dgettext(kDomain, kHeader);
+  const std::size_t at = header.find("\nLanguage: ");
+  if (at == std::string_view::npos) return {};
+  const std::string_view rest = header.substr(at + 11);
+  return rest.substr(0, rest.find('\n'));
+}
 
 void StartTranslation() {
   std::setlocale(LC_ALL, "");
@@ -115,22 +160,22 @@ std::string WordsListed(std::span<const std::string_view> words, TListEnd end) {
 
 std::string AsClause(std::string_view sentence) {
   std::string clause(sentence);
-  if (clause.ends_with('.')) clause.pop_back();
-  if (std::ranges::find(kNounCapitals, CatalogueLanguage()) != kNounCapitals.end()) return clause;
+  // A full stop, or the ideographic one Japanese and Chinese write.
+  for (const std::string_view stop : {".", "\u3002"}) {
+    if (clause.ends_with(stop)) clause.resize(clause.size() - stop.size());
+  }
+  const std::string_view language = CatalogueLanguage();
+  if (std::ranges::find(kNounCapitals, language.substr(0, language.find('_'))) !=
+      kNounCapitals.end())
+    return clause;
   std::size_t at = 0;
   for (const std::string_view mark : {"\u00bf", "\u00a1"}) {
     if (clause.starts_with(mark)) at = mark.size();
   }
   if (at >= clause.size()) return clause;
-  clause[at] = AsciiLower(clause[at]);
-  // The capitals of Latin-1, U+00C0 to U+00DE but the sign x: the small
-  // letter lies 0x20 above, in the second byte of two.
-  const auto lead = static_cast<unsigned char>(clause[at]);
-  if (lead == 0xC3 && at + 1 < clause.size()) {
-    const auto second = static_cast<unsigned char>(clause[at + 1]);
-    if (second >= 0x80 && second <= 0x9E && second != 0x97)
-      clause[at + 1] = static_cast<char>(second + 0x20);
-  }
+  const auto [first, length] = FirstCharacter(std::string_view(clause).substr(at));
+  const char32_t small = SmallLetter(first);
+  if (small != first) clause.replace(at, length, Utf8(small));
   return clause;
 }
 

@@ -84,6 +84,10 @@ enum class TListEnd { And, Or };
 // list that no sentence of fixed length can hold.
 std::string WordsListed(std::span<const std::string_view> words, TListEnd end = TListEnd::And);
 
+// The language of the catalogue in use, as its header names it ("de",
+// "pt_BR"); empty without one (English).
+std::string_view CatalogueLanguage();
+
 // A sentence of ours put into another as a clause, as the reader's refusal
 // in "cannot read '4.7.1k': {2}": its full stop dropped and the capital
 // letter it starts with lowered ("Only one decimal point." becomes "only one

@@ -44,6 +44,21 @@ TEST(TranslationClause, AnEnglishSentenceLosesItsCapitalAndFullStop) {
       {"\u00de", "\u00fe"},
       {"\u00d7 10.", "\u00d7 10"},
       {"\u00df.", "\u00df"},
+      // Latin Extended-A and Cyrillic capitals, as Polish, Czech, Turkish,
+      // Russian and Ukrainian start sentences: Ł 141 and Ž 17D (odd
+      // capitals), Ř 158 (even), İ 130 (dotted I: i), Ё 401, Т 422, Ґ 490.
+      {"\u0141atwo.", "\u0142atwo"},
+      {"\u017d\u00e1dn\u00e1.", "\u017e\u00e1dn\u00e1"},
+      {"\u0158ada.", "\u0159ada"},
+      {"\u0130ki.", "iki"},
+      {"\u0401\u0436.", "\u0451\u0436"},
+      {"\u0422\u043e\u043b\u044c\u043a\u043e.", "\u0442\u043e\u043b\u044c\u043a\u043e"},
+      {"\u0490\u0430\u043d\u043e\u043a.", "\u0491\u0430\u043d\u043e\u043a"},
+      // Small letters stay; the ideographic full stop goes as the point does.
+      {"\u0142za.", "\u0142za"},
+      {"\u5c0f\u6570\u70b9\u3002", "\u5c0f\u6570\u70b9"},
+      // A byte that starts no character is left alone.
+      {"\xc3.", "\xc3"},
       {"Two. Sentences.", "two. Sentences"},
       {".", ""},
       {"", ""},

@@ -144,11 +144,28 @@ def check(s):
     s.key("Escape")
 
 
+def check_german(s):
+    """The menu in German: the entries' names from the German catalogue, and
+    their keys in the portable form the accessibility bus carries (Orca says
+    them in its own words), though the menu shows them as German keyboards
+    print them, Strg+C (Qt's catalogue: tests/startup/qt_translations_test)."""
+    menu = s.opened(lambda: s.key("shift+F10"))
+    expect("the German menu's first entries", entries(menu)[:3],
+           [("Ergebnis kopieren", "Ctrl+C"), ("Farbnamen", "Ctrl+N"), ("Ringe ansagen", "Ctrl+B")])
+    s.key("Escape")
+
+
 def main():
     def check_menu(args):
         frame = wait_for("the program's frame on the accessibility bus", find_frame)
         check(Session(args.xdotool, frame))
-    return run_window_check("menu", "vantorel-menu-", check_menu)
+
+    def check_menu_in_german(args):
+        frame = wait_for("the program's frame on the accessibility bus", find_frame)
+        check_german(Session(args.xdotool, frame))
+    return (run_window_check("menu", "vantorel-menu-", check_menu) or
+            run_window_check("menu in German", "vantorel-menu-de-", check_menu_in_german,
+                             language="de"))
 
 
 if __name__ == "__main__":

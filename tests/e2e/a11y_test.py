@@ -76,12 +76,17 @@ def stop(program, timeout=5):
     return out or b""
 
 
-def start_window(program, prefix):
+def start_window(program, prefix, language=None):
     """The program on the X display with its accessibility on, a runtime
-    folder and settings of its own, its output kept for stop_and_show."""
+    folder and settings of its own, its output kept for stop_and_show; in
+    `language` (LANGUAGE under C.UTF-8) when given."""
     env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                XDG_RUNTIME_DIR=tempfile.mkdtemp(prefix=prefix),
                XDG_CONFIG_HOME=tempfile.mkdtemp(prefix=prefix + "settings-"))
+    if language:
+        env.update(LANGUAGE=language, LANG="C.UTF-8")
+        env.pop("LC_ALL", None)
+        env.pop("LC_MESSAGES", None)
     return subprocess.Popen([program], env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
 
 
@@ -92,10 +97,11 @@ def stop_and_show(program):
         print(f"  the program's output:\n{out.decode(errors='replace')[-2000:]}")
 
 
-def run_window_check(name, prefix, check, more_options=()):
+def run_window_check(name, prefix, check, more_options=(), language=None):
     """The main of a test of the running window: parses --program, --xdotool
-    and `more_options`, starts the window with its own settings, runs
-    check(args) and says PASS or the first failure; 0 or 1."""
+    and `more_options`, starts the window with its own settings (in
+    `language`, when given), runs check(args) and says PASS or the first
+    failure; 0 or 1."""
     parser = argparse.ArgumentParser()
     parser.add_argument("--program", required=True)
     parser.add_argument("--xdotool", default="xdotool")
@@ -106,7 +112,7 @@ def run_window_check(name, prefix, check, more_options=()):
     if missing:
         print(f"FAIL: {missing}", file=sys.stderr)
         return 1
-    program = start_window(args.program, prefix)
+    program = start_window(args.program, prefix, language)
     try:
         check(args)
     except Failure as failure:
