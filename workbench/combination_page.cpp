@@ -77,12 +77,16 @@ TCombinationPage::TCombinationPage(QWidget* parent) : QWidget(parent) {
   m_most->setRange(1, kMostNetworkParts);
   m_most->setValue(kMostNetworkParts);
   AddCheckedRow(form, Qs(Tr("At &most, parts")), m_most);
+  // Empty for none, as combine without --within: every count up to the most.
+  m_within = AddCheckedRow(form, Qs(Tr("Withi&n, %")), new QLineEdit);
   m_parts = new TPartsForm(form, QStringLiteral("combination"), this);
   m_answers = new TAnswerArea(Headers(kColumns), Qs(Tr("Combinations")), this);
   column->addWidget(m_answers, 1);
 
   setFocusProxy(m_target.Field);
   connect(static_cast<QLineEdit*>(m_target.Field), &QLineEdit::textChanged, this,
+          &TCombinationPage::Search);
+  connect(static_cast<QLineEdit*>(m_within.Field), &QLineEdit::textChanged, this,
           &TCombinationPage::Search);
   connect(m_most, &QSpinBox::valueChanged, this, &TCombinationPage::Search);
   connect(m_parts, &TPartsForm::Changed, this, &TCombinationPage::Search);
@@ -95,13 +99,14 @@ void TCombinationPage::ShowValue(const QString& value) {
 void TCombinationPage::Search() {
   const TOhmsReading target = ReadOhmsField(static_cast<QLineEdit*>(m_target.Field)->text());
   ShowRefusal(m_target, target.Refusal);
-  const std::optional<std::vector<TDecimal>> parts = m_parts->Read();
+  TNetworkRequest request;
+  const bool within = ReadPercentField(m_within, request.Within);
+  const std::optional<std::vector<TDecimal>> parts = m_parts->Read(request.Quantities);
   const std::optional<mpq_class> tolerance = m_parts->ReadTolerance();
-  if (!target.Value || !parts || !tolerance) {
+  if (!target.Value || !within || !parts || !tolerance) {
     m_answers->Refuse(FirstRefusal(this));
     return;
   }
-  TNetworkRequest request;
   request.Target = *target.Value;
   request.MostParts = m_most->value();
   request.Top = m_parts->Top();

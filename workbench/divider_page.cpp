@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 #include <array>
+#include <utility>
 
 #include "core/messages/translation.h"
 #include "workbench/answer_area.h"
@@ -146,7 +147,8 @@ std::optional<TDividerRequest> TDividerPage::ReadRequest(std::optional<mpq_class
 void TDividerPage::Search() {
   std::optional<mpq_class> vin;
   std::optional<TDividerRequest> request = ReadRequest(vin);
-  const std::optional<std::vector<TDecimal>> parts = m_parts->Read();
+  std::vector<int> quantities;
+  const std::optional<std::vector<TDecimal>> parts = m_parts->Read(quantities);
   const std::optional<mpq_class> tolerance = m_parts->ReadTolerance();
   if (!request || !parts || !tolerance) {
     m_answers->Refuse(FirstRefusal(this));
@@ -154,6 +156,7 @@ void TDividerPage::Search() {
   }
   request->Tolerance = *tolerance;
   request->Top = m_parts->Top();
+  request->Quantities = std::move(quantities);
   const bool defaultTotal = m_near->currentIndex() == static_cast<int>(TDividerLoad::None);
   m_answers->Search(
       [parts = *parts, request = *request, vin, defaultTotal](const TSearchControl& control) {

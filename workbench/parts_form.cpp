@@ -65,6 +65,21 @@ TOhmsReading ReadOhmsField(const QString& text) {
   return {reading.Value, {}};
 }
 
+bool ReadPercentField(const TCheckedField& field, std::optional<mpq_class>& fraction) {
+  fraction.reset();
+  QString text = static_cast<QLineEdit*>(field.Field)->text().trimmed();
+  if (text.endsWith(QLatin1Char('%'))) text = text.chopped(1).trimmed();
+  ShowRefusal(field, {});
+  if (text.isEmpty()) return true;
+  const std::optional<TDecimal> percent = ParseDecimal(text.toStdString());
+  if (!percent || Rational(*percent) <= 0 || Rational(*percent) >= 100) {
+    ShowRefusal(field, Qs(Tr("A percent above 0 and below 100, such as 1.")));
+    return false;
+  }
+  fraction = Rational(*percent) / 100;
+  return true;
+}
+
 TPartsForm::TPartsForm(QFormLayout* form, const QString& settingsGroup, QWidget* page)
     : QObject(page), m_form(form), m_group(settingsGroup), m_page(page) {
   const QSettings settings = BenchSettings();
@@ -105,7 +120,8 @@ void TPartsForm::AddSeriesRows(const QSettings& settings) {
 
 void TPartsForm::AddStockRows(const QSettings& settings) {
   m_stock = new QPlainTextEdit;
-  m_stock->setPlaceholderText(Qs(Tr("One value per line, # starts a comment")));
+  m_stock->setPlaceholderText(
+      Qs(Tr("One value per line, how many after it if you like (4k7 x3); # starts a comment")));
   m_stock->setTabChangesFocus(true);
   m_stock->setPlainText(settings.value(m_group + QStringLiteral("/stock")).toString());
   m_stockField = AddCheckedRow(m_form, Qs(Tr("Stoc&k list")), m_stock);
@@ -161,19 +177,9 @@ mpq_class TPartsForm::DefaultTolerance() const {
 }
 
 std::optional<mpq_class> TPartsForm::ReadTolerance() {
-  QString text = static_cast<QLineEdit*>(m_tolerance.Field)->text().trimmed();
-  if (text.endsWith(QLatin1Char('%'))) text = text.chopped(1).trimmed();
-  if (text.isEmpty()) {
-    ShowRefusal(m_tolerance, {});
-    return DefaultTolerance();
-  }
-  const std::optional<TDecimal> percent = ParseDecimal(text.toStdString());
-  if (!percent || Rational(*percent) <= 0 || Rational(*percent) >= 100) {
-    ShowRefusal(m_tolerance, Qs(Tr("A percent above 0 and below 100, such as 1.")));
-    return std::nullopt;
-  }
-  ShowRefusal(m_tolerance, {});
-  return Rational(*percent) / 100;
+  std::optional<mpq_class> tolerance;
+  if (!ReadPercentField(m_tolerance, tolerance)) return std::nullopt;
+  return tolerance ? *tolerance : DefaultTolerance();
 }
 
 void TPartsForm::OpenStockFile() {
@@ -212,7 +218,7 @@ std::optional<std::vector<TDecimal>> TPartsForm::ReadSeriesParts() {
   return SeriesParts(*series, *low.Value, *high.Value);
 }
 
-std::optional<std::vector<TDecimal>> TPartsForm::ReadStockParts() {
+std::optional<std::vector<TDecimal>> TPartsForm::ReadStockParts(std::vector<int>& quantities) {
   const QString text = m_stock->toPlainText();
   if (text.trimmed().isEmpty()) {  // nothing typed yet: nothing to refuse
     ShowRefusal(m_stockField, {});
@@ -232,12 +238,14 @@ std::optional<std::vector<TDecimal>> TPartsForm::ReadStockParts() {
   }
   ShowRefusal(m_stockField, refusal);
   if (!refusal.isEmpty()) return std::nullopt;
+  quantities = reading.Quantities;
   return reading.Parts;
 }
 
-std::optional<std::vector<TDecimal>> TPartsForm::Read() {
+std::optional<std::vector<TDecimal>> TPartsForm::Read(std::vector<int>& quantities) {
+  quantities.clear();
   std::optional<std::vector<TDecimal>> parts =
-      m_source->currentIndex() == kFromSeries ? ReadSeriesParts() : ReadStockParts();
+      m_source->currentIndex() == kFromSeries ? ReadSeriesParts() : ReadStockParts(quantities);
   std::vector<TDecimal> excluded;
   QString refusal;
   for (const QString& word : ValuesOf(static_cast<QLineEdit*>(m_excluded.Field)->text())) {
@@ -250,7 +258,7 @@ std::optional<std::vector<TDecimal>> TPartsForm::Read() {
   }
   ShowRefusal(m_excluded, refusal);
   if (!parts || !refusal.isEmpty()) return std::nullopt;
-  parts = WithoutValues(std::move(*parts), excluded);
+  parts = WithoutValues(std::move(*parts), excluded, &quantities);
   if (parts->empty()) {
     ShowRefusal(m_excluded, Qs(Tr("No parts are left to choose from.")));
     return std::nullopt;

@@ -21,42 +21,13 @@
 
 #include "core/code/typed_value.h"
 #include "core/messages/translation.h"
+#include "tests/workbench/page_probe.h"
 #include "workbench/combination_page.h"
 #include "workbench/divider_page.h"
 #include "workbench/form_fields.h"
 
 namespace vantorel {
 namespace {
-
-QString SettingsFile() {
-  return QSettings(QStringLiteral("vantorel"), QStringLiteral("workbench")).fileName();
-}
-
-template <class TWidget>
-TWidget* Named(QWidget* root, const QString& name) {
-  for (TWidget* widget : root->findChildren<TWidget*>())
-    if (widget->accessibleName() == name) return widget;
-  ADD_FAILURE() << "no control named " << name.toStdString();
-  return nullptr;
-}
-
-std::vector<QStringList> Rows(const QTableWidget* table) {
-  std::vector<QStringList> rows;
-  for (int r = 0; r < table->rowCount(); ++r) {
-    QStringList row;
-    for (int c = 0; c < table->columnCount(); ++c) row << table->item(r, c)->text();
-    rows.push_back(row);
-  }
-  return rows;
-}
-
-// The rows once the page has answered (the search runs on its own thread).
-std::vector<QStringList> AnswerRows(QTableWidget* table, std::size_t count) {
-  const bool answered =
-      QTest::qWaitFor([&] { return static_cast<std::size_t>(table->rowCount()) == count; }, 5000);
-  EXPECT_TRUE(answered) << "no answer of " << count << " rows within 5 s";
-  return Rows(table);
-}
 
 class Pages : public ::testing::Test {
  protected:
