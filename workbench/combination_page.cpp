@@ -9,31 +9,26 @@
 
 #include "core/messages/translation.h"
 #include "core/networks/network_search.h"
+#include "core/networks/number_text.h"
 #include "workbench/answer_area.h"
 #include "workbench/parts_form.h"
-#include "workbench/shown_numbers.h"
 
 namespace vantorel {
 
 namespace {
 
-// Values of networks are shown to seven significant digits.
-constexpr int kValueDigits = 7;
-
 QString PartsText(const TNetworkAnswer& answer) { return QString::number(answer.Parts); }
 QString NetworkText(const TNetworkAnswer& answer) {
   return QString::fromStdString(Formula(answer.Network));
 }
-QString ValueText(const TNetworkAnswer& answer) {
-  return ShownOhmsValue(answer.Ohms, kValueDigits);
-}
+// Each number as combine writes it (core/networks/number_text.h).
+QString ValueText(const TNetworkAnswer& answer) { return Qs(ShownOhms(answer.Ohms)); }
 QString DeviationColumn(const TNetworkAnswer& answer) {
-  return ShownDeviation(answer.ExactDeviationPercent);
+  return Qs(DeviationText(answer.ExactDeviationPercent));
 }
 // The lowest and highest value at the parts' tolerance.
 QString RangeColumn(const TNetworkAnswer& answer) {
-  return ShownOhmsValue(answer.Range.Low, kValueDigits) + QStringLiteral("..") +
-         ShownOhmsValue(answer.Range.High, kValueDigits);
+  return Qs(ShownOhms(answer.Range.Low) + ".." + ShownOhms(answer.Range.High));
 }
 
 // The results' columns, in order.

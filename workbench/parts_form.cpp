@@ -17,19 +17,16 @@
 #include "core/messages/shown_text.h"
 #include "core/messages/translation.h"
 #include "core/networks/network_search.h"
+#include "core/networks/number_text.h"
 #include "core/networks/part_supply.h"
 #include "core/networks/resistor_network.h"
 #include "core/networks/tolerance.h"
-#include "workbench/shown_numbers.h"
 
 namespace vantorel {
 
 namespace {
 
 enum TSource { kFromSeries, kFromStock };
-
-// A default tolerance's percent is exact in this many digits (0.5, 20).
-constexpr int kTolerancePercentDigits = 3;
 
 // The values of a field of several, split at spaces, commas and semicolons.
 QStringList ValuesOf(const QString& text) {
@@ -166,7 +163,7 @@ void TPartsForm::ShowSource() {
   ShowCheckedRow(m_form, m_stockField, !series);
   m_form->setRowVisible(m_open, !series);
   static_cast<QLineEdit*>(m_tolerance.Field)
-      ->setPlaceholderText(ShownPlainNumber(DefaultTolerance() * 100, kTolerancePercentDigits));
+      ->setPlaceholderText(Qs(ExactText(DefaultTolerance() * 100)));
 }
 
 int TPartsForm::Top() const { return m_top->value(); }

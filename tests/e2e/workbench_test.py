@@ -40,7 +40,7 @@ OWN = ("1", "")
 COMBINATIONS = [
     ("E24 hit with two", "162K", 4, "E24", ("1", "10M"), None, "", OWN, ""),
     ("E12, three at most", "3.14K", 3, "E12", ("1", "10M"), None, "", OWN, ""),
-    ("E192, a value of seven digits", "1.23456K", 4, "E192", ("1", "10M"), None, "", OWN, ""),
+    ("E192, a target of six digits", "1.23456K", 4, "E192", ("1", "10M"), None, "", OWN, ""),
     ("E192 over a range, its value left out", "47.5", 2, "E192", ("10", "1K"), None, "47.5", OWN,
      ""),
     ("a stock list with a comment", "3.3K", 4, None, None, ["1K", "2.2K", "4.7K", "10K  # drawer"],
@@ -87,7 +87,7 @@ def command(code, *words):
 
 
 def shown_number(text, unit=""):
-    """A number a table shows ("~1.234539K", "3.3 V", "-0.369%") as a
+    """A number a table shows ("~1.235K", "3.3 V") as a
     fraction, and whether it is marked rounded."""
     rounded = text.startswith("~")
     text = text.lstrip("~").removesuffix(unit).strip()
@@ -117,12 +117,12 @@ def near_range(what, shown_text, answer, low, high, digits, unit=""):
     near(f"{what}, high", ends[1], Fraction(answer[high]), digits)
 
 
-def same_deviation(what, shown_text, exact):
-    if exact == 0:
-        expect(f"{what} deviation", shown_text, "0%")
-        return
-    shown = Fraction(shown_text.rstrip("%"))
-    if (shown > 0) != (exact > 0) or abs(shown - exact) > abs(exact) * Fraction(5, 1000):
+def same_deviation(what, shown_text, answer):
+    """The deviation as the command writes it, and that text the exact one rounded."""
+    expect(f"{what} deviation", shown_text, answer["deviation"])
+    exact = Fraction(answer["deviation_percent"])
+    shown = Fraction(shown_text.rstrip("%")) if exact != 0 else Fraction(0)
+    if (shown > 0) != (exact > 0) or abs(shown - exact) > max(abs(exact) / 10, Fraction(1, 200)):
         raise Failure(f"{what}: deviation {shown_text!r}, the command's is {float(exact)}%")
 
 
@@ -148,9 +148,9 @@ def check_combination_rows(name, rows, answers):
     for row, answer in zip(rows, answers):
         expect(f"{name}: parts", row[0], str(answer["resistors"]))
         expect(f"{name}: network", row[1], answer["formula"])
-        near(f"{name}: value of {row[1]}", row[2], Fraction(answer["ohms"]), 7)
-        same_deviation(f"{name}: {row[1]}", row[3], Fraction(answer["deviation_percent"]))
-        near_range(f"{name}: range of {row[1]}", row[4], answer, "low_ohms", "high_ohms", 7)
+        near(f"{name}: value of {row[1]}", row[2], Fraction(answer["ohms"]), 4)
+        same_deviation(f"{name}: {row[1]}", row[3], answer)
+        near_range(f"{name}: range of {row[1]}", row[4], answer, "low_ohms", "high_ohms", 4)
 
 
 def check_divider_rows(name, rows, answers):
@@ -163,7 +163,7 @@ def check_divider_rows(name, rows, answers):
             near(f"{name}: output", row[2], Fraction(answer["vout"]), 5, " V")
         else:
             near(f"{name}: output", row[2], Fraction(answer["ratio"]), 5)
-        same_deviation(f"{name}: R1 {row[0]}", row[3], Fraction(answer["deviation_percent"]))
+        same_deviation(f"{name}: R1 {row[0]}", row[3], answer)
         near(f"{name}: total", row[4], Fraction(answer["total_ohms"]), 4)
         near(f"{name}: impedance", row[5], Fraction(answer["impedance_ohms"]), 4)
         if "vout" in answer:

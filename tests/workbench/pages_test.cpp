@@ -196,7 +196,7 @@ TEST_F(Pages, DividerCountsTheOutputLoadAndShowsCurrentAndPowers) {
   // = 11.11 mW. Of three, 1K | 1K over 1K halves exactly: 10 mA, R1's two
   // parts 5 V^2 / 1K = 25 mW each, R2 25 mW. 1/8 W carries up to 62.5 mW.
   const std::vector<QStringList> expected{
-      {"1K", "1K", "~3.3333 V", "-33.3%", "2K", "~333.3", "~6.667 mA", "~44.44 mW, 1/8 W",
+      {"1K", "1K", "~3.3333 V", "-33.33%", "2K", "~333.3", "~6.667 mA", "~44.44 mW, 1/8 W",
        "~11.11 mW, 1/8 W"},
       {"1K | 1K", "1K", "5 V", "0%", "1.5K", "250", "10 mA", "25 mW, 1/8 W", "25 mW, 1/8 W"}};
   auto* const table = Named<QTableWidget>(&page, "Dividers");
