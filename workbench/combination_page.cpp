@@ -67,13 +67,13 @@ TCombinationPage::TCombinationPage(QWidget* parent) : QWidget(parent) {
   auto* const column = new QVBoxLayout(this);
   auto* const form = new QFormLayout;
   column->addLayout(form);
-  m_target = AddCheckedRow(form, Qs(Tr("&Target")), MakeLineEdit(QStringLiteral("162K")));
+  m_target = AddCheckedRow(form, Qs(Tr("T&arget")), MakeLineEdit(QStringLiteral("162K")));
   m_most = new QSpinBox;
   m_most->setRange(1, kMostNetworkParts);
   m_most->setValue(kMostNetworkParts);
-  AddCheckedRow(form, Qs(Tr("At &most, parts")), m_most);
+  AddCheckedRow(form, Qs(Tr("At m&ost, parts")), m_most);
   // Empty for none, as combine without --within: every count up to the most.
-  m_within = AddCheckedRow(form, Qs(Tr("Withi&n, %")), new QLineEdit);
+  m_within = AddCheckedRow(form, Qs(Tr("W&ithin, %")), new QLineEdit);
   m_parts = new TPartsForm(form, QStringLiteral("combination"), this);
   m_answers = new TAnswerArea(Headers(kColumns), Qs(Tr("Combinations")), this);
   column->addWidget(m_answers, 1);

@@ -83,10 +83,10 @@ TPartsForm::TPartsForm(QFormLayout* form, const QString& settingsGroup, QWidget*
   AddSeriesRows(settings);
   AddStockRows(settings);
   m_excluded = AddCheckedRow(form, Qs(Tr("&Without")), MakeLineEdit(QStringLiteral("10K 22K")));
-  m_tolerance = AddCheckedRow(form, Qs(Tr("Toleranc&e, %")), new QLineEdit);
+  m_tolerance = AddCheckedRow(form, Qs(Tr("&Tolerance, %")), new QLineEdit);
   m_top = new QSpinBox;
   m_top->setRange(1, kMostTop);
-  AddCheckedRow(form, Qs(Tr("&Best of each count")), m_top);
+  AddCheckedRow(form, Qs(Tr("Best o&f each count")), m_top);
   ShowSource();
   ConnectInputs();
 }
@@ -98,7 +98,7 @@ void TPartsForm::AddSeriesRows(const QSettings& settings) {
   m_source->setCurrentIndex(
       settings.value(m_group + QStringLiteral("/source")).toInt() == kFromStock ? kFromStock
                                                                                 : kFromSeries);
-  AddCheckedRow(form, Qs(Tr("&Parts from")), m_source);
+  AddCheckedRow(form, Qs(Tr("Parts fro&m")), m_source);
 
   m_series = new QComboBox;
   for (const TESeries& series : AllESeries())
@@ -122,7 +122,9 @@ void TPartsForm::AddStockRows(const QSettings& settings) {
   m_stock->setTabChangesFocus(true);
   m_stock->setPlainText(settings.value(m_group + QStringLiteral("/stock")).toString());
   m_stockField = AddCheckedRow(m_form, Qs(Tr("Stoc&k list")), m_stock);
-  m_open = new QPushButton(Qs(Tr("&Open...")));
+  // No mnemonic: the divider page's labels and the tabs take every letter
+  // its words offer; Tab reaches it right after the list.
+  m_open = new QPushButton(Qs(Tr("Open...")));
   m_open->setAccessibleName(Qs(Tr("Open a stock list")));
   m_form->addRow(QString(), m_open);
 }

@@ -52,8 +52,8 @@ TSeriesPage::TSeriesPage(QWidget* parent)
   auto* valueForm = new QFormLayout;
   valueRefusal_ = AddCheckedRow(valueForm, Qs(Tr("&Value:")), value_);
   auto* listForm = new QFormLayout;
-  AddCheckedRow(listForm, Qs(Tr("&Series:")), series_);
-  AddCheckedRow(listForm, Qs(Tr("&Decade:")), decade_);
+  AddCheckedRow(listForm, Qs(Tr("Se&ries:")), series_);
+  AddCheckedRow(listForm, Qs(Tr("Dec&ade:")), decade_);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(FormSection(Marked("A value in every series"), valueForm, membership_), 1);
   layout->addWidget(FormSection(Marked("The values of a series"), listForm, values_), 1);
