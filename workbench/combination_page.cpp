@@ -9,31 +9,26 @@
 
 #include "core/messages/translation.h"
 #include "core/networks/network_search.h"
+#include "core/networks/number_text.h"
 #include "workbench/answer_area.h"
 #include "workbench/parts_form.h"
-#include "workbench/shown_numbers.h"
 
 namespace vantorel {
 
 namespace {
 
-// Values of networks are shown to seven significant digits.
-constexpr int kValueDigits = 7;
-
 QString PartsText(const TNetworkAnswer& answer) { return QString::number(answer.Parts); }
 QString NetworkText(const TNetworkAnswer& answer) {
   return QString::fromStdString(Formula(answer.Network));
 }
-QString ValueText(const TNetworkAnswer& answer) {
-  return ShownOhmsValue(answer.Ohms, kValueDigits);
-}
+// Each number as combine writes it (core/networks/number_text.h).
+QString ValueText(const TNetworkAnswer& answer) { return Qs(ShownOhms(answer.Ohms)); }
 QString DeviationColumn(const TNetworkAnswer& answer) {
-  return ShownDeviation(answer.ExactDeviationPercent);
+  return Qs(DeviationText(answer.ExactDeviationPercent));
 }
 // The lowest and highest value at the parts' tolerance.
 QString RangeColumn(const TNetworkAnswer& answer) {
-  return ShownOhmsValue(answer.Range.Low, kValueDigits) + QStringLiteral("..") +
-         ShownOhmsValue(answer.Range.High, kValueDigits);
+  return Qs(ShownOhms(answer.Range.Low) + ".." + ShownOhms(answer.Range.High));
 }
 
 // The results' columns, in order.
@@ -72,17 +67,21 @@ TCombinationPage::TCombinationPage(QWidget* parent) : QWidget(parent) {
   auto* const column = new QVBoxLayout(this);
   auto* const form = new QFormLayout;
   column->addLayout(form);
-  m_target = AddCheckedRow(form, Qs(Tr("&Target")), MakeLineEdit(QStringLiteral("162K")));
+  m_target = AddCheckedRow(form, Qs(Tr("T&arget")), MakeLineEdit(QStringLiteral("162K")));
   m_most = new QSpinBox;
   m_most->setRange(1, kMostNetworkParts);
   m_most->setValue(kMostNetworkParts);
-  AddCheckedRow(form, Qs(Tr("At &most, parts")), m_most);
+  AddCheckedRow(form, Qs(Tr("At m&ost, parts")), m_most);
+  // Empty for none, as combine without --within: every count up to the most.
+  m_within = AddCheckedRow(form, Qs(Tr("W&ithin, %")), new QLineEdit);
   m_parts = new TPartsForm(form, QStringLiteral("combination"), this);
   m_answers = new TAnswerArea(Headers(kColumns), Qs(Tr("Combinations")), this);
   column->addWidget(m_answers, 1);
 
   setFocusProxy(m_target.Field);
   connect(static_cast<QLineEdit*>(m_target.Field), &QLineEdit::textChanged, this,
+          &TCombinationPage::Search);
+  connect(static_cast<QLineEdit*>(m_within.Field), &QLineEdit::textChanged, this,
           &TCombinationPage::Search);
   connect(m_most, &QSpinBox::valueChanged, this, &TCombinationPage::Search);
   connect(m_parts, &TPartsForm::Changed, this, &TCombinationPage::Search);
@@ -95,13 +94,14 @@ void TCombinationPage::ShowValue(const QString& value) {
 void TCombinationPage::Search() {
   const TOhmsReading target = ReadOhmsField(static_cast<QLineEdit*>(m_target.Field)->text());
   ShowRefusal(m_target, target.Refusal);
-  const std::optional<std::vector<TDecimal>> parts = m_parts->Read();
+  TNetworkRequest request;
+  const bool within = ReadPercentField(m_within, request.Within);
+  const std::optional<std::vector<TDecimal>> parts = m_parts->Read(request.Quantities);
   const std::optional<mpq_class> tolerance = m_parts->ReadTolerance();
-  if (!target.Value || !parts || !tolerance) {
+  if (!target.Value || !within || !parts || !tolerance) {
     m_answers->Refuse(FirstRefusal(this));
     return;
   }
-  TNetworkRequest request;
   request.Target = *target.Value;
   request.MostParts = m_most->value();
   request.Top = m_parts->Top();

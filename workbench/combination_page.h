@@ -1,7 +1,8 @@
 #pragma once
 // The Combination page: the best networks of one to N parts for a target
 // value, from an E-series or a stock list (core/networks/network_search.h),
-// live as the user types.
+// live as the user types; with a percent Within, no more parts than the
+// fewest whose best comes that near.
 
 #include <QWidget>
 
@@ -24,7 +25,7 @@ class TCombinationPage final : public QWidget {
  private:
   void Search();
 
-  TCheckedField m_target;
+  TCheckedField m_target, m_within;
   QSpinBox* m_most;
   TPartsForm* m_parts;
   TAnswerArea* m_answers;

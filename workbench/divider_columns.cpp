@@ -4,50 +4,47 @@
 
 #include "core/messages/translation.h"
 #include "core/networks/divider_power.h"
+#include "core/networks/number_text.h"
 #include "workbench/form_fields.h"
-#include "workbench/shown_numbers.h"
 
 namespace vantorel {
 
 namespace {
 
-// Resistances are shown to four significant digits, a ratio or a voltage to five.
-constexpr int kOhmsDigits = 4;
-constexpr int kOutputDigits = 5;
+// Each number as divider writes it (core/networks/number_text.h): a ratio
+// or a voltage to kVoltageDigits, resistances, currents and powers to
+// kOhmsDigits.
 
 QString TopText(const TDividerRow& row) { return QString::fromStdString(Formula(row.Answer.Top)); }
 QString BottomText(const TDividerRow& row) {
   return QString::fromStdString(Formula(row.Answer.Bottom));
 }
-QString OutputText(const TDividerRow& row) {
-  if (!row.Vin) return ShownPlainNumber(row.Answer.Ratio, kOutputDigits);
-  return ShownPlainNumber(row.Answer.Ratio * *row.Vin, kOutputDigits) + QStringLiteral(" V");
+// A ratio, or the output voltage where the input is given.
+QString Output(const TDividerRow& row, const mpq_class& ratio) {
+  if (!row.Vin) return Qs(ShownNumber(ratio, kVoltageDigits));
+  return Qs(ShownNumber(ratio * *row.Vin, kVoltageDigits) + " V");
 }
-QString DeviationText(const TDividerRow& row) {
-  return ShownDeviation(row.Answer.ExactDeviationPercent);
+QString OutputText(const TDividerRow& row) { return Output(row, row.Answer.Ratio); }
+QString DeviationColumn(const TDividerRow& row) {
+  return Qs(DeviationText(row.Answer.ExactDeviationPercent));
 }
 // The lowest and highest ratio (or output) at the parts' tolerance.
 QString RangeText(const TDividerRow& row) {
   const TRange& range = row.Answer.Range;
-  if (!row.Vin) {
-    return ShownPlainNumber(range.Low, kOutputDigits) + QStringLiteral("..") +
-           ShownPlainNumber(range.High, kOutputDigits);
-  }
-  return ShownPlainNumber(range.Low * *row.Vin, kOutputDigits) + QStringLiteral("..") +
-         ShownPlainNumber(range.High * *row.Vin, kOutputDigits) + QStringLiteral(" V");
+  if (!row.Vin) return Output(row, range.Low) + QStringLiteral("..") + Output(row, range.High);
+  // "4.75..5.25 V": the unit once, after both ends, as the command writes it.
+  return Qs(ShownNumber(range.Low * *row.Vin, kVoltageDigits) + ".." +
+            ShownNumber(range.High * *row.Vin, kVoltageDigits) + " V");
 }
-QString TotalText(const TDividerRow& row) { return ShownOhmsValue(row.Answer.Total, kOhmsDigits); }
-QString ImpedanceText(const TDividerRow& row) {
-  return ShownOhmsValue(row.Answer.Impedance, kOhmsDigits);
-}
+QString TotalText(const TDividerRow& row) { return Qs(ShownOhms(row.Answer.Total)); }
+QString ImpedanceText(const TDividerRow& row) { return Qs(ShownOhms(row.Answer.Impedance)); }
 
 // A current or a power in its unit, prefixed to stay readable as the
 // command writes it: 0.0012 A is "1.2 mA", 0.00025 W "250 µW".
 QString WithPrefix(const mpq_class& value, const QString& unit) {
-  if (value >= 1) return ShownPlainNumber(value, kOhmsDigits) + QStringLiteral(" ") + unit;
-  if (value * 1000 >= 1)
-    return ShownPlainNumber(value * 1000, kOhmsDigits) + QStringLiteral(" m") + unit;
-  return ShownPlainNumber(value * 1000000, kOhmsDigits) + QStringLiteral(" \u00b5") + unit;
+  if (value >= 1) return Qs(ShownNumber(value, kOhmsDigits) + " ") + unit;
+  if (value * 1000 >= 1) return Qs(ShownNumber(value * 1000, kOhmsDigits) + " m") + unit;
+  return Qs(ShownNumber(value * 1000000, kOhmsDigits) + " \u00b5") + unit;
 }
 // "12.5 mW, 1/8 W": a side's largest power and the rating its resistors need.
 QString PowerCell(const mpq_class& watts, const std::optional<mpq_class>& rating) {
@@ -79,7 +76,7 @@ const std::array<TColumn<TDividerRow>, 7> kDividerColumns{{
     {Marked("R1"), TopText},
     {Marked("R2"), BottomText},
     {Marked("Output"), OutputText},
-    {Marked("Deviation"), DeviationText},
+    {Marked("Deviation"), DeviationColumn},
     {Marked("Total"), TotalText},
     {Marked("Impedance"), ImpedanceText},
     {Marked("Range"), RangeText},
@@ -125,7 +122,7 @@ TShownAnswers ShownDividers(const std::vector<TDividerAnswer>& answers,
   shown.News = QString::fromStdString(
       Fill(Tr("Best: R1 {1}, R2 {2}, output {3}, deviation {4}"),
            {TopText(best).toStdString(), BottomText(best).toStdString(),
-            OutputText(best).toStdString(), DeviationText(best).toStdString()}));
+            OutputText(best).toStdString(), DeviationColumn(best).toStdString()}));
   return shown;
 }
 

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 #include <array>
+#include <utility>
 
 #include "core/messages/translation.h"
 #include "workbench/answer_area.h"
@@ -48,7 +49,7 @@ TDividerPage::TDividerPage(QWidget* parent) : QWidget(parent) {
   AddCheckedRow(form, Qs(Tr("&Give")), m_give);
   m_ratio =
       AddCheckedRow(form, Qs(Tr("R&atio R2 / (R1 + R2)")), MakeLineEdit(QStringLiteral("0.66")));
-  m_vin = AddCheckedRow(form, Qs(Tr("&Input voltage")), MakeLineEdit(QStringLiteral("5")));
+  m_vin = AddCheckedRow(form, Qs(Tr("In&put voltage")), MakeLineEdit(QStringLiteral("5")));
   m_vout = AddCheckedRow(form, Qs(Tr("O&utput voltage")), MakeLineEdit(QStringLiteral("3.3")));
   m_near = new QComboBox;
   m_near->addItems({QString::fromStdString(
@@ -56,9 +57,9 @@ TDividerPage::TDividerPage(QWidget* parent) : QWidget(parent) {
                     Qs(Tr("A total R1 + R2")), Qs(Tr("An output impedance R1 | R2"))});
   AddCheckedRow(form, Qs(Tr("&Near")), m_near);
   m_load = AddCheckedRow(form, Qs(Tr("&Value")), MakeLineEdit(QStringLiteral("10K")));
-  m_within = AddCheckedRow(form, Qs(Tr("Wi&thin, %")), MakeLineEdit(QStringLiteral("10")));
+  m_within = AddCheckedRow(form, Qs(Tr("W&ithin, %")), MakeLineEdit(QStringLiteral("10")));
   static_cast<QLineEdit*>(m_within.Field)->setText(QStringLiteral("10"));
-  m_output = AddCheckedRow(form, Qs(Tr("Output loa&d")), MakeLineEdit(QStringLiteral("100K")));
+  m_output = AddCheckedRow(form, Qs(Tr("&Output load")), MakeLineEdit(QStringLiteral("100K")));
   m_parts = new TPartsForm(form, QStringLiteral("divider"), this);
   m_answers = new TAnswerArea(Headers(kDividerColumns), Qs(Tr("Dividers")), this);
   column->addWidget(m_answers, 1);
@@ -146,7 +147,8 @@ std::optional<TDividerRequest> TDividerPage::ReadRequest(std::optional<mpq_class
 void TDividerPage::Search() {
   std::optional<mpq_class> vin;
   std::optional<TDividerRequest> request = ReadRequest(vin);
-  const std::optional<std::vector<TDecimal>> parts = m_parts->Read();
+  std::vector<int> quantities;
+  const std::optional<std::vector<TDecimal>> parts = m_parts->Read(quantities);
   const std::optional<mpq_class> tolerance = m_parts->ReadTolerance();
   if (!request || !parts || !tolerance) {
     m_answers->Refuse(FirstRefusal(this));
@@ -154,6 +156,7 @@ void TDividerPage::Search() {
   }
   request->Tolerance = *tolerance;
   request->Top = m_parts->Top();
+  request->Quantities = std::move(quantities);
   const bool defaultTotal = m_near->currentIndex() == static_cast<int>(TDividerLoad::None);
   m_answers->Search(
       [parts = *parts, request = *request, vin, defaultTotal](const TSearchControl& control) {

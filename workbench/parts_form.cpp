@@ -17,19 +17,16 @@
 #include "core/messages/shown_text.h"
 #include "core/messages/translation.h"
 #include "core/networks/network_search.h"
+#include "core/networks/number_text.h"
 #include "core/networks/part_supply.h"
 #include "core/networks/resistor_network.h"
 #include "core/networks/tolerance.h"
-#include "workbench/shown_numbers.h"
 
 namespace vantorel {
 
 namespace {
 
 enum TSource { kFromSeries, kFromStock };
-
-// A default tolerance's percent is exact in this many digits (0.5, 20).
-constexpr int kTolerancePercentDigits = 3;
 
 // The values of a field of several, split at spaces, commas and semicolons.
 QStringList ValuesOf(const QString& text) {
@@ -65,16 +62,31 @@ TOhmsReading ReadOhmsField(const QString& text) {
   return {reading.Value, {}};
 }
 
+bool ReadPercentField(const TCheckedField& field, std::optional<mpq_class>& fraction) {
+  fraction.reset();
+  QString text = static_cast<QLineEdit*>(field.Field)->text().trimmed();
+  if (text.endsWith(QLatin1Char('%'))) text = text.chopped(1).trimmed();
+  ShowRefusal(field, {});
+  if (text.isEmpty()) return true;
+  const std::optional<TDecimal> percent = ParseDecimal(text.toStdString());
+  if (!percent || Rational(*percent) <= 0 || Rational(*percent) >= 100) {
+    ShowRefusal(field, Qs(Tr("A percent above 0 and below 100, such as 1.")));
+    return false;
+  }
+  fraction = Rational(*percent) / 100;
+  return true;
+}
+
 TPartsForm::TPartsForm(QFormLayout* form, const QString& settingsGroup, QWidget* page)
     : QObject(page), m_form(form), m_group(settingsGroup), m_page(page) {
   const QSettings settings = BenchSettings();
   AddSeriesRows(settings);
   AddStockRows(settings);
   m_excluded = AddCheckedRow(form, Qs(Tr("&Without")), MakeLineEdit(QStringLiteral("10K 22K")));
-  m_tolerance = AddCheckedRow(form, Qs(Tr("Toleranc&e, %")), new QLineEdit);
+  m_tolerance = AddCheckedRow(form, Qs(Tr("&Tolerance, %")), new QLineEdit);
   m_top = new QSpinBox;
   m_top->setRange(1, kMostTop);
-  AddCheckedRow(form, Qs(Tr("&Best of each count")), m_top);
+  AddCheckedRow(form, Qs(Tr("Best o&f each count")), m_top);
   ShowSource();
   ConnectInputs();
 }
@@ -86,7 +98,7 @@ void TPartsForm::AddSeriesRows(const QSettings& settings) {
   m_source->setCurrentIndex(
       settings.value(m_group + QStringLiteral("/source")).toInt() == kFromStock ? kFromStock
                                                                                 : kFromSeries);
-  AddCheckedRow(form, Qs(Tr("&Parts from")), m_source);
+  AddCheckedRow(form, Qs(Tr("Parts fro&m")), m_source);
 
   m_series = new QComboBox;
   for (const TESeries& series : AllESeries())
@@ -105,11 +117,14 @@ void TPartsForm::AddSeriesRows(const QSettings& settings) {
 
 void TPartsForm::AddStockRows(const QSettings& settings) {
   m_stock = new QPlainTextEdit;
-  m_stock->setPlaceholderText(Qs(Tr("One value per line, # starts a comment")));
+  m_stock->setPlaceholderText(
+      Qs(Tr("One value per line, how many after it if you like (4k7 x3); # starts a comment")));
   m_stock->setTabChangesFocus(true);
   m_stock->setPlainText(settings.value(m_group + QStringLiteral("/stock")).toString());
   m_stockField = AddCheckedRow(m_form, Qs(Tr("Stoc&k list")), m_stock);
-  m_open = new QPushButton(Qs(Tr("&Open...")));
+  // No mnemonic: the divider page's labels and the tabs take every letter
+  // its words offer; Tab reaches it right after the list.
+  m_open = new QPushButton(Qs(Tr("Open...")));
   m_open->setAccessibleName(Qs(Tr("Open a stock list")));
   m_form->addRow(QString(), m_open);
 }
@@ -150,7 +165,7 @@ void TPartsForm::ShowSource() {
   ShowCheckedRow(m_form, m_stockField, !series);
   m_form->setRowVisible(m_open, !series);
   static_cast<QLineEdit*>(m_tolerance.Field)
-      ->setPlaceholderText(ShownPlainNumber(DefaultTolerance() * 100, kTolerancePercentDigits));
+      ->setPlaceholderText(Qs(ExactText(DefaultTolerance() * 100)));
 }
 
 int TPartsForm::Top() const { return m_top->value(); }
@@ -161,19 +176,9 @@ mpq_class TPartsForm::DefaultTolerance() const {
 }
 
 std::optional<mpq_class> TPartsForm::ReadTolerance() {
-  QString text = static_cast<QLineEdit*>(m_tolerance.Field)->text().trimmed();
-  if (text.endsWith(QLatin1Char('%'))) text = text.chopped(1).trimmed();
-  if (text.isEmpty()) {
-    ShowRefusal(m_tolerance, {});
-    return DefaultTolerance();
-  }
-  const std::optional<TDecimal> percent = ParseDecimal(text.toStdString());
-  if (!percent || Rational(*percent) <= 0 || Rational(*percent) >= 100) {
-    ShowRefusal(m_tolerance, Qs(Tr("A percent above 0 and below 100, such as 1.")));
-    return std::nullopt;
-  }
-  ShowRefusal(m_tolerance, {});
-  return Rational(*percent) / 100;
+  std::optional<mpq_class> tolerance;
+  if (!ReadPercentField(m_tolerance, tolerance)) return std::nullopt;
+  return tolerance ? *tolerance : DefaultTolerance();
 }
 
 void TPartsForm::OpenStockFile() {
@@ -212,7 +217,7 @@ std::optional<std::vector<TDecimal>> TPartsForm::ReadSeriesParts() {
   return SeriesParts(*series, *low.Value, *high.Value);
 }
 
-std::optional<std::vector<TDecimal>> TPartsForm::ReadStockParts() {
+std::optional<std::vector<TDecimal>> TPartsForm::ReadStockParts(std::vector<int>& quantities) {
   const QString text = m_stock->toPlainText();
   if (text.trimmed().isEmpty()) {  // nothing typed yet: nothing to refuse
     ShowRefusal(m_stockField, {});
@@ -232,12 +237,14 @@ std::optional<std::vector<TDecimal>> TPartsForm::ReadStockParts() {
   }
   ShowRefusal(m_stockField, refusal);
   if (!refusal.isEmpty()) return std::nullopt;
+  quantities = reading.Quantities;
   return reading.Parts;
 }
 
-std::optional<std::vector<TDecimal>> TPartsForm::Read() {
+std::optional<std::vector<TDecimal>> TPartsForm::Read(std::vector<int>& quantities) {
+  quantities.clear();
   std::optional<std::vector<TDecimal>> parts =
-      m_source->currentIndex() == kFromSeries ? ReadSeriesParts() : ReadStockParts();
+      m_source->currentIndex() == kFromSeries ? ReadSeriesParts() : ReadStockParts(quantities);
   std::vector<TDecimal> excluded;
   QString refusal;
   for (const QString& word : ValuesOf(static_cast<QLineEdit*>(m_excluded.Field)->text())) {
@@ -250,7 +257,7 @@ std::optional<std::vector<TDecimal>> TPartsForm::Read() {
   }
   ShowRefusal(m_excluded, refusal);
   if (!parts || !refusal.isEmpty()) return std::nullopt;
-  parts = WithoutValues(std::move(*parts), excluded);
+  parts = WithoutValues(std::move(*parts), excluded, &quantities);
   if (parts->empty()) {
     ShowRefusal(m_excluded, Qs(Tr("No parts are left to choose from.")));
     return std::nullopt;

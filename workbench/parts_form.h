@@ -33,8 +33,10 @@ class TPartsForm final : public QObject {
   TPartsForm(QFormLayout* form, const QString& settingsGroup, QWidget* page);
 
   // The parts, ascending and never empty; none when an input is refused
-  // (each refusal shown under its field).
-  std::optional<std::vector<TDecimal>> Read();
+  // (each refusal shown under its field). `quantities` gets how often each
+  // may be used, in their order, where a stock list gives quantities ("4k7
+  // x2"), and is emptied otherwise.
+  std::optional<std::vector<TDecimal>> Read(std::vector<int>& quantities);
   // The tolerance of every part, as a fraction: the one typed, or what the
   // series is made for (a stock list's 5%) while the field is empty, its
   // placeholder; none when refused.
@@ -58,7 +60,7 @@ class TPartsForm final : public QObject {
   void OpenStockFile();
   void Remember(const QString& key, const QString& value);
   std::optional<std::vector<TDecimal>> ReadSeriesParts();
-  std::optional<std::vector<TDecimal>> ReadStockParts();
+  std::optional<std::vector<TDecimal>> ReadStockParts(std::vector<int>& quantities);
 
   QFormLayout* m_form;
   QString m_group;
@@ -77,5 +79,11 @@ struct TOhmsReading {
   QString Refusal;
 };
 TOhmsReading ReadOhmsField(const QString& text);
+
+// A percent typed into a field ("1", "0.5 %") as a fraction, as the
+// command reads --tolerance and combine's --within: above 0 and below 100.
+// False when refused (the refusal shown under the field); `fraction` is
+// none for an empty field.
+bool ReadPercentField(const TCheckedField& field, std::optional<mpq_class>& fraction);
 
 }  // namespace vantorel

@@ -71,7 +71,7 @@ TPlaced Place(const TDecimal& v, int n, int places) {
 
 // (member - value) / value x 100 in percent, rounded half away from zero to
 // hundredths; below a hundredth of a percent to two significant digits
-// instead, as the network verbs write theirs (cli/answer_text.h), so a near
+// instead, as the network verbs write theirs (core/networks/number_text.h), so a near
 // miss never reads as a match (3.3 for 3.299939 is +0.0018%) and 0.0083% is
 // not +0.01%.
 TDecimal Deviation(std::int64_t member, std::int64_t value) {

@@ -94,7 +94,7 @@ def showing(node):
 
 
 # The mnemonics of the combo boxes' labels (Alt and the underlined letter).
-MNEMONICS = {"Parts from": "alt+p", "Series": "alt+r", "Give": "alt+g", "Near": "alt+n"}
+MNEMONICS = {"Parts from": "alt+m", "Series": "alt+r", "Give": "alt+g", "Near": "alt+n"}
 
 
 def choose(frame, xdotool, name, index):

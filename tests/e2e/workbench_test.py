@@ -8,7 +8,8 @@ AT-SPI (pyatspi) on a private session bus under Xvfb, as ctest runs it:
 
 Scenarios: `answers` fills the fields for a table of cases (E24 and E192,
 stock lists, exclusions, loads) and reads the results table, which must say
-what `vantorel-code combine` / `divider --json` says; `copy` copies rows with
+what `vantorel-code combine` / `divider --json` says (with --within, --top and
+stock lists that give quantities); `copy` copies rows with
 Ctrl+C and reads the clipboard with xclip; `escape` stops a long search with
 Escape while the window answers keys; `command-line` opens the pages with
 --workbench and refuses a page that does not exist. Exits 1 at the first
@@ -34,17 +35,27 @@ UNITS = {"K": 1000, "M": 10**6, "G": 10**9}
 # The best of each count and the tolerance typed ("" for the series' own) of a case.
 OWN = ("1", "")
 
-# (name, target, max, series or None, range, stock lines or None, excluded, (top, tolerance))
+# (name, target, max, series or None, range, stock lines or None, excluded, (top, tolerance),
+#  within or "")
 COMBINATIONS = [
-    ("E24 hit with two", "162K", 4, "E24", ("1", "10M"), None, "", OWN),
-    ("E12, three at most", "3.14K", 3, "E12", ("1", "10M"), None, "", OWN),
-    ("E192, a value of seven digits", "1.23456K", 4, "E192", ("1", "10M"), None, "", OWN),
-    ("E192 over a range, its value left out", "47.5", 2, "E192", ("10", "1K"), None, "47.5", OWN),
+    ("E24 hit with two", "162K", 4, "E24", ("1", "10M"), None, "", OWN, ""),
+    ("E12, three at most", "3.14K", 3, "E12", ("1", "10M"), None, "", OWN, ""),
+    ("E192, a target of six digits", "1.23456K", 4, "E192", ("1", "10M"), None, "", OWN, ""),
+    ("E192 over a range, its value left out", "47.5", 2, "E192", ("10", "1K"), None, "47.5", OWN,
+     ""),
     ("a stock list with a comment", "3.3K", 4, None, None, ["1K", "2.2K", "4.7K", "10K  # drawer"],
-     "", OWN),
+     "", OWN, ""),
     ("a stock list less a part", "555", 2, None, None, ["100", "220", "330", "470", "680"], "470",
-     OWN),
-    ("E12, the best 3 of each count at 2%", "3.14K", 3, "E12", ("1", "10M"), None, "", ("3", "2")),
+     OWN, ""),
+    ("E12, the best 3 of each count at 2%", "3.14K", 3, "E12", ("1", "10M"), None, "", ("3", "2"),
+     ""),
+    ("E12 within 1%", "3.14K", 4, "E12", ("1", "10M"), None, "", OWN, "1"),
+    ("E24 within 0.5%, the best 2 of each count", "7.77K", 4, "E24", ("1", "10M"), None, "",
+     ("2", ""), "0.5"),
+    ("a stock list with quantities", "14.1K", 3, None, None, ["4.7K x2", "10K 1", "2.2K"], "", OWN,
+     ""),
+    ("quantities on two lines add up, the best 2 of each count within 2%", "14.1K", 4, None, None,
+     ["4k7 x2", "10K", "4.7K 1", "1K x1"], "", ("2", ""), "2"),
 ]
 
 # (name, ratio or (vin, vout), load (kind index, value, within) or None, series, stock,
@@ -59,6 +70,10 @@ DIVIDERS = [
      ["1K", "1.5K", "2.2K", "3.3K", "4.7K", "6.8K"], OWN, ""),
     ("no divider meets the load", "0.3", (1, "100K", "1"), None, ["1K"], OWN, ""),
     ("a ratio, E24, the best 4 of each count at 1%", "0.66", None, "E24", None, ("4", "1"), ""),
+    ("a ratio near a total, a stock list with quantities", "0.5", (1, "2K", "10"), None,
+     ["1K x1", "2.2K 2", "1.5K", "1K x1"], ("3", ""), ""),
+    ("a ratio, a drawer of one of each, the best 2", "0.4", None, None,
+     ["1K x1", "1.5K x1", "2.2K x1", "3.3K x1", "4.7K x1", "6.8K x1"], ("2", ""), ""),
 ]
 
 SERIES = ["E3", "E6", "E12", "E24", "E48", "E96", "E192"]
@@ -72,7 +87,7 @@ def command(code, *words):
 
 
 def shown_number(text, unit=""):
-    """A number a table shows ("~1.234539K", "3.3 V", "-0.369%") as a
+    """A number a table shows ("~1.235K", "3.3 V") as a
     fraction, and whether it is marked rounded."""
     rounded = text.startswith("~")
     text = text.lstrip("~").removesuffix(unit).strip()
@@ -102,12 +117,12 @@ def near_range(what, shown_text, answer, low, high, digits, unit=""):
     near(f"{what}, high", ends[1], Fraction(answer[high]), digits)
 
 
-def same_deviation(what, shown_text, exact):
-    if exact == 0:
-        expect(f"{what} deviation", shown_text, "0%")
-        return
-    shown = Fraction(shown_text.rstrip("%"))
-    if (shown > 0) != (exact > 0) or abs(shown - exact) > abs(exact) * Fraction(5, 1000):
+def same_deviation(what, shown_text, answer):
+    """The deviation as the command writes it, and that text the exact one rounded."""
+    expect(f"{what} deviation", shown_text, answer["deviation"])
+    exact = Fraction(answer["deviation_percent"])
+    shown = Fraction(shown_text.rstrip("%")) if exact != 0 else Fraction(0)
+    if (shown > 0) != (exact > 0) or abs(shown - exact) > max(abs(exact) / 10, Fraction(1, 200)):
         raise Failure(f"{what}: deviation {shown_text!r}, the command's is {float(exact)}%")
 
 
@@ -133,9 +148,9 @@ def check_combination_rows(name, rows, answers):
     for row, answer in zip(rows, answers):
         expect(f"{name}: parts", row[0], str(answer["resistors"]))
         expect(f"{name}: network", row[1], answer["formula"])
-        near(f"{name}: value of {row[1]}", row[2], Fraction(answer["ohms"]), 7)
-        same_deviation(f"{name}: {row[1]}", row[3], Fraction(answer["deviation_percent"]))
-        near_range(f"{name}: range of {row[1]}", row[4], answer, "low_ohms", "high_ohms", 7)
+        near(f"{name}: value of {row[1]}", row[2], Fraction(answer["ohms"]), 4)
+        same_deviation(f"{name}: {row[1]}", row[3], answer)
+        near_range(f"{name}: range of {row[1]}", row[4], answer, "low_ohms", "high_ohms", 4)
 
 
 def check_divider_rows(name, rows, answers):
@@ -148,7 +163,7 @@ def check_divider_rows(name, rows, answers):
             near(f"{name}: output", row[2], Fraction(answer["vout"]), 5, " V")
         else:
             near(f"{name}: output", row[2], Fraction(answer["ratio"]), 5)
-        same_deviation(f"{name}: R1 {row[0]}", row[3], Fraction(answer["deviation_percent"]))
+        same_deviation(f"{name}: R1 {row[0]}", row[3], answer)
         near(f"{name}: total", row[4], Fraction(answer["total_ohms"]), 4)
         near(f"{name}: impedance", row[5], Fraction(answer["impedance_ohms"]), 4)
         if "vout" in answer:
@@ -218,13 +233,15 @@ def scenario_answers(args, frame, folder):
     focus_window(args.xdotool)
     page = control(frame, "filler", "Combination")
     table = control(page, "table", "Combinations")
-    for name, target, most, series, span, stock, excluded, options in COMBINATIONS:
+    for name, target, most, series, span, stock, excluded, options, within in COMBINATIONS:
         stock_file = fill_parts(page, args.xdotool, series, span, stock, excluded, folder)
         set_text(page, "At most, parts", str(most), role="spin button")
+        set_text(page, "Within, %", within)
         set_text(page, "Target", target)
         answers = command(args.code, "combine", target, "--max", str(most), "--json",
                           *parts_words(series, span, stock_file, excluded),
-                          *fill_options(page, options))
+                          *fill_options(page, options),
+                          *(["--within", within] if within else []))
         settled(name, table, lambda rows: check_combination_rows(name, rows, answers))
 
     tab = control(frame, "page tab", "Divider")

@@ -21,42 +21,13 @@
 
 #include "core/code/typed_value.h"
 #include "core/messages/translation.h"
+#include "tests/workbench/page_probe.h"
 #include "workbench/combination_page.h"
 #include "workbench/divider_page.h"
 #include "workbench/form_fields.h"
 
 namespace vantorel {
 namespace {
-
-QString SettingsFile() {
-  return QSettings(QStringLiteral("vantorel"), QStringLiteral("workbench")).fileName();
-}
-
-template <class TWidget>
-TWidget* Named(QWidget* root, const QString& name) {
-  for (TWidget* widget : root->findChildren<TWidget*>())
-    if (widget->accessibleName() == name) return widget;
-  ADD_FAILURE() << "no control named " << name.toStdString();
-  return nullptr;
-}
-
-std::vector<QStringList> Rows(const QTableWidget* table) {
-  std::vector<QStringList> rows;
-  for (int r = 0; r < table->rowCount(); ++r) {
-    QStringList row;
-    for (int c = 0; c < table->columnCount(); ++c) row << table->item(r, c)->text();
-    rows.push_back(row);
-  }
-  return rows;
-}
-
-// The rows once the page has answered (the search runs on its own thread).
-std::vector<QStringList> AnswerRows(QTableWidget* table, std::size_t count) {
-  const bool answered =
-      QTest::qWaitFor([&] { return static_cast<std::size_t>(table->rowCount()) == count; }, 5000);
-  EXPECT_TRUE(answered) << "no answer of " << count << " rows within 5 s";
-  return Rows(table);
-}
 
 class Pages : public ::testing::Test {
  protected:
@@ -225,7 +196,7 @@ TEST_F(Pages, DividerCountsTheOutputLoadAndShowsCurrentAndPowers) {
   // = 11.11 mW. Of three, 1K | 1K over 1K halves exactly: 10 mA, R1's two
   // parts 5 V^2 / 1K = 25 mW each, R2 25 mW. 1/8 W carries up to 62.5 mW.
   const std::vector<QStringList> expected{
-      {"1K", "1K", "~3.3333 V", "-33.3%", "2K", "~333.3", "~6.667 mA", "~44.44 mW, 1/8 W",
+      {"1K", "1K", "~3.3333 V", "-33.33%", "2K", "~333.3", "~6.667 mA", "~44.44 mW, 1/8 W",
        "~11.11 mW, 1/8 W"},
       {"1K | 1K", "1K", "5 V", "0%", "1.5K", "250", "10 mA", "25 mW, 1/8 W", "25 mW, 1/8 W"}};
   auto* const table = Named<QTableWidget>(&page, "Dividers");

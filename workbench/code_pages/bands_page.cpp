@@ -100,7 +100,7 @@ TBandsPage::TBandsPage(QWidget* parent)
   notes_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
   auto* form = new QFormLayout;
-  AddCheckedRow(form, Qs(Tr("Number of &bands:")), count_);
+  AddCheckedRow(form, Qs(Tr("&Number of bands:")), count_);
   form->addRow(QString(), eitherEnd_);
   measuredRefusal_ = AddCheckedRow(form, Qs(Tr("&Meter reading:")), measured_);
   auto* decode = new QGroupBox(Qs(Tr("Colours to value")));

@@ -69,7 +69,7 @@ TEncodeSection::TEncodeSection(QWidget* parent)
   auto* form = new QFormLayout;
   valueRefusal_ = AddCheckedRow(form, Qs(Tr("&Value:")), value_);
   AddCheckedRow(form, Qs(Tr("&Tolerance (4 to 6 bands):")), tolerance_);
-  AddCheckedRow(form, Qs(Tr("Temperature &coefficient (6 bands):")), tempco_);
+  AddCheckedRow(form, Qs(Tr("Tem&perature coefficient (6 bands):")), tempco_);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
   layout->addWidget(results_, 1);

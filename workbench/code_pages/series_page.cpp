@@ -11,6 +11,7 @@
 #include "core/code/e_series.h"
 #include "core/code/typed_value.h"
 #include "core/messages/translation.h"
+#include "core/networks/number_text.h"
 #include "workbench/code_pages/colour_swatches.h"
 #include "workbench/form_fields.h"
 #include "workbench/results_table.h"
@@ -22,11 +23,6 @@ namespace {
 // The decades offered, by the power of ten they start at: 0.1 to 1G ohms.
 constexpr int kFirstDecadePower = -1;
 constexpr int kLastDecadePower = 9;
-
-// The deviation with its sign, as the command writes it: "+1.05%", "0%".
-QString DeviationText(const TDecimal& percent) {
-  return Qs((percent > TDecimal{} ? "+" : "") + DecimalText(percent) + "%");
-}
 
 }  // namespace
 
@@ -56,8 +52,8 @@ TSeriesPage::TSeriesPage(QWidget* parent)
   auto* valueForm = new QFormLayout;
   valueRefusal_ = AddCheckedRow(valueForm, Qs(Tr("&Value:")), value_);
   auto* listForm = new QFormLayout;
-  AddCheckedRow(listForm, Qs(Tr("&Series:")), series_);
-  AddCheckedRow(listForm, Qs(Tr("&Decade:")), decade_);
+  AddCheckedRow(listForm, Qs(Tr("Se&ries:")), series_);
+  AddCheckedRow(listForm, Qs(Tr("Dec&ade:")), decade_);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(FormSection(Marked("A value in every series"), valueForm, membership_), 1);
   layout->addWidget(FormSection(Marked("The values of a series"), listForm, values_), 1);
@@ -89,13 +85,13 @@ void TSeriesPage::ShowMembership() {
   for (const TESeries& series : AllESeries()) {
     if (InSeries(series, *reading.Value)) {
       membership_->AddRow({Qs(series.Name), Qs(Tr("yes")), Qs(OhmsText(*reading.Value)),
-                           DeviationText(TDecimal{})});
+                           Qs(SignedPercentText(TDecimal{}))});
       said << Qs(series.Name);
       continue;
     }
     for (const TNearMember& member : NearestMembers(series, *reading.Value)) {
       membership_->AddRow({Qs(series.Name), Qs(Tr("no")), Qs(OhmsText(member.Ohms)),
-                           DeviationText(member.DeviationPercent)});
+                           Qs(SignedPercentText(member.DeviationPercent))});
     }
   }
   said_->Say(said.isEmpty()

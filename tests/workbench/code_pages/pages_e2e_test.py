@@ -206,7 +206,7 @@ DECODED = [
 
 
 def choose_bands(colours):
-    xdotool("key", "alt+b")
+    xdotool("key", "alt+n")
     xdotool("type", str(len(colours)))
     pump(0.3)
     for place, colour in enumerate(colours, start=1):
