@@ -24,7 +24,8 @@ PAGES = {"vantorel.1": "app/vantorel.1", "vantorel-code.1": "cli/vantorel-code.1
 # The SEE ALSO heading in each language, as its translator wrote it.
 SEE_ALSO = {"de": "SIEHE AUCH", "fr": "VOIR AUSSI", "es": "VÉASE TAMBIÉN", "it": "VEDERE ANCHE",
             "pt_BR": "VEJA TAMBÉM", "ru": "СМ. ТАКЖЕ", "uk": "ДИВ. ТАКОЖ", "ja": "関連項目",
-            "zh_CN": "参见", "pl": "ZOBACZ TAKŻE", "cs": "VIZ TAKÉ"}
+            "zh_CN": "参见", "pl": "ZOBACZ TAKŻE", "cs": "VIZ TAKÉ", "nl": "ZIE OOK",
+            "tr": "AYRICA BAKINIZ"}
 
 
 def render(path):
