@@ -1,11 +1,19 @@
-"""vantorel-code's columns on a terminal, in the languages it ships: the
-help's usage lines and the answers' tables line up by the columns a
-terminal gives each character (an ideograph or a kana two, a combining mark
-none). The columns are counted here from Python's own Unicode data, as
-wcwidth counts them. The catalogues are found beside the program, as a
-build has them; under LANG=C.UTF-8, LANGUAGE chooses the language.
+"""vantorel-code's columns on a terminal, in the languages it ships.
 
-    help_width_test.py --program PATH --linguas po/LINGUAS --group columns
+- columns: in Japanese and Chinese, the help's usage lines and the answers'
+  tables line up by the columns a terminal gives each character (an
+  ideograph or a kana two, a combining mark none);
+- lines: in every language of po/LINGUAS, no line of the program's help or
+  of a verb's is wider than 80 columns but those the English pages let run
+  over too (a verb's usage lines and the examples), or a line
+  help_overruns.txt lists, each told.
+
+The columns are counted here from Python's own Unicode data, as wcwidth
+counts them. The catalogues are found beside the program, as a build has
+them; under LANG=C.UTF-8, LANGUAGE chooses the language.
+
+    help_width_test.py --program PATH --linguas po/LINGUAS --group columns|lines
+                       [--known help_overruns.txt]
 """
 
 import argparse
@@ -113,6 +121,32 @@ def check_table(check, program, language, args, second):
                      f"{what}: cells at columns {start}, the heading's at {starts[0]}: {line!r}")
 
 
+def verbs(program):
+    """The verbs the English page lists, from "Verbs (in any case):" to the
+    blank line: "  decode COLOUR...   3 to 6 colours..." names decode."""
+    lines = page(program, None, ["--help"]).split("\n")
+    start = lines.index("Verbs (in any case):") + 1
+    return [m.group(1) for line in lines[start:lines.index("", start)]
+            if (m := re.match(r"  ([a-z]+) ", line))]
+
+
+def free_lines(text, verb_page):
+    """The lines of a help page that the English pages hold to 80 columns,
+    with their numbers: all but a verb's usage lines, which the program
+    builds from its options (the block up to the first blank line), and the
+    examples, the lines indented under a heading whose first is a command
+    ("Examples:", then "  vantorel-code ...")."""
+    lines = text.rstrip("\n").split("\n")
+    held = set(range(lines.index(""))) if verb_page else set()
+    for i in range(len(lines) - 1):
+        if not lines[i].startswith(" ") and lines[i + 1].startswith("  vantorel-code "):
+            j = i + 1
+            while j < len(lines) and lines[j].startswith("  "):
+                held.add(j)
+                j += 1
+    return [(i + 1, line) for i, line in enumerate(lines) if i not in held]
+
+
 def group_columns(program, languages):
     check = Checker()
     for case in USAGE:
@@ -123,15 +157,64 @@ def group_columns(program, languages):
     return check.done()
 
 
+def help_pages(program, language):
+    """(name, text, whether a verb's page) of the program's page and each verb's."""
+    yield "--help", page(program, language, ["--help"]), False
+    for verb in verbs(program):
+        yield f"help {verb}", page(program, language, ["help", verb]), True
+
+
+def known_overruns(path):
+    """(language, page, line) of help_overruns.txt: tab-separated, # for
+    comments."""
+    with open(path, encoding="utf-8") as known:
+        rows = [line.rstrip("\n").split("\t") for line in known
+                if line.strip() and not line.startswith("#")]
+    return {tuple(row) for row in rows if len(row) == 3}, [row for row in rows if len(row) != 3]
+
+
+def group_lines(program, languages, known_path):
+    check = Checker()
+    known, broken = known_overruns(known_path)
+    check.expect(not broken, f"{known_path}: lines not of three fields: {broken!r}")
+    # The English pages are the rule: none of theirs may be listed.
+    check.expect(all(row[0] != "en" for row in known), f"{known_path} lists English lines")
+    english = {name: text for name, text, _ in help_pages(program, None)}
+    check.expect(len(english) >= 8, f"too few pages: {sorted(english)}")
+    found = {}
+    for language in ["en", *languages]:
+        for name, text, verb_page in help_pages(program, None if language == "en" else language):
+            if language != "en":
+                check.expect(text != english[name], f"{language} {name}: not translated")
+            for number, line in free_lines(text, verb_page):
+                if columns(line) > 80:
+                    found[(language, name, line)] = number
+    for key in sorted(found.keys() - known):
+        language, name, line = key
+        check.expect(False, f"{language} {name}, line {found[key]}: {columns(line)} columns: "
+                            f"{line!r}")
+    for language, name, line in sorted(known - found.keys()):
+        check.expect(False, f"{language} {name}: no longer runs over, take it off {known_path}: "
+                            f"{line!r}")
+    for key in sorted(found.keys() & known):
+        language, name, line = key
+        print(f"known: {language} {name}, line {found[key]}: {columns(line)} columns: {line!r}")
+    return check.done()
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--program", required=True)
     parser.add_argument("--linguas", required=True)
-    parser.add_argument("--group", required=True, choices=["columns"])
+    parser.add_argument("--group", required=True, choices=["columns", "lines"])
+    parser.add_argument("--known", default=os.path.join(os.path.dirname(__file__),
+                                                        "help_overruns.txt"))
     args = parser.parse_args()
     with open(args.linguas, encoding="utf-8") as linguas:
         languages = [w for line in linguas for w in line.split("#")[0].split()]
-    return {"columns": group_columns}[args.group](args.program, languages)
+    if args.group == "columns":
+        return group_columns(args.program, languages)
+    return group_lines(args.program, languages, args.known)
 
 
 if __name__ == "__main__":
