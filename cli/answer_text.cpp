@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "core/messages/display_width.h"
+
 namespace vantorel::cli {
 
 // An exact decimal as the shortest JSON number that names it: whole values
@@ -26,25 +28,21 @@ nlohmann::ordered_json JsonNumber(const TDecimal& value) {
   return ToDouble(v);
 }
 
-// The width of a cell in characters: UTF-8's bytes but those that go on a
-// character ("±", "é" in a heading).
-std::size_t Width(std::string_view cell) {
-  return static_cast<std::size_t>(
-      std::count_if(cell.begin(), cell.end(), [](char c) { return (c & 0xC0) != 0x80; }));
-}
-
+// Each cell padded by the columns it takes on a terminal (an ideograph
+// two, a combining mark none), so headings in any language line up.
 std::string Table(const std::vector<std::vector<std::string>>& rows) {
   std::vector<std::size_t> widths;
   for (const auto& row : rows) {
     widths.resize(std::max(widths.size(), row.size()));
-    for (std::size_t i = 0; i < row.size(); ++i) widths[i] = std::max(widths[i], Width(row[i]));
+    for (std::size_t i = 0; i < row.size(); ++i)
+      widths[i] = std::max(widths[i], DisplayWidth(row[i]));
   }
   std::string text;
   for (const auto& row : rows) {
     std::string line;
     for (std::size_t i = 0; i < row.size(); ++i) {
       line += row[i];
-      if (i + 1 < row.size()) line += std::string(widths[i] - Width(row[i]) + 3, ' ');
+      if (i + 1 < row.size()) line += std::string(widths[i] - DisplayWidth(row[i]) + 3, ' ');
     }
     text += line + "\n";
   }

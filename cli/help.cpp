@@ -4,6 +4,7 @@
 #include <array>
 
 #include "cli/verb_table.h"
+#include "core/messages/display_width.h"
 #include "core/messages/translation.h"
 
 namespace vantorel::cli {
@@ -199,12 +200,6 @@ Options:
 
 namespace {
 
-// Characters, not bytes: what a line's columns count.
-std::size_t Width(std::string_view text) {
-  return static_cast<std::size_t>(std::ranges::count_if(
-      text, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
-
 // A verb's usage lines from its row: "Usage: vantorel-code encode [--bands N]
 // ... VALUE", a second form under the first, a form's next line under its
 // first option.
@@ -215,7 +210,7 @@ std::string UsageLines(const TVerb& verb) {
   const std::string command = " vantorel-code " + std::string(verb.Name) + " ";
   std::string text;
   for (const std::string_view form : verb.Usage) {
-    text += text.empty() ? usage : "\n" + std::string(Width(usage), ' ');
+    text += text.empty() ? usage : "\n" + std::string(DisplayWidth(usage), ' ');
     text += command;
     std::string_view rest = form;
     while (!rest.empty()) {
@@ -240,7 +235,7 @@ std::string UsageLines(const TVerb& verb) {
         text += token;
       }
       if (gap == ' ') text += ' ';
-      if (gap == '\n') text += "\n" + std::string(Width(usage) + Width(command), ' ');
+      if (gap == '\n') text += "\n" + std::string(DisplayWidth(usage) + DisplayWidth(command), ' ');
     }
   }
   return text + "\n";
@@ -254,7 +249,7 @@ std::string Written(const TOption& option) {
   return text;
 }
 
-// An entry of this many characters or fewer has its text beside it; the
+// An entry of this many columns or fewer has its text beside it; the
 // texts start three columns after the widest of these.
 constexpr std::size_t kMostBeside = 24;
 
@@ -268,7 +263,8 @@ std::string OptionLines(std::span<const TOptionHelp> lines, std::size_t column =
     for (const TOption* option : OptionsOf(line))
       written += (written.empty() ? "" : ", ") + Written(*option);
     names.push_back(written);
-    if (Width(written) <= kMostBeside) column = std::max(column, 2 + Width(written) + 3);
+    if (DisplayWidth(written) <= kMostBeside)
+      column = std::max(column, 2 + DisplayWidth(written) + 3);
   }
   std::string text;
   for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -279,7 +275,7 @@ std::string OptionLines(std::span<const TOptionHelp> lines, std::size_t column =
     const std::string described =
         Fill(Tr(lines[i].Text), {defaults[0], defaults[1], defaults[2], defaults[3]});
     text += "  " + names[i];
-    const std::size_t used = 2 + Width(names[i]);
+    const std::size_t used = 2 + DisplayWidth(names[i]);
     text += used + 3 <= column ? std::string(column - used, ' ') : "\n" + std::string(column, ' ');
     for (const char c : described)
       text += c == '\n' ? "\n" + std::string(column, ' ') : std::string(1, c);

@@ -2,7 +2,7 @@
 // The characters every echo escapes (core/messages/shown_text.h): Unicode's
 // control and format characters and its line and paragraph separators, as
 // Unicode's own data names them. The table is written at build time from
-// UnicodeData.txt (Debian's unicode-data) by escaped_characters.py.
+// UnicodeData.txt (Debian's unicode-data) by unicode_tables.py.
 
 #include <cstdint>
 #include <span>

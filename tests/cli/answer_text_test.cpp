@@ -151,5 +151,18 @@ TEST(CliAnswerText, TableColumnsAsWideAsTheirWidestCell) {
   EXPECT_EQ(Table({}), "");
 }
 
+// A column is as wide as the terminal shows its widest cell: each ideograph
+// of a heading takes two columns, a combining mark none. 部品数 is 6 columns,
+// so "1" is padded with 6 - 1 + 3 spaces; 回路 is 4, 3.3K | 68K 10.
+TEST(CliAnswerText, TableColumnsCountTerminalColumns) {
+  EXPECT_EQ(Table({{"部品数", "回路", "値"}, {"1", "3.3K | 68K", "~3.147K"}}),
+            "部品数   回路         値\n"
+            "1        3.3K | 68K   ~3.147K\n");
+  // e and a combining acute is one column; the full-width Ａ two.
+  EXPECT_EQ(Table({{"cafe\u0301", "x"}, {"\uFF21", "y"}}),
+            "cafe\u0301   x\n"
+            "\uFF21     y\n");
+}
+
 }  // namespace
 }  // namespace vantorel::cli
