@@ -18,7 +18,7 @@ namespace vantorel::cli {
 // to 15 significant digits, as every value read and every code's has).
 nlohmann::ordered_json JsonNumber(const TDecimal& value);
 
-// Lines of columns, each column as wide as its widest cell in characters,
+// Lines of columns, each column as wide as its widest cell in a terminal's columns,
 // three spaces apart.
 std::string Table(const std::vector<std::vector<std::string>>& rows);
 
