@@ -27,7 +27,8 @@ FAMILY = "Vantorel Window Sans"
 # spaces, dashes, the ellipsis, ‰). Besides them, signs these languages and
 # the calculator write: the apostrophe Ukrainian writes (U+02BC), the numero
 # sign (U+2116), the ohm sign both ways and the minus sign. The subsetter
-# keeps those the face has; it has no Chinese or Japanese.
+# keeps those the face has. Scripts it lacks (Chinese, Japanese ...) are drawn
+# from the installed faces (FontForText in platform/window_font.h).
 BLOCKS = [(0x20, 0x7E), (0xA0, 0xFF), (0x100, 0x17F), (0x218, 0x21B), (0x400, 0x4FF),
           (0x2000, 0x206F)]
 SIGNS = [0x02BC, 0x03A9, 0x2116, 0x2126, 0x2212]

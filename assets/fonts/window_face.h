@@ -3,7 +3,8 @@
 // to the scripts the catalogues' languages are written in (Latin with
 // Latin-1 and Extended-A, Cyrillic, General Punctuation, the ohm sign: the
 // list is in embed_face.py) and renamed "Vantorel Window Sans", with its
-// hinting and kerning, so it draws as the installed face does. Its licence
+// hinting and kerning, so it draws as the installed face does. Characters it
+// lacks are drawn from the installed faces (FontForText). Its licence
 // (Bitstream Vera, with DejaVu's changes in the public domain) is in the
 // package's copyright file.
 
