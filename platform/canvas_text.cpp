@@ -56,8 +56,9 @@ QFont DeviceFont(const TFont& font, int scale) {
   QFont qfont = ToQFont(font);
   if (scale > 1) {
     qfont.setPixelSize(qfont.pixelSize() * scale);
-    qfont.setStyleStrategy(
-        QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
+    qfont.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias |
+                                                QFont::NoSubpixelAntialias |
+                                                (qfont.styleStrategy() & QFont::NoFontMerging)));
   }
   return qfont;
 }
@@ -70,7 +71,9 @@ bool HaveFonts() { return qGuiApp != nullptr; }
 // advance.
 class TShapedText {
  public:
-  TShapedText(const QString& text, const QFont& font) : m_layout(text, font) {
+  // The font's face alone where it has every character of the text, else
+  // with the installed faces merged in (FontForText).
+  TShapedText(const QString& text, const QFont& font) : m_layout(text, FontForText(font, text)) {
     m_layout.beginLayout();
     m_line = m_layout.createLine();
     m_layout.endLayout();

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
@@ -140,10 +141,28 @@ QFont StandInFont(std::string_view name, int points) {
     font = QFont(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
     font.setPixelSize(PointsToPixels(points));
   }
-  // Every face here has all the characters the calculator writes (ASCII, "±",
-  // "÷" and "…"), so no text needs glyphs from another face: without merging, Qt
-  // skips asking fontconfig for each face's list of fallbacks at start-up.
+  // Without merging, Qt skips asking fontconfig for each face's list of
+  // fallbacks at start-up; FontForText merges for the texts that need it.
   font.setStyleStrategy(QFont::NoFontMerging);
+  return font;
+}
+
+QFont FontForText(QFont font, const QString& text) {
+  const QFont::StyleStrategy strategy = font.styleStrategy();
+  if ((strategy & QFont::NoFontMerging) == 0) return font;
+  // Asks, for each character, the face Qt's layout picks for its script.
+  const QFontMetrics metrics(font);
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    char32_t c = text[i].unicode();
+    if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+      c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+      ++i;
+    }
+    if (!metrics.inFontUcs4(c)) {
+      font.setStyleStrategy(QFont::StyleStrategy(strategy & ~QFont::NoFontMerging));
+      return font;
+    }
+  }
   return font;
 }
 

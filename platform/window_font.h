@@ -18,6 +18,7 @@
 #include <string_view>
 
 class QFont;
+class QString;
 
 namespace vantorel {
 
@@ -25,8 +26,15 @@ namespace vantorel {
 inline constexpr std::string_view kWindowFontName = "MS Sans Serif";
 
 // Qt's font for a font name and point size: the stand-in face, its size set
-// in pixels. Needs the application object.
+// in pixels, drawing from that face alone (Qt's NoFontMerging). Needs the
+// application object.
 QFont StandInFont(std::string_view name, int points);
+
+// `font`, a stand-in, ready to draw `text`: unchanged where its face has
+// every character of the text; otherwise merged with the installed faces,
+// which draw the characters it lacks (Chinese, Japanese ...). A character no
+// installed face has is drawn as the face's missing glyph.
+QFont FontForText(QFont font, const QString& text);
 
 // Gives the window font's face: a TrueType face's bytes, alive until the
 // program ends. Called before any text is measured; the face is handed to

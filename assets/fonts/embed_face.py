@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Cuts the window face down to the characters the window writes and writes
-it as a C++ source holding its bytes.
+"""Cuts the window face down to the scripts the window's languages are written
+in and writes it as a C++ source holding its bytes.
 
     embed_face.py FACE.ttf OUT.cpp
 
@@ -16,10 +16,23 @@ from fontTools.ttLib import TTFont
 
 FAMILY = "Vantorel Window Sans"
 
-# Printable ASCII and Latin-1 (the result line's "±", the strip's "×" and
-# "÷"), the ohm sign both ways, and the dashes and ellipsis a message may use.
-CHARACTERS = (list(range(0x20, 0x7F)) + list(range(0xA0, 0x100))
-              + [0x03A9, 0x2126, 0x2013, 0x2014, 0x2026, 0x2212])
+# Whole blocks of the scripts the catalogues' languages are written in, so a
+# new catalogue in one of them needs no new cut: printable ASCII, Latin-1
+# (the result line's "±", the strip's "×" and "÷", the Western languages'
+# accents, « » and the no-break space), Latin Extended-A (Polish, Czech,
+# Turkish and the rest of Central Europe: ł ą ę ż č ř š ů ı İ ş ğ), the
+# comma-below letters of Romanian from Latin Extended-B (Ș ș Ț ț), Cyrillic
+# (Russian, Ukrainian, Bulgarian, Serbian ...), and all of General
+# Punctuation (the quotes of every language, ‹ ›, the thin and narrow no-break
+# spaces, dashes, the ellipsis, ‰). Besides them, signs these languages and
+# the calculator write: the apostrophe Ukrainian writes (U+02BC), the numero
+# sign (U+2116), the ohm sign both ways and the minus sign. The subsetter
+# keeps those the face has. Scripts it lacks (Chinese, Japanese ...) are drawn
+# from the installed faces (FontForText in platform/window_font.h).
+BLOCKS = [(0x20, 0x7E), (0xA0, 0xFF), (0x100, 0x17F), (0x218, 0x21B), (0x400, 0x4FF),
+          (0x2000, 0x206F)]
+SIGNS = [0x02BC, 0x03A9, 0x2116, 0x2126, 0x2212]
+CHARACTERS = [c for first, last in BLOCKS for c in range(first, last + 1)] + SIGNS
 
 
 def cut(source):

@@ -1,8 +1,10 @@
 #pragma once
 // The window font's face, carried by the program: DejaVu Sans Condensed cut
-// to the characters the window writes (printable ASCII and Latin-1, the ohm
-// sign, dashes and the ellipsis) and renamed "Vantorel Window Sans", with its
-// hinting and kerning, so it draws as the installed face does. Its licence
+// to the scripts the catalogues' languages are written in (Latin with
+// Latin-1 and Extended-A, Cyrillic, General Punctuation, the ohm sign: the
+// list is in embed_face.py) and renamed "Vantorel Window Sans", with its
+// hinting and kerning, so it draws as the installed face does. Characters it
+// lacks are drawn from the installed faces (FontForText). Its licence
 // (Bitstream Vera, with DejaVu's changes in the public domain) is in the
 // package's copyright file.
 
