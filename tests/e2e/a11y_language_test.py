@@ -141,7 +141,8 @@ def check_catalogue(words):
     expect("the band-count buttons", [c.name for c in children(group)],
            [words.tr("4 bands"), words.tr("5 bands")])
     first = children(by_name(frame, lists[0]))[0]
-    expect("band 1's first swatch", first.name, f"{words.tr('brown')}, 1")
+    expect("band 1's first swatch", first.name,
+           words.tr("{1}, {2}", words.tr("brown"), "1", context="a swatch's name"))
 
 
 def run_in(program, env_words, name, checked):
