@@ -147,38 +147,62 @@ std::string NoDisplayMessage(const char* platform, const char* display, const ch
   if (wayland && plugin == TWaylandPlugin::Missing) {
     return PrefixedMessage(Tr("no Qt platform plugin for Wayland: install qt6-wayland"));
   }
-  // {1} the display or platform, {2} Qt's words in brackets, when it said any.
-  const std::string why = cause.empty() ? std::string() : " (Qt: " + std::string(cause) + ")";
+  // Each sentence twice: without Qt's words, and with them in brackets.
+  const std::string said = QtSaid(cause);
   if (wayland) {
-    const std::string_view socket = IsSet(waylandDisplay) ? waylandDisplay : "wayland-0";
+    const std::string socket = QuotedWord(IsSet(waylandDisplay) ? waylandDisplay : "wayland-0");
     return PrefixedMessage(
-        // TRANSLATORS: {1} the Wayland display, quoted ("wayland-0"); {2} is empty or Qt's own
-        // words in brackets after a space (" (Qt: could not connect to display)"): keep it right
-        // after {1}.
-        Fill(Tr("cannot open the Wayland display {1}{2}; a graphical display is needed"),
-             {QuotedWord(socket), why}));
+        said.empty()
+            // TRANSLATORS: {1} the Wayland display, quoted ("wayland-0").
+            ? Fill(Tr("cannot open the Wayland display {1}; a graphical display is needed"),
+                   {socket})
+            // TRANSLATORS: {1} the Wayland display, quoted ("wayland-0"); {2} Qt's own words, in
+            // English ("Qt: could not connect to display").
+            : Fill(Tr("cannot open the Wayland display {1} ({2}); a graphical display is needed"),
+                   {socket, said}));
   }
   if (!chosen || name == "xcb") {
     if (!IsSet(display)) {
       return PrefixedMessage(
-          // TRANSLATORS: {1} is empty or Qt's own words in brackets after a space (" (Qt: could not
-          // connect to display)"): keep it right after "set".
-          Fill(Tr("cannot open a graphical display: DISPLAY is not set{1}; a graphical display is "
-                  "needed"),
-               {why}));
+          said.empty()
+              ? std::string(Tr("cannot open a graphical display: DISPLAY is not set; a graphical "
+                               "display is needed"))
+              // TRANSLATORS: {1} Qt's own words, in English ("Qt: could not connect to
+              // display").
+              : Fill(Tr("cannot open a graphical display: DISPLAY is not set ({1}); a graphical "
+                        "display is needed"),
+                     {said}));
     }
-    return PrefixedMessage(
-        // TRANSLATORS: {1} the X display, quoted (":0"); {2} is empty or Qt's own words in brackets
-        // after a space (" (Qt: could not connect to display)"): keep it right after {1}. It may
-        // also be the reason in brackets (" (it did not answer within 3 seconds)").
-        Fill(Tr("cannot open the graphical display {1}{2}; a graphical display is needed"),
-             {QuotedWord(display), why}));
+    return PrefixedMessage(XDisplayMessage(display, said));
   }
   return PrefixedMessage(
-      // TRANSLATORS: {1} the display platform, quoted ("eglfs"); {2} is empty or Qt's own words in
-      // brackets after a space (" (Qt: could not connect to display)"): keep it right after {1}.
-      Fill(Tr("cannot start the display platform {1}{2}; a graphical display is needed"),
-           {QuotedWord(name), why}));
+      said.empty()
+          // TRANSLATORS: {1} the display platform, quoted ("eglfs").
+          ? Fill(Tr("cannot start the display platform {1}; a graphical display is needed"),
+                 {QuotedWord(name)})
+          // TRANSLATORS: {1} the display platform, quoted ("eglfs"); {2} Qt's own words, in
+          // English ("Qt: could not connect to display").
+          : Fill(Tr("cannot start the display platform {1} ({2}); a graphical display is needed"),
+                 {QuotedWord(name), said}));
+}
+
+std::string QtSaid(std::string_view words) {
+  // TRANSLATORS: Qt's own words, in English, as a message puts them in
+  // brackets ("Qt: could not connect to display").
+  return words.empty() ? std::string() : Fill(TrC("Qt's words in a message", "Qt: {1}"), {words});
+}
+
+std::string XDisplayMessage(const char* display, std::string_view why) {
+  if (why.empty()) {
+    // TRANSLATORS: {1} the X display, quoted (":0").
+    return Fill(Tr("cannot open the graphical display {1}; a graphical display is needed"),
+                {QuotedWord(display)});
+  }
+  // TRANSLATORS: {1} the X display, quoted (":0"); {2} why, in brackets: Qt's
+  // own words ("Qt: could not connect to display") or "it did not answer
+  // within 3 seconds".
+  return Fill(Tr("cannot open the graphical display {1} ({2}); a graphical display is needed"),
+              {QuotedWord(display), why});
 }
 
 std::string LostDisplayMessage(const char* display) {

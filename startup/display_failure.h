@@ -55,6 +55,14 @@ std::string NoDisplayMessage(const char* platform, const char* display, const ch
 //   vantorel: lost the graphical display ":79"; a graphical display is needed
 std::string LostDisplayMessage(const char* display);
 
+// Qt's own words as a message puts them in brackets ("Qt: could not connect
+// to display"); empty for none.
+std::string QtSaid(std::string_view words);
+
+// The X display that cannot be opened, and why in brackets when `why` is not
+// empty (Qt's words, or that the server did not answer).
+std::string XDisplayMessage(const char* display, std::string_view why);
+
 // Watches Qt's start: from construction to Release(), Qt's messages are held
 // back, and a fatal one ends the program with NoDisplayMessage() on standard
 // error and exit status 1 (or, when memory ran out, the out-of-memory line).

@@ -129,8 +129,7 @@ void CheckDisplayAnswers() {
     case TXAnswer::NotX: why = Tr("it did not answer as an X server"); break;
     default: return;  // an answer, or a server going away: Qt tells
   }
-  FailStart(Fill(Tr("cannot open the graphical display {1}{2}; a graphical display is needed"),
-                 {QuotedWord(display), " (" + why + ")"}));
+  FailStart(XDisplayMessage(display, why));
 }
 
 }  // namespace vantorel

@@ -43,11 +43,6 @@ std::string Platform() {
   return QuotedWord(name);
 }
 
-std::string Because() {
-  const std::string words = QtFirstWords();
-  return words.empty() ? std::string() : " (Qt: " + words + ")";
-}
-
 }  // namespace
 
 std::optional<std::string> DescriptorProblem(long free, long limit) {
@@ -99,9 +94,13 @@ void CheckPlatform() {
 void CheckScreens() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (screen == nullptr)
-    // TRANSLATORS: {1} the display platform, quoted ("xcb"); {2} is empty or Qt's own words in
-    // brackets after a space (" (Qt: could not connect to display)"): keep it right after {1}.
-    FailStart(Fill(Tr("the display platform {1} has no screen{2}"), {Platform(), Because()}));
+    FailStart(QtFirstWords().empty()
+                  // TRANSLATORS: {1} the display platform, quoted ("xcb").
+                  ? Fill(Tr("the display platform {1} has no screen"), {Platform()})
+                  // TRANSLATORS: {1} the display platform, quoted ("xcb"); {2} Qt's own
+                  // words, in English ("Qt: could not connect to display").
+                  : Fill(Tr("the display platform {1} has no screen ({2})"),
+                         {Platform(), QtSaid(QtFirstWords())}));
   if (screen->depth() < kFewestScreenBits) {
     // TRANSLATORS: {1} the screen's colour depth ("8"), {2} the least the
     // window needs ("16").
@@ -115,10 +114,13 @@ void CheckScreens() {
 void CheckWindowMade(const TWindowHost& host) {
   const QWindow* window = host.windowHandle();
   if (window == nullptr || window->handle() == nullptr) {
-    FailStart(
-        // TRANSLATORS: {1} the display platform, quoted ("xcb"); {2} is empty or Qt's own words in
-        // brackets after a space (" (Qt: could not connect to display)"): keep it right after {1}.
-        Fill(Tr("the display platform {1} cannot make the window{2}"), {Platform(), Because()}));
+    FailStart(QtFirstWords().empty()
+                  // TRANSLATORS: {1} the display platform, quoted ("xcb").
+                  ? Fill(Tr("the display platform {1} cannot make the window"), {Platform()})
+                  // TRANSLATORS: {1} the display platform, quoted ("xcb"); {2} Qt's own
+                  // words, in English ("Qt: could not connect to display").
+                  : Fill(Tr("the display platform {1} cannot make the window ({2})"),
+                         {Platform(), QtSaid(QtFirstWords())}));
   }
 }
 
