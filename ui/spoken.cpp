@@ -80,6 +80,18 @@ unsigned long WholeCount(std::string_view digits) {
 
 std::string PrintedName(int row) { return Tr(std::string(ColourName(row)).c_str()); }
 
+// "plus or minus 5 percent", counted as its number is: a whole number, or
+// one with a decimal fraction.
+std::string PlusOrMinus(std::string_view percent) {
+  const char* const pattern =
+      percent.find('.') != std::string_view::npos
+          // TRANSLATORS: spoken: a tolerance, {1} a percentage with a decimal fraction ("0.25").
+          ? TrC("a number with a decimal fraction", "plus or minus {1} percent")
+          // TRANSLATORS: spoken: a tolerance, {1} a whole percentage ("5").
+          : TrN("plus or minus {1} percent", "plus or minus {1} percent", WholeCount(percent));
+  return Fill(pattern, {SpokenNumber(percent)});
+}
+
 }  // namespace
 
 std::string SpokenMeaning(TBandKind kind, int row) {
@@ -93,9 +105,7 @@ std::string SpokenMeaning(TBandKind kind, int row) {
       return Fill(Tr("times {1}"), {SpokenNumber(std::string_view(meaning).substr(sign.size()))});
     }
     case TBandKind::ToleranceBand:
-      if (const auto tolerance = RowTolerance(row))
-        // TRANSLATORS: spoken: a tolerance band's meaning, {1} the percentage ("5", "0.25").
-        return Fill(Tr("plus or minus {1} percent"), {SpokenNumber(*tolerance)});
+      if (const auto tolerance = RowTolerance(row)) return PlusOrMinus(*tolerance);
       return {};
     default: return SwatchMeaning(kind, row);
   }
@@ -115,9 +125,9 @@ std::string SpokenResult(double ohms, std::string_view toleranceText) {
                                   ? TrC(words.Fraction)
                                   : TrN(words.Whole, WholeCount(number));
   const std::string value = Fill(pattern, {SpokenNumber(number)});
-  // TRANSLATORS: spoken: the result, {1} the value in words ("162 kilohms"), {2} the tolerance's
-  // percentage ("1").
-  return Fill(Tr("{1}, plus or minus {2} percent"), {value, SpokenNumber(toleranceText)});
+  // TRANSLATORS: spoken: the result, {1} the value in words ("162 kilohms"), {2} its tolerance
+  // in words ("plus or minus 1 percent").
+  return Fill(TrC("a spoken result", "{1}, {2}"), {value, PlusOrMinus(toleranceText)});
 }
 
 std::string ColourWord(int row) { return PrintedName(row); }
