@@ -39,6 +39,17 @@ READ = [
     (ES, "decode MARR\u00d3N negro rojo oro", 0, f"1K Ohm   {PM} 5%\n"),
     (C, "decode morado gris rojo dorado", 0, f"7.8K Ohm   {PM} 5%\n"),
     (C, "decode purple GRAY red gold", 0, f"7.8K Ohm   {PM} 5%\n"),
+    # The newer catalogues' names, whatever the language: Russian (any case,
+    # ё as е), Ukrainian, Polish without its marks, Turkish dotless i, Czech, Dutch,
+    # Japanese and Chinese with the synonyms people type (赤色, 红色).
+    (C, "decode КРАСНЫЙ красный черный золотой", 0, f"22 Ohm   {PM} 5%\n"),
+    (C, "decode червоний червоний чорний золотий", 0, f"22 Ohm   {PM} 5%\n"),
+    (C, "decode zolty fioletowy czerwony zloty", 0, f"4.7K Ohm   {PM} 5%\n"),
+    (C, "decode rood rood zwart goud", 0, f"22 Ohm   {PM} 5%\n"),
+    (C, "decode sarı mor kırmızı altın", 0, f"4.7K Ohm   {PM} 5%\n"),
+    (C, "decode červená červená černá zlatá", 0, f"22 Ohm   {PM} 5%\n"),
+    (C, "decode 赤色 赤 黒 金色", 0, f"22 Ohm   {PM} 5%\n"),
+    (C, "decode 红色 红 黑色 金", 0, f"22 Ohm   {PM} 5%\n"),
     # Full-width letters, as a Japanese or Chinese keyboard may write them.
     (C, "decode \uff52\uff45\uff44 \uff32\uff25\uff24 \uff42\uff4c\uff41\uff43\uff4b", 0,
      f"22 Ohm   {PM} 20%\n"),

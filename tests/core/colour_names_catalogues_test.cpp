@@ -89,7 +89,7 @@ TEST(CatalogueColourNames, SuggestedInTheLanguage) {
       {"красны", "ru", "красный"},   {"синй", "ru_RU", "синий"},  {"zielny", "pl", "zielony"},
       {"zlote", "pl", "złoty"},      {"sarii", "tr", "sarı"},     {"kırmız", "tr", "kırmızı"},
       {"ピンクー", "ja", "ピンク"},  {"ぴんぐ", "ja", "ピンク"},  {"bleu", "it", "blue"},
-      {"červenna", "cs", "červená"}, {"粉红色", "zh_CN", "粉红"}, {"blu", "ru", ""},
+      {"červenna", "cs", "červená"}, {"绿色色", "zh_CN", "绿色"}, {"blu", "ru", ""},
       {"kahve", "tr", ""},           {"lial", "de", "lila"},
   };
   for (const auto& c : cases) {
