@@ -69,9 +69,9 @@ Colours: black brown red orange yellow green blue violet (purple) grey (gray)
 white gold silver pink, in any case, as IEC 60062:2016 has them: pink is the
 multiplier x 0.001; orange (0.05%) and yellow (0.02%) are tolerances too.
 Grey is read as 0.05%, as most published tables have it (the 2016 edition
-gives 0.01%; published tables disagree). German, French and Spanish names
-are read too, with or without accents: braun, marron, marrón, café, gold,
-or, dorado, oro...
+gives 0.01%; published tables disagree). The colour names of every language
+the program speaks are read too, with or without accents: braun, marron,
+marrón, rosso, czerwony, красный, 赤...
 
 A band that cannot be told for sure is the colours it may be, joined by |
 (red|brown), or ? for a band that cannot be read at all. decode then lists
