@@ -1,7 +1,10 @@
 #include "workbench/bench_window.h"
 
+#include <QShowEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <functional>
+#include <utility>
 
 #include "core/messages/translation.h"
 #include "workbench/code_pages/bands_page.h"
@@ -13,42 +16,85 @@
 
 namespace vantorel {
 
-TBenchWindow::TBenchWindow(QWidget* parent)
-    : QWidget(parent),
-      m_tabs(new QTabWidget),
-      m_combination(new TCombinationPage),
-      m_divider(new TDividerPage),
-      m_bands(new TBandsPage),
-      m_smd(new TSmdPage),
-      m_series(new TSeriesPage) {
+namespace {
+
+// A tab's widget, named as its tab; it asks for its page when first shown
+// (by a click, Alt and the tab's letter, or the window's first frame).
+class TPageSlot final : public QWidget {
+ public:
+  explicit TPageSlot(std::function<void()> build) : m_build(std::move(build)) {
+    auto* const column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+  }
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    QWidget::showEvent(event);
+    if (m_build) std::exchange(m_build, nullptr)();
+  }
+
+ private:
+  std::function<void()> m_build;
+};
+
+}  // namespace
+
+TBenchWindow::TBenchWindow(QWidget* parent) : QWidget(parent), m_tabs(new QTabWidget) {
   setWindowTitle(Qs(Tr("Vantorel workbench")));
   auto* const column = new QVBoxLayout(this);
   column->addWidget(m_tabs);
   // In the order of TBenchPage; each page named as its tab, without the &.
-  const auto add = [this](QWidget* page, const char* title) {
-    m_tabs->addTab(page, Qs(Tr(title)));
-    page->setAccessibleName(Qs(Tr(title)).remove(QLatin1Char('&')));
+  const auto add = [this](TBenchPage page, const char* title) {
+    auto* const slot = new TPageSlot([this, page] { Built(page); });
+    m_tabs->addTab(slot, Qs(Tr(title)));
+    slot->setAccessibleName(Qs(Tr(title)).remove(QLatin1Char('&')));
   };
-  add(m_combination, Marked("&Combination"));
-  add(m_divider, Marked("&Divider"));
-  add(m_bands, Marked("&Bands"));
-  add(m_smd, Marked("&SMD"));
-  add(m_series, Marked("&E-series"));
+  add(TBenchPage::Combination, Marked("&Combination"));
+  add(TBenchPage::Divider, Marked("&Divider"));
+  add(TBenchPage::Bands, Marked("&Bands"));
+  add(TBenchPage::Smd, Marked("&SMD"));
+  add(TBenchPage::Series, Marked("&E-series"));
   m_tabs->setAccessibleName(Qs(Tr("Pages")));
   resize(640, 600);
 }
 
+QWidget* TBenchWindow::Built(TBenchPage page) {
+  QWidget*& made = m_pages.at(static_cast<std::size_t>(page));
+  if (made != nullptr) return made;
+  made = Made(page);
+  QWidget* const slot = m_tabs->widget(static_cast<int>(page));
+  slot->layout()->addWidget(made);
+  // Shown now, not on the next turn of the event loop, to be in this frame.
+  if (slot->isVisible()) made->show();
+  // The keys go to the page's main field, as the tab's own focus proxy;
+  // setting it moves the focus there if the empty tab had it.
+  slot->setFocusProxy(made->focusProxy() != nullptr ? made->focusProxy() : made);
+  return made;
+}
+
+QWidget* TBenchWindow::Made(TBenchPage page) {
+  switch (page) {
+    case TBenchPage::Combination: return new TCombinationPage;
+    case TBenchPage::Divider: return new TDividerPage;
+    case TBenchPage::Bands: return new TBandsPage;
+    case TBenchPage::Smd: return new TSmdPage;
+    case TBenchPage::Series: return new TSeriesPage;
+  }
+  return nullptr;
+}
+
 void TBenchWindow::ShowPage(TBenchPage page, const QString& value) {
+  QWidget* const built = Built(page);
   m_tabs->setCurrentIndex(static_cast<int>(page));
   // The page's main field (its focus proxy) takes the keys.
   m_tabs->currentWidget()->setFocus();
   if (value.isEmpty()) return;
   switch (page) {
-    case TBenchPage::Combination: m_combination->ShowValue(value); break;
-    case TBenchPage::Divider: m_divider->ShowValue(value); break;
-    case TBenchPage::Bands: m_bands->ShowValue(value); break;
-    case TBenchPage::Smd: m_smd->ShowValue(value); break;
-    case TBenchPage::Series: m_series->ShowValue(value); break;
+    case TBenchPage::Combination: static_cast<TCombinationPage*>(built)->ShowValue(value); break;
+    case TBenchPage::Divider: static_cast<TDividerPage*>(built)->ShowValue(value); break;
+    case TBenchPage::Bands: static_cast<TBandsPage*>(built)->ShowValue(value); break;
+    case TBenchPage::Smd: static_cast<TSmdPage*>(built)->ShowValue(value); break;
+    case TBenchPage::Series: static_cast<TSeriesPage*>(built)->ShowValue(value); break;
   }
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 // The workbench window: one tab per page (Combination, Divider, Bands, SMD,
 // E-series), each tab with its mnemonic, resizable, in the desktop's style.
+// A page is built the first time its tab is shown or a value is passed to
+// it, so the first frame pays for the page it shows and no other.
 
 #include <QWidget>
+#include <array>
 
 #include "workbench/workbench.h"
 
@@ -24,12 +27,12 @@ class TBenchWindow final : public QWidget {
   void ShowPage(TBenchPage page, const QString& value);
 
  private:
+  // The page in `page`'s tab, built on the first call.
+  QWidget* Built(TBenchPage page);
+  QWidget* Made(TBenchPage page);
+
   QTabWidget* m_tabs;
-  TCombinationPage* m_combination;
-  TDividerPage* m_divider;
-  TBandsPage* m_bands;
-  TSmdPage* m_smd;
-  TSeriesPage* m_series;
+  std::array<QWidget*, 5> m_pages{};  // in the order of TBenchPage; none until built
 };
 
 }  // namespace vantorel

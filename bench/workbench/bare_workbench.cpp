@@ -1,9 +1,10 @@
 // The floor for the workbench's first frame: a bare Qt Widgets window with
-// the workbench's widgets (five tabs; the Combination and Divider pages'
-// labels, fields, combo boxes, the hidden refusal lines and stock list, the
-// progress bar and the results table), laid out the same and of the same
-// size, and no logic: no translation, no settings, no searches, no start
-// checks. What the workbench spends beyond it is ours to explain.
+// the widgets that frame holds (five tabs; the Combination page's labels,
+// fields, combo boxes, the hidden refusal lines and stock list, the progress
+// bar and the results table; the other tabs empty, as the workbench builds
+// a page only when its tab is first shown), laid out the same and of the
+// same size, and no logic: no translation, no settings, no searches, no
+// start checks. What the workbench spends beyond it is ours to explain.
 
 #include <QApplication>
 #include <QComboBox>
@@ -17,7 +18,6 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <tuple>
 
 namespace {
 
@@ -81,25 +81,6 @@ void CombinationRows(QFormLayout* form) {
   Row(form, "At &most, parts", most);
 }
 
-void DividerRows(QFormLayout* form) {
-  Row(form, "&Give", Combo({"A ratio", "Input and output voltage"}));
-  Row(form, "R&atio R2 / (R1 + R2)", Edit("", "0.66"));
-  // Shown only for voltages or a load, as on the page.
-  for (const auto& [label, text, example] :
-       {std::tuple{"&Input voltage", "", "5"}, std::tuple{"O&utput voltage", "", "3.3"}}) {
-    QLineEdit* const edit = Edit(text, example);
-    Row(form, label, edit);
-    form->setRowVisible(edit, false);
-  }
-  Row(form, "&Near", Combo({"Any total", "A total R1 + R2", "An output impedance R1 | R2"}));
-  for (const auto& [label, text, example] :
-       {std::tuple{"&Value", "", "10K"}, std::tuple{"Wi&thin, %", "10", "10"}}) {
-    QLineEdit* const edit = Edit(text, example);
-    Row(form, label, edit);
-    form->setRowVisible(edit, false);
-  }
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -110,10 +91,8 @@ int main(int argc, char* argv[]) {
   (new QVBoxLayout(&window))->addWidget(tabs);
   tabs->addTab(Page({"Parts", "Network", "Value", "Deviation"}, CombinationRows),
                QStringLiteral("&Combination"));
-  tabs->addTab(Page({"R1", "R2", "Output", "Deviation", "Total", "Impedance"}, DividerRows),
-               QStringLiteral("&Divider"));
-  for (const char* name : {"&Bands", "&SMD", "&E-series"})
-    tabs->addTab(new QLabel(QStringLiteral("(coming)")), QString::fromUtf8(name));
+  for (const char* name : {"&Divider", "&Bands", "&SMD", "&E-series"})
+    tabs->addTab(new QWidget, QString::fromUtf8(name));
   window.resize(640, 600);
   window.show();
   return QApplication::exec();

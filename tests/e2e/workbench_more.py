@@ -136,6 +136,22 @@ def scenario_command_line(args):
             expect(f"the page {' '.join(arguments)} opens on", tabs.name, tab)
         finally:
             stop(program)
+    # A page is built when first shown: the value still reaches the Bands
+    # page, and Alt and a tab's letter still lands in a page not yet built.
+    program = start_workbench(args.program, "--workbench=bands", "162K")
+    try:
+        frame = wait_for("the workbench's frame for --workbench=bands 162K",
+                         lambda: find_named_frame(TITLE))
+        value = control(control(frame, "filler", "Bands"), "text", "Value")
+        expect("the Bands page's value", value.queryText().getText(0, -1), "162K")
+        focus_window(args.xdotool)
+        subprocess.run([args.xdotool, "key", "alt+s"], check=True)
+        marking = control(control(frame, "filler", "SMD"), "text", "Marking")
+        wait_for("the keys in the SMD page's Marking after Alt+S",
+                 lambda: marking.getState().contains(pyatspi.STATE_FOCUSED), timeout=5)
+        say("--workbench=bands 162K shows the value; Alt+S opens the SMD page at its Marking")
+    finally:
+        stop(program)
     program = start_workbench(args.program, "--workbenchx")
     try:
         wait_for("the calculator for --workbenchx", lambda: find_named_frame("Vantorel"))

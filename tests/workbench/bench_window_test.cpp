@@ -1,7 +1,8 @@
 // The workbench's window holds the five pages: each opened by its page with
 // the value passed on put into the page's field, each tab titled with its
 // mnemonic, each page named as its tab, and the keys going to the page's
-// first field.
+// first field; a page not built before its tab is first shown, and Alt and
+// the tab's letter taking the keys to it then.
 
 #include "workbench/bench_window.h"
 
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTest>
 
 namespace vantorel {
 namespace {
@@ -53,6 +55,39 @@ INSTANTIATE_TEST_SUITE_P(
                     TOpenCase{TBenchPage::Bands, "&Bands", "Value", "Number of bands"},
                     TOpenCase{TBenchPage::Smd, "&SMD", "Value", "Marking"},
                     TOpenCase{TBenchPage::Series, "&E-series", "Value", "Value"}));
+
+struct TFirstShownCase {
+  TBenchPage Page;
+  Qt::Key Letter;          // the tab's mnemonic
+  const char* FirstField;  // what takes the keys
+};
+
+class PageBuiltWhenShown : public testing::TestWithParam<TFirstShownCase> {};
+
+TEST_P(PageBuiltWhenShown, AltAndTheTabsLetterBuildsItAndGivesItTheKeys) {
+  const TFirstShownCase& c = GetParam();
+  TBenchWindow window;
+  window.ShowPage(TBenchPage::Combination, QString());
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  const auto* const tabs = window.findChild<QTabWidget*>();
+  QWidget* const tab = tabs->widget(static_cast<int>(c.Page));
+  EXPECT_TRUE(tab->findChildren<QWidget*>().isEmpty()) << "built before it was shown";
+  QTest::keyClick(&window, c.Letter, Qt::AltModifier);
+  EXPECT_EQ(tabs->currentIndex(), static_cast<int>(c.Page));
+  EXPECT_FALSE(tab->findChildren<QLineEdit*>().isEmpty()) << "not built when shown";
+  const QWidget* const focused = QApplication::focusWidget();
+  ASSERT_NE(focused, nullptr);
+  EXPECT_EQ(focused->accessibleName().toStdString(), c.FirstField);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, PageBuiltWhenShown,
+                         testing::Values(TFirstShownCase{TBenchPage::Divider, Qt::Key_D, "Give"},
+                                         TFirstShownCase{TBenchPage::Bands, Qt::Key_B,
+                                                         "Number of bands"},
+                                         TFirstShownCase{TBenchPage::Smd, Qt::Key_S, "Marking"},
+                                         TFirstShownCase{TBenchPage::Series, Qt::Key_E, "Value"}));
 
 }  // namespace
 }  // namespace vantorel

@@ -66,7 +66,11 @@ class Mnemonics : public ::testing::TestWithParam<const char*> {
 };
 
 TEST_P(Mnemonics, NoPageHasTwoControlsOfOneLetter) {
-  const TBenchWindow window;
+  TBenchWindow window;
+  // Each page is built when first shown: show them all, to see their controls.
+  for (const TBenchPage page : {TBenchPage::Combination, TBenchPage::Divider, TBenchPage::Bands,
+                                TBenchPage::Smd, TBenchPage::Series})
+    window.ShowPage(page, QString());
   const auto* const tabs = window.findChild<QTabWidget*>();
   ASSERT_NE(tabs, nullptr);
   QStringList tabTexts;
