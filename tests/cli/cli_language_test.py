@@ -163,7 +163,7 @@ def check_help(program, folder, check):
     # examples are the English ones: the answers are the same.
     out = run(program, ["--help"], lang_env(folder, "de_DE"))[1]
     check.expect("  decode FARBE...    Wert und Toleranz" in out, "German verb list")
-    check.expect("  help [VERB]        diese Hilfe, oder die eines Verbs: vantorel-code help "
+    check.expect("  help [VERB]        diese Hilfe oder die eines Verbs: vantorel-code help "
                  "encode\n" in out, "German verb list's help line")
     check.expect("  vantorel-code decode yellow violet red gold\n"
                  f"      4.7K Ohm   {PLUS_MINUS} 5%\n" in out, "German page's example")

@@ -5,15 +5,13 @@
   ideograph or a kana two, a combining mark none);
 - lines: in every language of po/LINGUAS, no line of the program's help or
   of a verb's is wider than 80 columns but those the English pages let run
-  over too (a verb's usage lines and the examples), or a line
-  help_overruns.txt lists, each told.
+  over too (a verb's usage lines and the examples).
 
 The columns are counted here from Python's own Unicode data, as wcwidth
 counts them. The catalogues are found beside the program, as a build has
 them; under LANG=C.UTF-8, LANGUAGE chooses the language.
 
     help_width_test.py --program PATH --linguas po/LINGUAS --group columns|lines
-                       [--known help_overruns.txt]
 """
 
 import argparse
@@ -164,41 +162,17 @@ def help_pages(program, language):
         yield f"help {verb}", page(program, language, ["help", verb]), True
 
 
-def known_overruns(path):
-    """(language, page, line) of help_overruns.txt: tab-separated, # for
-    comments."""
-    with open(path, encoding="utf-8") as known:
-        rows = [line.rstrip("\n").split("\t") for line in known
-                if line.strip() and not line.startswith("#")]
-    return {tuple(row) for row in rows if len(row) == 3}, [row for row in rows if len(row) != 3]
-
-
-def group_lines(program, languages, known_path):
+def group_lines(program, languages):
     check = Checker()
-    known, broken = known_overruns(known_path)
-    check.expect(not broken, f"{known_path}: lines not of three fields: {broken!r}")
-    # The English pages are the rule: none of theirs may be listed.
-    check.expect(all(row[0] != "en" for row in known), f"{known_path} lists English lines")
     english = {name: text for name, text, _ in help_pages(program, None)}
     check.expect(len(english) >= 8, f"too few pages: {sorted(english)}")
-    found = {}
     for language in ["en", *languages]:
         for name, text, verb_page in help_pages(program, None if language == "en" else language):
             if language != "en":
                 check.expect(text != english[name], f"{language} {name}: not translated")
             for number, line in free_lines(text, verb_page):
-                if columns(line) > 80:
-                    found[(language, name, line)] = number
-    for key in sorted(found.keys() - known):
-        language, name, line = key
-        check.expect(False, f"{language} {name}, line {found[key]}: {columns(line)} columns: "
-                            f"{line!r}")
-    for language, name, line in sorted(known - found.keys()):
-        check.expect(False, f"{language} {name}: no longer runs over, take it off {known_path}: "
-                            f"{line!r}")
-    for key in sorted(found.keys() & known):
-        language, name, line = key
-        print(f"known: {language} {name}, line {found[key]}: {columns(line)} columns: {line!r}")
+                check.expect(columns(line) <= 80, f"{language} {name}, line {number}: "
+                                                  f"{columns(line)} columns: {line!r}")
     return check.done()
 
 
@@ -207,14 +181,12 @@ def main():
     parser.add_argument("--program", required=True)
     parser.add_argument("--linguas", required=True)
     parser.add_argument("--group", required=True, choices=["columns", "lines"])
-    parser.add_argument("--known", default=os.path.join(os.path.dirname(__file__),
-                                                        "help_overruns.txt"))
     args = parser.parse_args()
     with open(args.linguas, encoding="utf-8") as linguas:
         languages = [w for line in linguas for w in line.split("#")[0].split()]
     if args.group == "columns":
         return group_columns(args.program, languages)
-    return group_lines(args.program, languages, args.known)
+    return group_lines(args.program, languages)
 
 
 if __name__ == "__main__":
