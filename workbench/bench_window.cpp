@@ -25,15 +25,26 @@ TBenchWindow::TBenchWindow(QWidget* parent)
   auto* const column = new QVBoxLayout(this);
   column->addWidget(m_tabs);
   // In the order of TBenchPage; each page named as its tab, without the &.
-  const auto add = [this](QWidget* page, const char* title) {
-    m_tabs->addTab(page, Qs(Tr(title)));
-    page->setAccessibleName(Qs(Tr(title)).remove(QLatin1Char('&')));
+  const auto add = [this](QWidget* page, const TInContext& title) {
+    m_tabs->addTab(page, Qs(TrC(title)));
+    page->setAccessibleName(Qs(TrC(title)).remove(QLatin1Char('&')));
   };
-  add(m_combination, Marked("&Combination"));
-  add(m_divider, Marked("&Divider"));
-  add(m_bands, Marked("&Bands"));
-  add(m_smd, Marked("&SMD"));
-  add(m_series, Marked("&E-series"));
+  // TRANSLATORS: a tab's name, the page of resistors combined to a value; the & marks its Alt
+  // letter, which works on every page: no control of any page may take it.
+  add(m_combination, MarkedC("a tab of the workbench", "&Combination"));
+  // TRANSLATORS: a tab's name, the page of voltage dividers; the & marks its Alt letter, which
+  // works on every page: no control of any page may take it.
+  add(m_divider, MarkedC("a tab of the workbench", "&Divider"));
+  // TRANSLATORS: a tab's name, the page of the colour bands; the & marks its Alt letter, which
+  // works on every page: no control of any page may take it.
+  add(m_bands, MarkedC("a tab of the workbench", "&Bands"));
+  // TRANSLATORS: a tab's name, the page of SMD markings; the & marks its Alt letter, which works on
+  // every page: no control of any page may take it.
+  add(m_smd, MarkedC("a tab of the workbench", "&SMD"));
+  // TRANSLATORS: a tab's name, the page of the E-series; the & marks its Alt letter, which works on
+  // every page: no control of any page may take it.
+  add(m_series, MarkedC("a tab of the workbench", "&E-series"));
+  // TRANSLATORS: the name the screen reader says for the row of tabs.
   m_tabs->setAccessibleName(Qs(Tr("Pages")));
   resize(640, 600);
 }
