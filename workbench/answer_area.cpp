@@ -30,6 +30,7 @@ TAnswerArea::TAnswerArea(const QStringList& headers, const QString& tableName, Q
   column->setContentsMargins(0, 0, 0, 0);
   m_summary->setWordWrap(true);
   m_summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  // TRANSLATORS: the name the screen reader says for the progress bar of a search.
   m_bar->setAccessibleName(Qs(Tr("Searching")));
   m_bar->setTextVisible(false);
   column->addWidget(m_summary);
@@ -45,6 +46,7 @@ TAnswerArea::TAnswerArea(const QStringList& headers, const QString& tableName, Q
   escape->setContext(Qt::WidgetWithChildrenShortcut);
   connect(escape, &QShortcut::activated, this, [this] {
     if (!m_search->Stop()) return;
+    // TRANSLATORS: under the table of answers when the user stopped a search.
     m_summary->setText(Qs(Tr("Stopped.")));
     m_news = m_summary->text();
     SayIfPaused();

@@ -44,16 +44,27 @@ TBenchWindow::TBenchWindow(QWidget* parent) : QWidget(parent), m_tabs(new QTabWi
   auto* const column = new QVBoxLayout(this);
   column->addWidget(m_tabs);
   // In the order of TBenchPage; each page named as its tab, without the &.
-  const auto add = [this](TBenchPage page, const char* title) {
+  const auto add = [this](TBenchPage page, const TInContext& title) {
     auto* const slot = new TPageSlot([this, page] { Built(page); });
-    m_tabs->addTab(slot, Qs(Tr(title)));
-    slot->setAccessibleName(Qs(Tr(title)).remove(QLatin1Char('&')));
+    m_tabs->addTab(slot, Qs(TrC(title)));
+    slot->setAccessibleName(Qs(TrC(title)).remove(QLatin1Char('&')));
   };
-  add(TBenchPage::Combination, Marked("&Combination"));
-  add(TBenchPage::Divider, Marked("&Divider"));
-  add(TBenchPage::Bands, Marked("&Bands"));
-  add(TBenchPage::Smd, Marked("&SMD"));
-  add(TBenchPage::Series, Marked("&E-series"));
+  // TRANSLATORS: a tab's name, the page of resistors combined to a value; the & marks its Alt
+  // letter, which works on every page: no control of any page may take it.
+  add(TBenchPage::Combination, MarkedC("a tab of the workbench", "&Combination"));
+  // TRANSLATORS: a tab's name, the page of voltage dividers; the & marks its Alt letter, which
+  // works on every page: no control of any page may take it.
+  add(TBenchPage::Divider, MarkedC("a tab of the workbench", "&Divider"));
+  // TRANSLATORS: a tab's name, the page of the colour bands; the & marks its Alt letter, which
+  // works on every page: no control of any page may take it.
+  add(TBenchPage::Bands, MarkedC("a tab of the workbench", "&Bands"));
+  // TRANSLATORS: a tab's name, the page of SMD markings; the & marks its Alt letter, which works on
+  // every page: no control of any page may take it.
+  add(TBenchPage::Smd, MarkedC("a tab of the workbench", "&SMD"));
+  // TRANSLATORS: a tab's name, the page of the E-series; the & marks its Alt letter, which works on
+  // every page: no control of any page may take it.
+  add(TBenchPage::Series, MarkedC("a tab of the workbench", "&E-series"));
+  // TRANSLATORS: the name the screen reader says for the row of tabs.
   m_tabs->setAccessibleName(Qs(Tr("Pages")));
   resize(640, 600);
 }

@@ -33,11 +33,20 @@ QString RangeColumn(const TNetworkAnswer& answer) {
 
 // The results' columns, in order.
 constexpr std::array<TColumn<TNetworkAnswer>, 5> kColumns{{
-    {Marked("Parts"), PartsText},
-    {Marked("Network"), NetworkText},
-    {Marked("Value"), ValueText},
-    {Marked("Deviation"), DeviationColumn},
-    {Marked("Range"), RangeColumn},
+    // TRANSLATORS: a column heading of the Combination page's answers: how many resistors the
+    // network has.
+    {MarkedC("a column heading", "Parts"), PartsText},
+    // TRANSLATORS: a column heading of the Combination page's answers: how they are joined ("22K +
+    // 140K").
+    {MarkedC("a column heading", "Network"), NetworkText},
+    // TRANSLATORS: a column heading of the Combination page's answers: the network's resistance.
+    {MarkedC("a column heading", "Value"), ValueText},
+    // TRANSLATORS: a column heading of the Combination page's answers: how far the value is off the
+    // target, in percent.
+    {MarkedC("a column heading", "Deviation"), DeviationColumn},
+    // TRANSLATORS: a column heading of the Combination page's answers: the lowest to highest value
+    // at the parts' tolerance.
+    {MarkedC("a column heading", "Range"), RangeColumn},
 }};
 
 TShownAnswers Shown(const std::vector<TNetworkAnswer>& answers) {
@@ -48,12 +57,15 @@ TShownAnswers Shown(const std::vector<TNetworkAnswer>& answers) {
     shown.Rows.push_back(row);
   }
   shown.Summary = QString::fromStdString(Fill(
-      answers.size() == 1 ? Tr("1 answer") : Tr("{1} answers"), {std::to_string(answers.size())}));
+      // TRANSLATORS: under the table of answers: {1} how many combinations were found ("12").
+      TrN("{1} answer", "{1} answers", answers.size()), {std::to_string(answers.size())}));
   if (!answers.empty()) {
     // Fewest parts first, each count nearest first: the first of the most parts is nearest.
     const TNetworkAnswer& best =
         *std::find_if(answers.begin(), answers.end(),
                       [&](const TNetworkAnswer& a) { return a.Parts == answers.back().Parts; });
+    // TRANSLATORS: spoken by the screen reader when a search ends: {1} the network
+    // ("22K + 140K"), {2} its value ("162K"), {3} how far it is off ("+0.01%").
     shown.News = QString::fromStdString(Fill(Tr("Best: {1}, {2}, deviation {3}"),
                                              {Formula(best.Network), ValueText(best).toStdString(),
                                               DeviationColumn(best).toStdString()}));
@@ -67,14 +79,23 @@ TCombinationPage::TCombinationPage(QWidget* parent) : QWidget(parent) {
   auto* const column = new QVBoxLayout(this);
   auto* const form = new QFormLayout;
   column->addLayout(form);
-  m_target = AddCheckedRow(form, Qs(Tr("T&arget")), MakeLineEdit(QStringLiteral("162K")));
+  // TRANSLATORS: the & marks the Alt letter, which no other control of the Combination page may
+  // take (the tabs' letters included).
+  m_target = AddCheckedRow(form, Qs(TrC("a label on the Combination page", "T&arget")),
+                           MakeLineEdit(QStringLiteral("162K")));
   m_most = new QSpinBox;
   m_most->setRange(1, kMostNetworkParts);
   m_most->setValue(kMostNetworkParts);
-  AddCheckedRow(form, Qs(Tr("At m&ost, parts")), m_most);
+  // TRANSLATORS: the & marks the Alt letter, which no other control of the Combination page may
+  // take (the tabs' letters included).
+  AddCheckedRow(form, Qs(TrC("a label on the Combination page", "At m&ost, parts")), m_most);
   // Empty for none, as combine without --within: every count up to the most.
-  m_within = AddCheckedRow(form, Qs(Tr("W&ithin, %")), new QLineEdit);
+  m_within =
+      // TRANSLATORS: the & marks the Alt letter, which no other control of the Combination page may
+      // take (the tabs' letters included).
+      AddCheckedRow(form, Qs(TrC("a label on the Combination page", "W&ithin, %")), new QLineEdit);
   m_parts = new TPartsForm(form, QStringLiteral("combination"), this);
+  // TRANSLATORS: the name the screen reader says for the table of answers.
   m_answers = new TAnswerArea(Headers(kColumns), Qs(Tr("Combinations")), this);
   column->addWidget(m_answers, 1);
 

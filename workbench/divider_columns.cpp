@@ -67,19 +67,35 @@ QString BottomPowerText(const TDividerRow& row) {
 }  // namespace
 
 const std::array<TColumn<TDividerRow>, 3> kDividerPowerColumns{{
-    {Marked("Current"), CurrentText},
-    {Marked("R1 power"), TopPowerText},
-    {Marked("R2 power"), BottomPowerText},
+    // TRANSLATORS: a column heading of the Divider page's answers: the current through the divider.
+    {MarkedC("a column heading", "Current"), CurrentText},
+    // TRANSLATORS: a column heading of the Divider page's answers: the power the upper resistor
+    // takes.
+    {MarkedC("a column heading", "R1 power"), TopPowerText},
+    // TRANSLATORS: a column heading of the Divider page's answers: the power the lower resistor
+    // takes.
+    {MarkedC("a column heading", "R2 power"), BottomPowerText},
 }};
 
 const std::array<TColumn<TDividerRow>, 7> kDividerColumns{{
-    {Marked("R1"), TopText},
-    {Marked("R2"), BottomText},
-    {Marked("Output"), OutputText},
-    {Marked("Deviation"), DeviationColumn},
-    {Marked("Total"), TotalText},
-    {Marked("Impedance"), ImpedanceText},
-    {Marked("Range"), RangeText},
+    // TRANSLATORS: a column heading of the Divider page's answers: the upper resistor.
+    {MarkedC("a column heading", "R1"), TopText},
+    // TRANSLATORS: a column heading of the Divider page's answers: the lower resistor.
+    {MarkedC("a column heading", "R2"), BottomText},
+    // TRANSLATORS: a column heading of the Divider page's answers: the ratio or voltage the divider
+    // gives.
+    {MarkedC("a column heading", "Output"), OutputText},
+    // TRANSLATORS: a column heading of the Divider page's answers: how far the output is off, in
+    // percent.
+    {MarkedC("a column heading", "Deviation"), DeviationColumn},
+    // TRANSLATORS: a column heading of the Divider page's answers: R1 + R2.
+    {MarkedC("a column heading", "Total"), TotalText},
+    // TRANSLATORS: a column heading of the Divider page's answers: the output impedance, R1
+    // parallel to R2.
+    {MarkedC("a column heading", "Impedance"), ImpedanceText},
+    // TRANSLATORS: a column heading of the Divider page's answers: the lowest to highest output at
+    // the parts' tolerance.
+    {MarkedC("a column heading", "Range"), RangeText},
 }};
 
 TShownAnswers ShownDividers(const std::vector<TDividerAnswer>& answers,
@@ -88,6 +104,8 @@ TShownAnswers ShownDividers(const std::vector<TDividerAnswer>& answers,
   const std::optional<mpq_class>& vin = asked.Vin;
   // Said first, as the command's first line says it.
   const std::string defaultTotal =
+      // TRANSLATORS: before the count of answers when no total was given: {1} the
+      // default total ("10K"); "Near" is the name of the page's field that sets another.
       asked.DefaultTotal ? Fill(Tr("R1 + R2 within 10% of {1}, the default (Near for another)."),
                                 {OhmsText(kDefaultDividerTotal)}) +
                                " "
@@ -97,7 +115,9 @@ TShownAnswers ShownDividers(const std::vector<TDividerAnswer>& answers,
     const std::string load = OhmsText(request.LoadOhms);
     shown.Summary = QString::fromStdString(
         defaultTotal + Fill(request.Load == TDividerLoad::Total
+                                // TRANSLATORS: {1} the total asked for ("10K").
                                 ? Tr("No divider of these parts has a total near {1}.")
+                                // TRANSLATORS: {1} the output impedance asked for ("2.2K").
                                 : Tr("No divider of these parts has an impedance near {1}."),
                             {load}));
     shown.News = shown.Summary;
@@ -111,15 +131,18 @@ TShownAnswers ShownDividers(const std::vector<TDividerAnswer>& answers,
         row << column.Text({answer, vin});
     shown.Rows.push_back(row);
   }
-  shown.Summary = QString::fromStdString(
-      defaultTotal + Fill(answers.size() == 1 ? Tr("1 answer") : Tr("{1} answers"),
-                          {std::to_string(answers.size())}));
+  shown.Summary =
+      QString::fromStdString(defaultTotal + Fill(TrN("{1} answer", "{1} answers", answers.size()),
+                                                 {std::to_string(answers.size())}));
   // Fewest parts first, each count nearest first: the first of the most parts is nearest.
   const TDividerRow best{
       *std::find_if(answers.begin(), answers.end(),
                     [&](const TDividerAnswer& a) { return a.Parts == answers.back().Parts; }),
       vin};
   shown.News = QString::fromStdString(
+      // TRANSLATORS: spoken by the screen reader when a search ends: {1} and {2} the
+      // upper and lower resistor ("22K", "47K"), {3} the ratio or voltage it gives
+      // ("0.681" or "3.40 V"), {4} how far it is off ("+0.1%").
       Fill(Tr("Best: R1 {1}, R2 {2}, output {3}, deviation {4}"),
            {TopText(best).toStdString(), BottomText(best).toStdString(),
             OutputText(best).toStdString(), DeviationColumn(best).toStdString()}));

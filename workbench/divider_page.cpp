@@ -31,6 +31,8 @@ std::optional<mpq_class> ReadNumber(const TCheckedField& field, QChar unit, cons
     ShowRefusal(field,
                 TextOf(field).trimmed().isEmpty()
                     ? QString()
+                    // TRANSLATORS: refuses a field of the Divider page: {1} an example of what it
+                    // takes ("0.66", "5").
                     : QString::fromStdString(Fill(Tr("Not a number such as {1}."), {example})));
     return std::nullopt;
   }
@@ -45,22 +47,53 @@ TDividerPage::TDividerPage(QWidget* parent) : QWidget(parent) {
   auto* const form = new QFormLayout;
   column->addLayout(form);
   m_give = new QComboBox;
-  m_give->addItems({Qs(Tr("A ratio")), Qs(Tr("Input and output voltage"))});
-  AddCheckedRow(form, Qs(Tr("&Give")), m_give);
+  m_give->addItems({// TRANSLATORS: a choice of the field "Give": the ratio R2 / (R1 + R2).
+                    Qs(TrC("what the divider is given", "A ratio")),
+                    // TRANSLATORS: a choice of the field "Give": both voltages.
+                    Qs(TrC("what the divider is given", "Input and output voltage"))});
+  // TRANSLATORS: the & marks the Alt letter, which no other control of the Divider page may take
+  // (the tabs' letters included).
+  AddCheckedRow(form, Qs(TrC("a label on the Divider page", "&Give")), m_give);
   m_ratio =
-      AddCheckedRow(form, Qs(Tr("R&atio R2 / (R1 + R2)")), MakeLineEdit(QStringLiteral("0.66")));
-  m_vin = AddCheckedRow(form, Qs(Tr("In&put voltage")), MakeLineEdit(QStringLiteral("5")));
-  m_vout = AddCheckedRow(form, Qs(Tr("O&utput voltage")), MakeLineEdit(QStringLiteral("3.3")));
+      // TRANSLATORS: the & marks the Alt letter, which no other control of the Divider page may
+      // take (the tabs' letters included).
+      AddCheckedRow(form, Qs(TrC("a label on the Divider page", "R&atio R2 / (R1 + R2)")),
+                    MakeLineEdit(QStringLiteral("0.66")));
+  // TRANSLATORS: the & marks the Alt letter, which no other control of the Divider page may take
+  // (the tabs' letters included).
+  m_vin = AddCheckedRow(form, Qs(TrC("a label on the Divider page", "In&put voltage")),
+                        MakeLineEdit(QStringLiteral("5")));
+  // TRANSLATORS: the & marks the Alt letter, which no other control of the Divider page may take
+  // (the tabs' letters included).
+  m_vout = AddCheckedRow(form, Qs(TrC("a label on the Divider page", "O&utput voltage")),
+                         MakeLineEdit(QStringLiteral("3.3")));
   m_near = new QComboBox;
-  m_near->addItems({QString::fromStdString(
-                        Fill(Tr("The default total, near {1}"), {OhmsText(kDefaultDividerTotal)})),
-                    Qs(Tr("A total R1 + R2")), Qs(Tr("An output impedance R1 | R2"))});
-  AddCheckedRow(form, Qs(Tr("&Near")), m_near);
-  m_load = AddCheckedRow(form, Qs(Tr("&Value")), MakeLineEdit(QStringLiteral("10K")));
-  m_within = AddCheckedRow(form, Qs(Tr("W&ithin, %")), MakeLineEdit(QStringLiteral("10")));
+  m_near->addItems(
+      {QString::fromStdString(
+           // TRANSLATORS: a choice of the field "Near": {1} the default total of R1 and R2 ("10K").
+           Fill(Tr("The default total, near {1}"), {OhmsText(kDefaultDividerTotal)})),
+       // TRANSLATORS: a choice of the field "Near": the value is the total of both resistors.
+       Qs(TrC("what the divider is near", "A total R1 + R2")),
+       // TRANSLATORS: a choice of the field "Near": the value is R1 parallel to R2.
+       Qs(TrC("what the divider is near", "An output impedance R1 | R2"))});
+  // TRANSLATORS: the & marks the Alt letter, which no other control of the Divider page may take
+  // (the tabs' letters included).
+  AddCheckedRow(form, Qs(TrC("a label on the Divider page", "&Near")), m_near);
+  // TRANSLATORS: the & marks the Alt letter, which no other control of the Divider page may take
+  // (the tabs' letters included).
+  m_load = AddCheckedRow(form, Qs(TrC("a label on the Divider page", "&Value")),
+                         MakeLineEdit(QStringLiteral("10K")));
+  // TRANSLATORS: the & marks the Alt letter, which no other control of the Divider page may take
+  // (the tabs' letters included).
+  m_within = AddCheckedRow(form, Qs(TrC("a label on the Divider page", "W&ithin, %")),
+                           MakeLineEdit(QStringLiteral("10")));
   static_cast<QLineEdit*>(m_within.Field)->setText(QStringLiteral("10"));
-  m_output = AddCheckedRow(form, Qs(Tr("&Output load")), MakeLineEdit(QStringLiteral("100K")));
+  // TRANSLATORS: the & marks the Alt letter, which no other control of the Divider page may take
+  // (the tabs' letters included).
+  m_output = AddCheckedRow(form, Qs(TrC("a label on the Divider page", "&Output load")),
+                           MakeLineEdit(QStringLiteral("100K")));
   m_parts = new TPartsForm(form, QStringLiteral("divider"), this);
+  // TRANSLATORS: the name the screen reader says for the table of answers.
   m_answers = new TAnswerArea(Headers(kDividerColumns), Qs(Tr("Dividers")), this);
   column->addWidget(m_answers, 1);
   ShowChoices();

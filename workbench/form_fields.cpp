@@ -73,8 +73,8 @@ QString FirstRefusal(const QWidget* page) {
   return {};
 }
 
-QWidget* FormSection(const char* title, QFormLayout* form, QWidget* results) {
-  auto* const box = new QGroupBox(Qs(Tr(title)));
+QWidget* FormSection(const TInContext& title, QFormLayout* form, QWidget* results) {
+  auto* const box = new QGroupBox(Qs(TrC(title)));
   auto* const column = new QVBoxLayout(box);
   column->addLayout(form);
   column->addWidget(results, 1);

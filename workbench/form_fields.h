@@ -11,6 +11,8 @@
 #include <QWidget>
 #include <string_view>
 
+#include "core/messages/translation.h"
+
 class QFormLayout;
 class QLineEdit;
 
@@ -35,7 +37,7 @@ QString FirstRefusal(const QWidget* page);
 
 // A titled box of a form over the results it asks for, the results taking
 // the height left (the SMD and E-series pages: two such boxes each).
-QWidget* FormSection(const char* title, QFormLayout* form, QWidget* results);
+QWidget* FormSection(const TInContext& title, QFormLayout* form, QWidget* results);
 
 // Shows or hides the field's row, and its refusal's with it.
 void ShowCheckedRow(QFormLayout* form, const TCheckedField& field, bool shown);

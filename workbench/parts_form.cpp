@@ -39,11 +39,17 @@ QString StockLimitRefusal(const QString& text) {
   const QStringList lines = text.split(QLatin1Char('\n'));
   if (static_cast<std::size_t>(lines.size()) > kMostStockLines)
     return QString::fromStdString(
-        Fill(Tr("the stock list is longer than {1} lines"), {std::to_string(kMostStockLines)}));
+        // TRANSLATORS: refuses a stock list: {1} the most lines it may have ("100000").
+        Fill(TrN("the stock list is longer than {1} line",
+                 "the stock list is longer than {1} lines", kMostStockLines),
+             {std::to_string(kMostStockLines)}));
   for (qsizetype i = 0; i < lines.size(); ++i) {
     if (static_cast<std::size_t>(lines[i].toUtf8().size()) > kMostStockLineCharacters)
       return QString::fromStdString(
-          Fill(Tr("stock line {1} is longer than {2} characters"),
+          // TRANSLATORS: refuses a stock list: {1} the number of the line ("12"), {2} the most
+          // characters a line may have ("200").
+          Fill(TrN("stock line {1} is longer than {2} character",
+                   "stock line {1} is longer than {2} characters", kMostStockLineCharacters),
                {std::to_string(i + 1), std::to_string(kMostStockLineCharacters)}));
   }
   return {};
@@ -57,7 +63,11 @@ TOhmsReading ReadOhmsField(const QString& text) {
   if (!reading.Value) return {std::nullopt, Qs(Tr(reading.Error.c_str()))};
   if (*reading.Value <= TDecimal{})
     return {std::nullopt,
-            QString::fromStdString(Fill(Tr("{1} ohms is no resistance; give a value above 0."),
+            // TRANSLATORS: refuses a value of 0 or below: {1} the value ("0" or "-4.7K"); counted
+            // with 0 for 0, and as many for a value below 0.
+            QString::fromStdString(Fill(TrN("{1} ohm is no resistance; give a value above 0.",
+                                            "{1} ohms is no resistance; give a value above 0.",
+                                            *reading.Value == TDecimal{} ? 0 : 2),
                                         {OhmsText(*reading.Value)}))};
   return {reading.Value, {}};
 }
@@ -82,11 +92,24 @@ TPartsForm::TPartsForm(QFormLayout* form, const QString& settingsGroup, QWidget*
   const QSettings settings = BenchSettings();
   AddSeriesRows(settings);
   AddStockRows(settings);
-  m_excluded = AddCheckedRow(form, Qs(Tr("&Without")), MakeLineEdit(QStringLiteral("10K 22K")));
-  m_tolerance = AddCheckedRow(form, Qs(Tr("&Tolerance, %")), new QLineEdit);
+  m_excluded = AddCheckedRow(
+      // TRANSLATORS: the & marks the Alt letter, which no other control of the Combination page nor
+      // of the Divider page may take (the tabs' letters included).
+      form, Qs(TrC("a label of the parts, on the Combination and Divider pages", "&Without")),
+      MakeLineEdit(QStringLiteral("10K 22K")));
+  m_tolerance = AddCheckedRow(
+      // TRANSLATORS: the & marks the Alt letter, which no other control of the Combination page nor
+      // of the Divider page may take (the tabs' letters included).
+      form, Qs(TrC("a label of the parts, on the Combination and Divider pages", "&Tolerance, %")),
+      new QLineEdit);
   m_top = new QSpinBox;
   m_top->setRange(1, kMostTop);
-  AddCheckedRow(form, Qs(Tr("Best o&f each count")), m_top);
+  AddCheckedRow(
+      form,
+      // TRANSLATORS: the & marks the Alt letter, which no other control of the Combination page nor
+      // of the Divider page may take (the tabs' letters included).
+      Qs(TrC("a label of the parts, on the Combination and Divider pages", "Best o&f each count")),
+      m_top);
   ShowSource();
   ConnectInputs();
 }
@@ -94,11 +117,19 @@ TPartsForm::TPartsForm(QFormLayout* form, const QString& settingsGroup, QWidget*
 void TPartsForm::AddSeriesRows(const QSettings& settings) {
   QFormLayout* const form = m_form;
   m_source = new QComboBox;
-  m_source->addItems({Qs(Tr("An E-series")), Qs(Tr("A stock list"))});
+  m_source->addItems({// TRANSLATORS: a choice of the field "Parts from": an E-series' values.
+                      Qs(TrC("where the parts come from", "An E-series")),
+                      // TRANSLATORS: a choice of the field "Parts from": the values the user
+                      // has, typed or from a file.
+                      Qs(TrC("where the parts come from", "A stock list"))});
   m_source->setCurrentIndex(
       settings.value(m_group + QStringLiteral("/source")).toInt() == kFromStock ? kFromStock
                                                                                 : kFromSeries);
-  AddCheckedRow(form, Qs(Tr("Parts fro&m")), m_source);
+  AddCheckedRow(
+      // TRANSLATORS: the & marks the Alt letter, which no other control of the Combination page nor
+      // of the Divider page may take (the tabs' letters included).
+      form, Qs(TrC("a label of the parts, on the Combination and Divider pages", "Parts fro&m")),
+      m_source);
 
   m_series = new QComboBox;
   for (const TESeries& series : AllESeries())
@@ -108,9 +139,21 @@ void TPartsForm::AddSeriesRows(const QSettings& settings) {
       m_series->findText(settings.value(m_group + QStringLiteral("/series")).toString());
   m_series->setCurrentIndex(remembered >= 0 ? remembered
                                             : m_series->findText(QStringLiteral("E24")));
-  AddCheckedRow(form, Qs(Tr("Se&ries")), m_series);
-  m_lowest = AddCheckedRow(form, Qs(Tr("&Lowest")), MakeLineEdit(QStringLiteral("1")));
-  m_highest = AddCheckedRow(form, Qs(Tr("&Highest")), MakeLineEdit(QStringLiteral("10M")));
+  AddCheckedRow(form,
+                // TRANSLATORS: the & marks the Alt letter, which no other control of the
+                // Combination page nor of the Divider page may take (the tabs' letters included).
+                Qs(TrC("a label of the parts, on the Combination and Divider pages", "Se&ries")),
+                m_series);
+  m_lowest = AddCheckedRow(
+      // TRANSLATORS: the & marks the Alt letter, which no other control of the Combination page nor
+      // of the Divider page may take (the tabs' letters included).
+      form, Qs(TrC("a label of the parts, on the Combination and Divider pages", "&Lowest")),
+      MakeLineEdit(QStringLiteral("1")));
+  m_highest = AddCheckedRow(
+      // TRANSLATORS: the & marks the Alt letter, which no other control of the Combination page nor
+      // of the Divider page may take (the tabs' letters included).
+      form, Qs(TrC("a label of the parts, on the Combination and Divider pages", "&Highest")),
+      MakeLineEdit(QStringLiteral("10M")));
   static_cast<QLineEdit*>(m_lowest.Field)->setText(QStringLiteral("1"));
   static_cast<QLineEdit*>(m_highest.Field)->setText(QStringLiteral("10M"));
 }
@@ -118,13 +161,22 @@ void TPartsForm::AddSeriesRows(const QSettings& settings) {
 void TPartsForm::AddStockRows(const QSettings& settings) {
   m_stock = new QPlainTextEdit;
   m_stock->setPlaceholderText(
+      // TRANSLATORS: the placeholder shown in the empty stock list: "4k7 x3" is three 4.7K
+      // resistors; keep the example as it is.
       Qs(Tr("One value per line, how many after it if you like (4k7 x3); # starts a comment")));
   m_stock->setTabChangesFocus(true);
   m_stock->setPlainText(settings.value(m_group + QStringLiteral("/stock")).toString());
-  m_stockField = AddCheckedRow(m_form, Qs(Tr("Stoc&k list")), m_stock);
+  m_stockField = AddCheckedRow(
+      // TRANSLATORS: the & marks the Alt letter, which no other control of the Combination page nor
+      // of the Divider page may take (the tabs' letters included).
+      m_form, Qs(TrC("a label of the parts, on the Combination and Divider pages", "Stoc&k list")),
+      m_stock);
   // No mnemonic: the divider page's labels and the tabs take every letter
   // its words offer; Tab reaches it right after the list.
-  m_open = new QPushButton(Qs(Tr("Open...")));
+  // TRANSLATORS: a button that opens a stock list file; it has no Alt letter.
+  m_open = new QPushButton(Qs(TrC("a button", "Open...")));
+  // TRANSLATORS: the name the screen reader says for the button "Open...", and the title of its
+  // file dialog.
   m_open->setAccessibleName(Qs(Tr("Open a stock list")));
   m_form->addRow(QString(), m_open);
 }
@@ -190,12 +242,15 @@ void TPartsForm::OpenStockFile() {
       static_cast<qint64>(kMostStockLines) * static_cast<qint64>(kMostStockLineCharacters + 1);
   const std::string shown = ShownWord(name.toStdString());
   if (!file.open(QIODevice::ReadOnly)) {
+    // TRANSLATORS: refuses a stock list file: {1} its name ("/home/ana/parts.txt").
     ShowRefusal(m_stockField, QString::fromStdString(Fill(Tr("Cannot open {1}."), {shown})));
     return;
   }
   if (file.size() > kMostBytes) {
-    ShowRefusal(m_stockField, QString::fromStdString(
-                                  Fill(Tr("{1} is larger than a stock list may be."), {shown})));
+    ShowRefusal(m_stockField,
+                QString::fromStdString(
+                    // TRANSLATORS: refuses a stock list file: {1} its name ("/home/ana/parts.txt").
+                    Fill(Tr("{1} is larger than a stock list may be."), {shown})));
     return;
   }
   m_stock->setPlainText(QString::fromUtf8(file.readAll()));
@@ -209,6 +264,8 @@ std::optional<std::vector<TDecimal>> TPartsForm::ReadSeriesParts() {
   if (!low.Value || !high.Value) return std::nullopt;
   if (*high.Value < *low.Value) {
     ShowRefusal(m_highest,
+                // TRANSLATORS: refuses the highest value of the parts: {1} that value ("1K"), {2}
+                // the lowest value given ("10K").
                 QString::fromStdString(Fill(Tr("{1} is below the lowest, {2}."),
                                             {OhmsText(*high.Value), OhmsText(*low.Value)})));
     return std::nullopt;
@@ -231,7 +288,11 @@ std::optional<std::vector<TDecimal>> TPartsForm::ReadStockParts(std::vector<int>
       refusal = QString::fromStdString(reading.Error);
     } else if (reading.Parts.size() > kMostStockParts) {
       refusal = QString::fromStdString(
-          Fill(Tr("the stock list holds {1} different values; at most {2} are searched"),
+          // TRANSLATORS: refuses a stock list: {1} how many different values it holds ("5200"), {2}
+          // the most the search takes ("5000").
+          Fill(TrN("the stock list holds {1} different value; at most {2} are searched",
+                   "the stock list holds {1} different values; at most {2} are searched",
+                   reading.Parts.size()),
                {std::to_string(reading.Parts.size()), std::to_string(kMostStockParts)}));
     }
   }

@@ -15,7 +15,7 @@ namespace vantorel {
 // One column: its header (marked for translation) and what it shows of an answer.
 template <class TAnswer>
 struct TColumn {
-  const char* Header;
+  TInContext Header;  // in the context "a column heading"
   QString (*Text)(const TAnswer& answer);
 };
 
@@ -41,7 +41,7 @@ class TResultsTable final : public QTableWidget {
 template <class TColumns>
 QStringList Headers(const TColumns& columns) {
   QStringList headers;
-  for (const auto& column : columns) headers << QString::fromStdString(Tr(column.Header));
+  for (const auto& column : columns) headers << QString::fromStdString(TrC(column.Header));
   return headers;
 }
 

@@ -22,14 +22,6 @@ FRAGMENT = re.compile(r"^[ \t]|[ \t]$|^[;,:]|^\.(?!\.\.)|^(and|or|but)\b|\b(and|
 # A spoken number with a decimal fraction takes one form whatever its count.
 UNCOUNTED_CONTEXTS = {"a number with a decimal fraction"}
 
-# The workbench's texts come to these rules in a pass of their own.
-LATER = ("workbench/",)
-
-
-def later(entry):
-    return entry.places and all(source.startswith(LATER) for source in entry.sources)
-
-
 def counted_fault(entry):
     if entry.plural is not None or entry.context in UNCOUNTED_CONTEXTS:
         return None
@@ -87,8 +79,6 @@ def own_case_faults(entry_type):
 def message_faults(entries):
     faults = []
     for entry in entries:
-        if later(entry):
-            continue
         for check in (counted_fault, comment_fault, fragment_fault):
             if fault := check(entry):
                 faults.append(fault)

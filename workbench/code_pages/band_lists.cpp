@@ -37,7 +37,9 @@ TBandLists::TBandLists(QWidget* parent) : QWidget(parent) {
 QListWidget* TBandLists::MakeList(int place, int count, bool eitherEnd) {
   auto* list = new QListWidget;
   list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  auto* cannot = new QListWidgetItem(UnreadSwatchIcon(), Qs(Tr("cannot read")), list);
+  auto* cannot =
+      // TRANSLATORS: the first entry of a band's list of colours: the band's colour cannot be read.
+      new QListWidgetItem(UnreadSwatchIcon(), Qs(TrC("a band's colour", "cannot read")), list);
   cannot->setData(kRowRole, kCannotRead);
   const TBandKind kind = BandKindAt(count, place);
   for (int row = 0; row < kCodeColourRowCount; ++row) {
@@ -48,8 +50,10 @@ QListWidget* TBandLists::MakeList(int place, int count, bool eitherEnd) {
     item->setData(kRowRole, row);
   }
   const QString kindName = Qs(Tr(std::string(BandKindName(kind)).c_str()));
-  list->setAccessibleName(Qs(Fill(Tr("band {1}"), {std::to_string(place)})) + QStringLiteral(", ") +
-                          kindName);
+  list->setAccessibleName(
+      // TRANSLATORS: the name the screen reader says for a band's list of colours: {1} its place
+      // ("2"), {2} what the band tells ("multiplier").
+      Qs(Fill(Tr("band {1}, {2}"), {std::to_string(place), kindName.toStdString()})));
   list->setMinimumWidth(list->sizeHintForColumn(0) + 2 * list->frameWidth() + 24);
   connect(list, &QListWidget::itemSelectionChanged, this, [this] {
     if (Changed) Changed();
@@ -70,6 +74,8 @@ void TBandLists::SetBands(int count, bool eitherEnd) {
     stack->setContentsMargins(0, 0, 0, 0);
     QListWidget* list = MakeList(place, count, eitherEnd);
     // Band 1 to 6 with its number as the mnemonic: Alt+1 goes to band 1.
+    // TRANSLATORS: the label over a band's list of colours: {1} its place, 1 to 6; the & before it
+    // makes Alt and the digit reach the list: keep it before {1}.
     auto* label = new QLabel(Qs(Fill(Tr("Band &{1}"), {std::to_string(place)})));
     label->setBuddy(list);
     auto* refusal = new QLabel;

@@ -31,8 +31,18 @@ namespace {
 constexpr std::size_t kMostShownReadings = 200;
 
 QStringList ReadingHeaders() {
-  return {Qs(Tr("Rank")),   Qs(Tr("Value")),    Qs(Tr("Colours")), Qs(Tr("Tolerance range")),
-          Qs(Tr("Series")), Qs(Tr("Read from"))};
+  // TRANSLATORS: a column heading of the Bands page's readings: 1 for the likeliest.
+  return {Qs(TrC("a column heading", "Rank")),
+          // TRANSLATORS: a column heading of the Bands page's readings: the value.
+          Qs(TrC("a column heading", "Value")),
+          // TRANSLATORS: a column heading of the Bands page's readings: the bands' colour names.
+          Qs(TrC("a column heading", "Colours")),
+          // TRANSLATORS: a column heading of the Bands page's readings: lowest to highest value.
+          Qs(TrC("a column heading", "Tolerance range")),
+          // TRANSLATORS: a column heading of the Bands page's readings: the E-series of the value.
+          Qs(TrC("a column heading", "Series")),
+          // TRANSLATORS: a column heading of the Bands page's readings: which end is band 1.
+          Qs(TrC("a column heading", "Read from"))};
 }
 
 QString ColourWords(const TResistorCode& code) {
@@ -44,19 +54,33 @@ QString ColourWords(const TResistorCode& code) {
 QStringList ReadingCells(std::size_t rank, const TReading& reading,
                          const TUncertainRequest& request) {
   const std::string low = OhmsText(reading.LowOhms), high = OhmsText(reading.HighOhms);
-  std::string range = Fill(Tr("{1} to {2}"), {low, high});
+  // TRANSLATORS: in the column "Tolerance range": {1} the lowest value, {2} the highest ("4.65K",
+  // "4.75K").
+  std::string range = Fill(TrC("a tolerance range", "{1} to {2}"), {low, high});
   if (request.MeasuredOhms) {
     const char* pattern =
-        reading.HoldsMeasured ? Marked("{1} to {2} holds {3}") : Marked("{1} to {2} misses {3}");
+        reading.HoldsMeasured
+            // TRANSLATORS: in the column "Tolerance range": {1} the lowest value, {2} the
+            // highest ("4.65K", "4.75K"), {3} the meter reading the range holds ("4.68K").
+            ? Marked("{1} to {2} holds {3}")
+            // TRANSLATORS: as above, {3} the meter reading outside the range ("4.8K").
+            : Marked("{1} to {2} misses {3}");
     range = Fill(Tr(pattern), {low, high, OhmsText(*request.MeasuredOhms)});
   }
-  const char* series = reading.InSeries ? Marked("in {1}, the series of {2}")
-                                        : Marked("not in {1}, the series of {2}");
+  const char* series = reading.InSeries
+                           // TRANSLATORS: in the column "Series": {1} the E-series ("E24"),
+                           // {2} its tolerance ("± 5%").
+                           ? Marked("in {1}, the series of {2}")
+                           // TRANSLATORS: as above, for a value that is not in that series.
+                           : Marked("not in {1}, the series of {2}");
   const std::string tolerance = "± " + DecimalText(reading.TolerancePercent) + "%";
   QString end;
   if (request.EitherEnd)
-    end = Qs(Tr(reading.Reversed ? Marked("read from the other end")
-                                 : Marked("read from the end given")));
+    end = Qs(Tr(reading.Reversed
+                    // TRANSLATORS: in the column "Read from": band 1 is the last one listed.
+                    ? Marked("read from the other end")
+                    // TRANSLATORS: in the column "Read from": band 1 is the first one listed.
+                    : Marked("read from the end given")));
   return {QString::number(rank),
           Qs(CodeText(reading.Code)),
           ColourWords(reading.Code),
@@ -68,8 +92,12 @@ QStringList ReadingCells(std::size_t rank, const TReading& reading,
 QString NotesText(const TUncertainAnswer& answer) {
   QStringList lines;
   for (const std::string& note : answer.Notes) lines << Qs(note);
+  // TRANSLATORS: under the Bands page's readings: the lines after it name ranges of a meter
+  // reading.
   if (!answer.TellApart.empty()) lines << Qs(Tr("Meter readings that tell the first ones apart:"));
   for (const TTellApart& range : answer.TellApart) {
+    // TRANSLATORS: under the Bands page's readings: {1} to {2} a range of a meter reading ("4.65K",
+    // "4.7K"), {3} the rank of the one reading it fits ("2").
     lines << Qs("  " + Fill(Tr("{1} to {2}: only reading {3}"),
                             {OhmsText(range.FromOhms), OhmsText(range.ToOhms),
                              std::to_string(range.Reading + 1)}));
@@ -82,9 +110,13 @@ QString NotesText(const TUncertainAnswer& answer) {
 TBandsPage::TBandsPage(QWidget* parent)
     : QWidget(parent),
       count_(new QComboBox),
-      eitherEnd_(new QCheckBox(Qs(Tr("Either end may be the &first band")))),
+      eitherEnd_(
+          // TRANSLATORS: the & marks the Alt letter, which no other control of the Bands page may
+          // take (the tabs' letters included).
+          new QCheckBox(Qs(TrC("a label on the Bands page", "Either end may be the &first band")))),
       measured_(new QLineEdit),
       bands_(new pages::TBandLists),
+      // TRANSLATORS: the name the screen reader says for the table of readings.
       readings_(new TResultsTable(ReadingHeaders(), Qs(Tr("Readings of the bands")))),
       notes_(new QLabel),
       encode_(new pages::TEncodeSection) {
@@ -92,18 +124,27 @@ TBandsPage::TBandsPage(QWidget* parent)
   for (int count = kFewestBands; count <= kMostBands; ++count)
     count_->addItem(QString::number(count), count);
   // One black band is a zero-ohm link, as the command decodes it.
+  // TRANSLATORS: the first choice of the field "Number of bands", before 3, 4, 5 and 6.
   count_->insertItem(0, Qs(Tr("1, a zero-ohm link")), 1);
   count_->setCurrentIndex(count_->findData(4));
+  // TRANSLATORS: the placeholder shown in the empty field "Meter reading"; keep the example as it
+  // is.
   measured_->setPlaceholderText(Qs(Tr("optional, such as 4.68k")));
   notes_->setWordWrap(true);
   notes_->setTextFormat(Qt::PlainText);
   notes_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
   auto* form = new QFormLayout;
-  AddCheckedRow(form, Qs(Tr("&Number of bands:")), count_);
+  // TRANSLATORS: the & marks the Alt letter, which no other control of the Bands page may take (the
+  // tabs' letters included).
+  AddCheckedRow(form, Qs(TrC("a label on the Bands page", "&Number of bands:")), count_);
   form->addRow(QString(), eitherEnd_);
-  measuredRefusal_ = AddCheckedRow(form, Qs(Tr("&Meter reading:")), measured_);
-  auto* decode = new QGroupBox(Qs(Tr("Colours to value")));
+  measuredRefusal_ =
+      // TRANSLATORS: the & marks the Alt letter, which no other control of the Bands page may take
+      // (the tabs' letters included).
+      AddCheckedRow(form, Qs(TrC("a label on the Bands page", "&Meter reading:")), measured_);
+  // TRANSLATORS: a section's title; it has no Alt letter.
+  auto* decode = new QGroupBox(Qs(TrC("a section of the Bands page", "Colours to value")));
   auto* decodeLayout = new QVBoxLayout(decode);
   decodeLayout->addLayout(form);
   decodeLayout->addWidget(
@@ -111,7 +152,8 @@ TBandsPage::TBandsPage(QWidget* parent)
   decodeLayout->addWidget(bands_, 2);
   decodeLayout->addWidget(readings_, 1);
   decodeLayout->addWidget(notes_);
-  auto* encode = new QGroupBox(Qs(Tr("Value to colours")));
+  // TRANSLATORS: a section's title; it has no Alt letter.
+  auto* encode = new QGroupBox(Qs(TrC("a section of the Bands page", "Value to colours")));
   (new QVBoxLayout(encode))->addWidget(encode_);
   auto* split = new QSplitter(Qt::Vertical);
   split->addWidget(decode);
@@ -227,7 +269,11 @@ void TBandsPage::ShowReadings(const TUncertainAnswer& answer, const TUncertainRe
   QString notes = NotesText(answer);
   if (shown < answer.Readings.size()) {
     if (!notes.isEmpty()) notes += QLatin1Char('\n');
-    notes += Qs(Fill(Tr("{1} readings in all, the first {2} shown: name more of the colours"),
+    // TRANSLATORS: under the Bands page's readings: {1} how many readings the bands allow ("3400"),
+    // {2} how many the table shows ("200").
+    notes += Qs(Fill(TrN("{1} reading in all, the first {2} shown: name more of the colours",
+                         "{1} readings in all, the first {2} shown: name more of the colours",
+                         answer.Readings.size()),
                      {std::to_string(answer.Readings.size()), std::to_string(shown)}));
   }
   notes_->setText(notes);

@@ -25,10 +25,15 @@ constexpr int kFirstBandColumn = 1;
 constexpr int kResultColumn = kFirstBandColumn + kMostBands;
 
 QStringList Headers() {
-  QStringList headers{Qs(Tr("Bands"))};
+  // TRANSLATORS: a column heading of the Bands page's colours for a value: how many bands ("4").
+  QStringList headers{Qs(TrC("a column heading", "Bands"))};
   for (int place = 1; place <= kMostBands; ++place)
-    headers << Qs(Fill(Tr("Band {1}"), {std::to_string(place)}));
-  headers << Qs(Tr("Value or why none"));
+    // TRANSLATORS: a column heading of the Bands page's colours for a value: {1} the band's place,
+    // 1 to 6.
+    headers << Qs(Fill(TrC("a column heading", "Band {1}"), {std::to_string(place)}));
+  // TRANSLATORS: a column heading of the Bands page's colours for a value: the value the bands
+  // give, or why no bands give it.
+  headers << Qs(TrC("a column heading", "Value or why none"));
   return headers;
 }
 
@@ -57,19 +62,31 @@ TEncodeSection::TEncodeSection(QWidget* parent)
       value_(new QLineEdit),
       tolerance_(new QComboBox),
       tempco_(new QComboBox),
+      // TRANSLATORS: the name the screen reader says for the table of colours for a value.
       results_(new TResultsTable(Headers(), Qs(Tr("Bands for the value")))) {
   announcer_ = new TPausedAnnouncer(results_, this);
   value_->setPlaceholderText(QStringLiteral("4k7, 162K, 0R22"));
+  // TRANSLATORS: the first choice of the field "Tolerance": each band count's usual tolerance.
   tolerance_->addItem(Qs(Tr("as the band count has it")));
   for (const TDecimal& percent : PrintedTolerances())
     tolerance_->addItem(Qs("± " + DecimalText(percent) + "%"), Qs(DecimalText(percent)));
+  // TRANSLATORS: the first choice of the field "Temperature coefficient": the usual one of a 6-band
+  // resistor.
   tempco_->addItem(Qs(Tr("100 ppm/K, as 6 bands have it")));
   for (const int ppm : Tempcos()) tempco_->addItem(Qs(std::to_string(ppm) + " ppm/K"), ppm);
 
   auto* form = new QFormLayout;
-  valueRefusal_ = AddCheckedRow(form, Qs(Tr("&Value:")), value_);
-  AddCheckedRow(form, Qs(Tr("&Tolerance (4 to 6 bands):")), tolerance_);
-  AddCheckedRow(form, Qs(Tr("Tem&perature coefficient (6 bands):")), tempco_);
+  // TRANSLATORS: the & marks the Alt letter, which no other control of the Bands page may take (the
+  // tabs' letters included).
+  valueRefusal_ = AddCheckedRow(form, Qs(TrC("a label on the Bands page", "&Value:")), value_);
+  // TRANSLATORS: the & marks the Alt letter, which no other control of the Bands page may take (the
+  // tabs' letters included).
+  AddCheckedRow(form, Qs(TrC("a label on the Bands page", "&Tolerance (4 to 6 bands):")),
+                tolerance_);
+  // TRANSLATORS: the & marks the Alt letter, which no other control of the Bands page may take (the
+  // tabs' letters included).
+  AddCheckedRow(form, Qs(TrC("a label on the Bands page", "Tem&perature coefficient (6 bands):")),
+                tempco_);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
   layout->addWidget(results_, 1);

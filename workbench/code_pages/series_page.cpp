@@ -32,15 +32,29 @@ TSeriesPage::TSeriesPage(QWidget* parent)
       series_(new QComboBox),
       decade_(new QComboBox),
       membership_(new TResultsTable(
-          {Qs(Tr("Series")), Qs(Tr("Holds the value")), Qs(Tr("Member")), Qs(Tr("Deviation"))},
+          // TRANSLATORS: a column heading of the E-series page: the series' name ("E24").
+          {Qs(TrC("a column heading", "Series")),
+           // TRANSLATORS: a column heading of the E-series page: yes or no.
+           Qs(TrC("a column heading", "Holds the value")),
+           // TRANSLATORS: a column heading of the E-series page: the series' value nearest.
+           Qs(TrC("a column heading", "Member")),
+           // TRANSLATORS: a column heading of the E-series page: how far it is off, in percent.
+           Qs(TrC("a column heading", "Deviation"))},
+          // TRANSLATORS: the name the screen reader says for a table of the E-series page.
           Qs(Tr("The value in every series")))),
-      values_(new TResultsTable({Qs(Tr("Value"))}, Qs(Tr("Values of the series")))) {
+      values_(new TResultsTable(
+          // TRANSLATORS: the column heading of the E-series page's list of values.
+          {Qs(TrC("a column heading", "Value"))},
+          // TRANSLATORS: the name the screen reader says for the list of a series' values.
+          Qs(Tr("Values of the series")))) {
   said_ = new TPausedAnnouncer(membership_, this);
   value_->setPlaceholderText(QStringLiteral("4k7, 162K, 0R22"));
   for (const TESeries& series : AllESeries()) series_->addItem(Qs(series.Name));
   for (int power = kFirstDecadePower; power <= kLastDecadePower; ++power) {
     const std::string from = OhmsText({1, power}), to = OhmsText({1, power + 1});
-    decade_->addItem(Qs(Fill(Tr("{1} to {2}"), {from, to})), power);
+    // TRANSLATORS: a choice of the field "Decade": {1} and {2} its first and last value ("1K",
+    // "10K").
+    decade_->addItem(Qs(Fill(TrC("a decade of values", "{1} to {2}"), {from, to})), power);
   }
   const QSettings settings = BenchSettings();
   series_->setCurrentText(
@@ -50,13 +64,27 @@ TSeriesPage::TSeriesPage(QWidget* parent)
   if (decade_->currentIndex() < 0) decade_->setCurrentIndex(3);
 
   auto* valueForm = new QFormLayout;
-  valueRefusal_ = AddCheckedRow(valueForm, Qs(Tr("&Value:")), value_);
+  valueRefusal_ =
+      // TRANSLATORS: the & marks the Alt letter, which no other control of the E-series page may
+      // take (the tabs' letters included).
+      AddCheckedRow(valueForm, Qs(TrC("a label on the E-series page", "&Value:")), value_);
   auto* listForm = new QFormLayout;
-  AddCheckedRow(listForm, Qs(Tr("Se&ries:")), series_);
-  AddCheckedRow(listForm, Qs(Tr("Dec&ade:")), decade_);
+  // TRANSLATORS: the & marks the Alt letter, which no other control of the E-series page may take
+  // (the tabs' letters included).
+  AddCheckedRow(listForm, Qs(TrC("a label on the E-series page", "Se&ries:")), series_);
+  // TRANSLATORS: the & marks the Alt letter, which no other control of the E-series page may take
+  // (the tabs' letters included).
+  AddCheckedRow(listForm, Qs(TrC("a label on the E-series page", "Dec&ade:")), decade_);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(FormSection(Marked("A value in every series"), valueForm, membership_), 1);
-  layout->addWidget(FormSection(Marked("The values of a series"), listForm, values_), 1);
+  layout->addWidget(
+      // TRANSLATORS: a section's title; it has no Alt letter.
+      FormSection(MarkedC("a section of the E-series page", "A value in every series"), valueForm,
+                  membership_),
+      1);
+  // TRANSLATORS: a section's title; it has no Alt letter.
+  layout->addWidget(FormSection(MarkedC("a section of the E-series page", "The values of a series"),
+                                listForm, values_),
+                    1);
   setFocusProxy(value_);
   connect(value_, &QLineEdit::textChanged, this, &TSeriesPage::ShowMembership);
   connect(series_, &QComboBox::currentIndexChanged, this, &TSeriesPage::Remember);
@@ -75,6 +103,7 @@ void TSeriesPage::ShowMembership() {
   if (!reading.Value)
     refusal = Qs(Tr(reading.Error.c_str()));
   else if (*reading.Value <= TDecimal{})
+    // TRANSLATORS: refuses a value: {1} the value typed ("0.5"), below or above every series.
     refusal = Qs(Fill(Tr("the E-series hold no value of {1}"), {OhmsText(*reading.Value)}));
   if (!refusal.isEmpty()) {
     ShowRefusal(valueRefusal_, refusal);
@@ -84,19 +113,26 @@ void TSeriesPage::ShowMembership() {
   QStringList said;
   for (const TESeries& series : AllESeries()) {
     if (InSeries(series, *reading.Value)) {
-      membership_->AddRow({Qs(series.Name), Qs(Tr("yes")), Qs(OhmsText(*reading.Value)),
-                           Qs(SignedPercentText(TDecimal{}))});
+      // TRANSLATORS: in the column "Holds the value".
+      membership_->AddRow({Qs(series.Name), Qs(TrC("the value is in the series", "yes")),
+                           Qs(OhmsText(*reading.Value)), Qs(SignedPercentText(TDecimal{}))});
       said << Qs(series.Name);
       continue;
     }
     for (const TNearMember& member : NearestMembers(series, *reading.Value)) {
-      membership_->AddRow({Qs(series.Name), Qs(Tr("no")), Qs(OhmsText(member.Ohms)),
+      // TRANSLATORS: in the column "Holds the value".
+      membership_->AddRow({Qs(series.Name), Qs(TrC("the value is in the series", "no")),
+                           Qs(OhmsText(member.Ohms)),
                            Qs(SignedPercentText(member.DeviationPercent))});
     }
   }
   said_->Say(said.isEmpty()
+                 // TRANSLATORS: spoken by the screen reader when a value is in no series.
                  ? Qs(Tr("in no E-series"))
-                 : Qs(Fill(Tr("in {1}"), {said.join(QStringLiteral(", ")).toStdString()})));
+                 // TRANSLATORS: spoken by the screen reader: {1} the series that hold the value,
+                 // with commas ("E24, E48, E96").
+                 : Qs(Fill(TrC("the series that hold a value", "in {1}"),
+                           {said.join(QStringLiteral(", ")).toStdString()})));
 }
 
 void TSeriesPage::ShowDecade() {

@@ -27,21 +27,42 @@ TSmdPage::TSmdPage(QWidget* parent)
       marking_(new QLineEdit),
       value_(new QLineEdit),
       readings_(new TResultsTable(
-          {Qs(Tr("Marking")), Qs(Tr("Kind")), Qs(Tr("Value")), Qs(Tr("How it reads"))},
+          // TRANSLATORS: a column heading of the SMD page: the code printed on the part.
+          {Qs(TrC("a column heading", "Marking")),
+           // TRANSLATORS: a column heading of the SMD page: the kind of code (3 digits, EIA-96...).
+           Qs(TrC("a column heading", "Kind")),
+           // TRANSLATORS: a column heading of the SMD page: the resistance the code gives.
+           Qs(TrC("a column heading", "Value")),
+           // TRANSLATORS: a column heading of the SMD page: how the code is worked out.
+           Qs(TrC("a column heading", "How it reads"))},
+          // TRANSLATORS: the name the screen reader says for a table of the SMD page.
           Qs(Tr("Readings of the marking")))),
-      markings_(
-          new TResultsTable({Qs(Tr("Kind")), Qs(Tr("Marking"))}, Qs(Tr("Markings of the value")))) {
+      markings_(new TResultsTable(
+          {Qs(TrC("a column heading", "Kind")), Qs(TrC("a column heading", "Marking"))},
+          // TRANSLATORS: the name the screen reader says for a table of the SMD page.
+          Qs(Tr("Markings of the value")))) {
   markingSaid_ = new TPausedAnnouncer(readings_, this);
   valueSaid_ = new TPausedAnnouncer(markings_, this);
   marking_->setPlaceholderText(QStringLiteral("472, 4R7, 4701, 01C"));
   value_->setPlaceholderText(QStringLiteral("4k7, 162K, 0R22"));
   auto* markingForm = new QFormLayout;
-  markingRefusal_ = AddCheckedRow(markingForm, Qs(Tr("&Marking:")), marking_);
+  markingRefusal_ =
+      // TRANSLATORS: the & marks the Alt letter, which no other control of the SMD page may take
+      // (the tabs' letters included).
+      AddCheckedRow(markingForm, Qs(TrC("a label on the SMD page", "&Marking:")), marking_);
   auto* valueForm = new QFormLayout;
-  valueRefusal_ = AddCheckedRow(valueForm, Qs(Tr("&Value:")), value_);
+  // TRANSLATORS: the & marks the Alt letter, which no other control of the SMD page may take (the
+  // tabs' letters included).
+  valueRefusal_ = AddCheckedRow(valueForm, Qs(TrC("a label on the SMD page", "&Value:")), value_);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(FormSection(Marked("Marking to value"), markingForm, readings_), 1);
-  layout->addWidget(FormSection(Marked("Value to markings"), valueForm, markings_), 1);
+  layout->addWidget(
+      // TRANSLATORS: a section's title; it has no Alt letter.
+      FormSection(MarkedC("a section of the SMD page", "Marking to value"), markingForm, readings_),
+      1);
+  layout->addWidget(
+      // TRANSLATORS: a section's title; it has no Alt letter.
+      FormSection(MarkedC("a section of the SMD page", "Value to markings"), valueForm, markings_),
+      1);
   setFocusProxy(marking_);
   connect(marking_, &QLineEdit::textChanged, this, &TSmdPage::ReadMarking);
   connect(value_, &QLineEdit::textChanged, this, &TSmdPage::MarkValue);
@@ -69,12 +90,17 @@ void TSmdPage::ReadMarking() {
   // 47R is EIA-96 to the reader (3.01), and 47 with R for the point.
   if (const auto other = PointReadingOfEia96(marking)) {
     readings_->AddRow({Qs(marking), Qs(SmdKindName(TSmdKind::ThreeDigit)),
+                       // TRANSLATORS: how a marking such as 47R reads: the letter R stands for the
+                       // decimal point (4.7 ohms... 47 ohms).
                        Qs(OhmsText(*other) + " Ohm"), Qs(Tr("R marks the point"))});
   }
   QString said = value;
   if (readings_->rowCount() > 1)
     said = Qs(
-        Fill(Tr("{1} or {2}"), {value.toStdString(), readings_->item(1, 2)->text().toStdString()}));
+        // TRANSLATORS: spoken by the screen reader: {1} and {2} the two values a marking may have
+        // ("30.1 Ohm", "47 Ohm").
+        Fill(TrC("two readings of one SMD marking", "{1} or {2}"),
+             {value.toStdString(), readings_->item(1, 2)->text().toStdString()}));
   markingSaid_->Say(said);
 }
 
