@@ -88,7 +88,9 @@ TEST_P(Mnemonics, NoPageHasTwoControlsOfOneLetter) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EachLanguage, Mnemonics, ::testing::Values("en", "de", "fr", "es"),
+INSTANTIATE_TEST_SUITE_P(EachLanguage, Mnemonics,
+                         ::testing::Values("en", "cs", "de", "es", "fr", "it", "ja", "nl", "pl",
+                                           "pt_BR", "ru", "tr", "uk", "zh_CN"),
                          [](const auto& param) { return std::string(param.param); });
 
 }  // namespace
