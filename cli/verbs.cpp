@@ -1,5 +1,6 @@
 #include "cli/verbs.h"
 
+#include <algorithm>
 #include <charconv>
 #include <nlohmann/json.hpp>
 
@@ -12,6 +13,7 @@
 #include "core/code/smd_marking.h"
 #include "core/code/typed_value.h"
 #include "core/messages/ascii.h"
+#include "core/messages/display_width.h"
 #include "core/messages/translation.h"
 
 namespace vantorel::cli {
@@ -98,15 +100,17 @@ std::string SmdMarkings(const TDecimal& value, TOutput output) {
       markings[std::string(SmdKindName(kind.Kind))] = kind.Markings;
     return TJson{{"ohms", JsonNumber(value)}, {"markings", markings}}.dump() + "\n";
   }
+  // The markings start in one column, after the widest kind word of the language.
+  std::size_t column = 13;
+  for (const TSmdKind kind :
+       {TSmdKind::ZeroOhm, TSmdKind::ThreeDigit, TSmdKind::FourDigit, TSmdKind::Eia96})
+    column = std::max(column, DisplayWidth(SmdKindWord(kind)) + 2);
   std::string text;
   for (const TSmdMarkings& kind : found) {
-    std::string line(SmdKindName(kind.Kind));
-    line.resize(13, ' ');
-    for (std::size_t i = 0; i < kind.Markings.size(); ++i) {
-      const bool last = i + 1 == kind.Markings.size();
-      line += (i == 0 ? "" : last ? " or " : ", ") + kind.Markings[i];
-    }
-    text += line + "\n";
+    const std::string word = SmdKindWord(kind.Kind);
+    const std::vector<std::string_view> markings(kind.Markings.begin(), kind.Markings.end());
+    text += word + std::string(column - DisplayWidth(word), ' ') +
+            WordsListed(markings, TListEnd::Or) + "\n";
   }
   return text;
 }
@@ -181,23 +185,27 @@ std::string Series(const TSeriesArguments& arguments) {
   std::string text;
   text.reserve(answers.size() * 48);
   for (const TAnswer& answer : answers) {
-    const std::size_t start = text.size();
-    text += answer.series->Name;
-    text.resize(start + 6, ' ');
+    std::string line(answer.series->Name);
+    line.resize(6, ' ');
     if (answer.nearest.empty()) {
-      text += "contains ";
-      text += OhmsText(value);
+      // TRANSLATORS: a line of the series verb's answer, after the series' name ("E96   contains
+      // 4.75K"): {1} the value asked for, which the series holds.
+      line += Fill(Tr("contains {1}"), {OhmsText(value)});
     } else {
-      text += "nearest ";
-      for (std::size_t i = 0; i < answer.nearest.size(); ++i) {
-        if (i > 0) text += " or ";
-        text += OhmsText(answer.nearest[i].Ohms);
-        text += " (";
-        text += SignedPercentText(answer.nearest[i].DeviationPercent);
-        text += ')';
+      std::vector<std::string> members;
+      for (const TNearMember& member : answer.nearest) {
+        // TRANSLATORS: a member of an E-series and how far it is from the value asked for, in
+        // "nearest {1}": {1} the member ("4.7K"), {2} the deviation ("-1.05%").
+        members.push_back(Fill(
+            Tr("{1} ({2})"), {OhmsText(member.Ohms), SignedPercentText(member.DeviationPercent)}));
       }
+      const std::vector<std::string_view> words(members.begin(), members.end());
+      // TRANSLATORS: a line of the series verb's answer, after the series' name ("E3    nearest
+      // 4.7K (-1.05%)"): {1} the series' member or two members (joined by "or") nearest the
+      // value asked for, which the series does not hold.
+      line += Fill(Tr("nearest {1}"), {WordsListed(words, TListEnd::Or)});
     }
-    text += '\n';
+    text += line + '\n';
   }
   return text;
 }
@@ -213,7 +221,8 @@ std::string Smd(const TSmdArguments& arguments) {
   std::string marking = AsciiUpper(arguments.Marking);
   std::erase_if(marking, [](char c) { return c == ' ' || c == '\t'; });
   const bool zero = reading.Kind == TSmdKind::ZeroOhm;
-  const std::string text = zero ? std::string(kZeroOhmLinkText) : OhmsText(*reading.Ohms) + " Ohm";
+  const std::string jsonText =
+      zero ? std::string(kZeroOhmLinkText) : OhmsText(*reading.Ohms) + " Ohm";
   // 47R is EIA-96 (3.01) to the reader, and 47 with R for the point: both are told.
   const std::optional<TDecimal> other = PointReadingOfEia96(marking);
   const std::string otherText = other ? OhmsText(*other) + " Ohm" : std::string();
@@ -221,7 +230,7 @@ std::string Smd(const TSmdArguments& arguments) {
     TJson answer{{"marking", marking},
                  {"kind", SmdKindName(reading.Kind)},
                  {"ohms", JsonNumber(*reading.Ohms)},
-                 {"text", text}};
+                 {"text", jsonText}};
     if (other) {
       answer["other"] = TJson{{"kind", SmdKindName(TSmdKind::ThreeDigit)},
                               {"ohms", JsonNumber(*other)},
@@ -229,10 +238,17 @@ std::string Smd(const TSmdArguments& arguments) {
     }
     return answer.dump() + "\n";
   }
-  if (zero) return text + "\n";
+  if (zero) return ZeroOhmLinkWords() + "\n";
+  // TRANSLATORS: the smd verb's answer ("4.7K Ohm   three-digit: 47 x 10^2"): {1} the value, {2}
+  // the kind of marking, {3} how it reads. Keep the three spaces after {1}.
   std::string line =
-      text + "   " + std::string(SmdKindName(reading.Kind)) + ": " + reading.Explanation;
-  if (other) line += "; with R for the point, " + marking + " is " + otherText;
+      Fill(Tr("{1}   {2}: {3}"), {jsonText, SmdKindWord(reading.Kind), reading.Explanation});
+  if (other) {
+    // TRANSLATORS: the smd verb's answer for a marking read two ways (47R, EIA-96 and with R for
+    // the decimal point): {1} the first reading ("3.01 Ohm   EIA-96: 47 is 301, R is x 0.01"),
+    // {2} the marking ("47R"), {3} its value with R for the point ("47 Ohm").
+    line = Fill(Tr("{1}; with R for the point, {2} is {3}"), {line, marking, otherText});
+  }
   return line + "\n";
 }
 

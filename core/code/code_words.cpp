@@ -178,8 +178,9 @@ TCodeAnswer DecodeColourNames(std::span<const std::string> names) {
     if (!row) return Refuse(UnknownColour(names[0], 1));
     if (*row == rows::Black) return ZeroOhmLink();
     return Refuse(
-        // TRANSLATORS: {1} the colour given ("red"), in English, as the command writes colours.
-        Fill(Tr("one band alone marks a zero-ohm link and is black, not {1}"), {ColourName(*row)}));
+        // TRANSLATORS: {1} the colour given, as this catalogue names it ("red").
+        Fill(Tr("one band alone marks a zero-ohm link and is black, not {1}"),
+             {TranslatedColourName(*row)}));
   }
   if (count < kFewestBands || count > kMostBands) {
     // TRANSLATORS: {1} the count of colours given ("2").
@@ -273,13 +274,19 @@ std::string CodeColourWords(const TResistorCode& code) {
 
 namespace vantorel {
 
+std::string ZeroOhmLinkWords() {
+  // TRANSLATORS: the value of a zero-ohm link (one black band, an SMD marking of zeros), shown as
+  // a resistor's value and tolerance are ("162K Ohm   ± 1%"): keep "0 Ohm" and the three spaces.
+  return Tr("0 Ohm   zero-ohm link");
+}
+
 std::string AnswerColourWords(const TCodeAnswer& answer) {
   if (answer.ZeroOhmLink) return std::string(ColourName(rows::Black));
   return answer.Code ? CodeColourWords(*answer.Code) : std::string();
 }
 
 std::string AnswerText(const TCodeAnswer& answer) {
-  if (answer.ZeroOhmLink) return std::string(kZeroOhmLinkText);
+  if (answer.ZeroOhmLink) return ZeroOhmLinkWords();
   return answer.Code ? CodeText(*answer.Code) : std::string();
 }
 

@@ -26,8 +26,11 @@ struct TCodeAnswer {
   std::string Error;
 };
 
-// The text of a zero-ohm link, as a code's text stands beside it.
+// The text of a zero-ohm link, as a code's text stands beside it: in English,
+// as the JSON answers keep it.
 inline constexpr std::string_view kZeroOhmLinkText = "0 Ohm   zero-ohm link";
+// The same in the user's language, for a person.
+std::string ZeroOhmLinkWords();
 
 // Colour names, first band first, read without regard to case (purple and
 // gray too): 3 to 6 of them, each one its band takes, or one black band for
@@ -60,7 +63,7 @@ TCodeAnswer EncodeValue(const TEncodeRequest& request);
 std::string CodeColourWords(const TResistorCode& code);
 // The same for an answer that has a code or a zero-ohm link ("black").
 std::string AnswerColourWords(const TCodeAnswer& answer);
-// The result text of such an answer: CodeText, or kZeroOhmLinkText.
+// The result text of such an answer: CodeText, or ZeroOhmLinkWords.
 std::string AnswerText(const TCodeAnswer& answer);
 
 }  // namespace vantorel

@@ -106,6 +106,12 @@ std::string_view ColourName(int row) {
   return kNames[static_cast<std::size_t>(row)];
 }
 
+std::string TranslatedColourName(int row) {
+  if (!IsCodeColourRow(row)) return {};
+  // The names are literals, so each view ends in a NUL.
+  return Tr(kNames[static_cast<std::size_t>(row)].data());
+}
+
 std::optional<int> ColourRowByName(std::string_view name) {
   const std::u32string folded = FoldedName(name);
   for (const TKnownColourName& known : KnownColourNames()) {

@@ -8,12 +8,17 @@
 #include <cstddef>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace vantorel {
 
 // The canonical lower-case name of a row; empty for a row outside 0 to 12.
 std::string_view ColourName(int row);
+
+// The name of a row in the user's language, for a sentence in that language
+// ("gold", German "gold", French "or"); empty for a row outside 0 to 12.
+std::string TranslatedColourName(int row);
 
 // The row a name stands for, in any language that ships a catalogue (its
 // translations of the names above) or a synonym (core/code/colour_synonyms.txt:

@@ -108,9 +108,9 @@ std::optional<std::string> CodeProblem(const TResistorCode& code) {
             // TRANSLATORS: a colour the table has no name for, by its row
             // (never seen with the program's own colours): {1} the row ("13").
             ? Fill(TrC("a colour without a name", "row {1}"), {std::to_string(row)})
-            : std::string(name);
+            : TranslatedColourName(row);
     // TRANSLATORS: {1} the band's number ("4"), {2} what the band is there ("tolerance"), {3} the
-    // colour given, in English as the command writes colours ("black").
+    // colour given, as this catalogue names it ("black").
     return Fill(Tr("band {1} ({2}) cannot be {3}"),
                 {std::to_string(place), BandKindWord(kind), colour});
   }

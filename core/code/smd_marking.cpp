@@ -55,6 +55,12 @@ long long Order(const TDecimal& v) {
   return static_cast<long long>(v.Exponent) + SignificantDigits(v) - 1;
 }
 
+TSmdReading ZeroOhmReading() {
+  // TRANSLATORS: how a marking of zeros (000) reads: a zero-ohm link, the part that stands for a
+  // wire.
+  return {TDecimal{}, TSmdKind::ZeroOhm, Tr("a zero-ohm link"), {}};
+}
+
 TSmdReading Refuse(std::string error) {
   return {std::nullopt, TSmdKind::ThreeDigit, {}, std::move(error)};
 }
@@ -75,8 +81,11 @@ TSmdReading ReadEia96(std::string_view m) {
   const int value = E96()[static_cast<std::size_t>(code - 1)];
   return {Normalised({value, letter->Power}),
           TSmdKind::Eia96,
-          std::string(m.substr(0, 2)) + " is " + std::to_string(value) + ", " + m[2] + " is x " +
-              PowerText(letter->Power),
+          // TRANSLATORS: how an EIA-96 marking reads, in the smd verb's answer: {1} its code
+          // ("01"), {2} the E96 value the code stands for ("100"), {3} its letter ("C"), {4} the
+          // letter's multiplier ("100").
+          Fill(Tr("{1} is {2}, {3} is x {4}"),
+               {m.substr(0, 2), std::to_string(value), m.substr(2, 1), PowerText(letter->Power)}),
           {}};
 }
 
@@ -90,18 +99,21 @@ TSmdReading ReadDigits(std::string_view m) {
     const auto value =
         ParseDecimal(std::string(m.substr(0, point)) + "." + std::string(m.substr(point + 1)));
     if (!value) return Refuse(Tr("a marking is digits with at most one R"));
-    if (value->Significand == 0) return {TDecimal{}, TSmdKind::ZeroOhm, "a zero-ohm link", {}};
-    return {Normalised(*value), kind, "R marks the point", {}};
+    if (value->Significand == 0) return ZeroOhmReading();
+    // TRANSLATORS: how a marking such as 4R7 reads: the letter R stands for the decimal point.
+    return {Normalised(*value), kind, Tr("R marks the point"), {}};
   }
   const std::string_view digits = m.substr(0, m.size() - 1);
   const int power = m.back() - '0';
   std::int64_t significand = 0;
   for (const char c : digits) significand = significand * 10 + (c - '0');
   // No power of ten makes zero digits worth more: 001 and 0009 are links too.
-  if (significand == 0) return {TDecimal{}, TSmdKind::ZeroOhm, "a zero-ohm link", {}};
+  if (significand == 0) return ZeroOhmReading();
   return {Normalised({significand, power}),
           kind,
-          std::string(digits) + " x 10^" + std::to_string(power),
+          // TRANSLATORS: how a marking such as 472 reads: {1} its digits ("47"), {2} the power of
+          // ten the last digit gives ("2"), as in "47 x 10^2".
+          Fill(Tr("{1} x 10^{2}"), {digits, std::to_string(power)}),
           {}};
 }
 
@@ -156,6 +168,22 @@ std::string_view SmdKindName(TSmdKind kind) {
   return {};
 }
 
+std::string SmdKindWord(TSmdKind kind) {
+  // The kinds as the smd verb's answer ("4.7K Ohm   three-digit: 47 x 10^2") and encode --smd's
+  // list name them, in TSmdKind's order.
+  static constexpr std::array kWords{
+      // TRANSLATORS: a kind of SMD marking: zeros (000), the marking of a zero-ohm link.
+      MarkedC("SMD marking", "zero-ohm"),
+      // TRANSLATORS: a kind of SMD marking: three digits (472, 4R7).
+      MarkedC("SMD marking", "three-digit"),
+      // TRANSLATORS: a kind of SMD marking: four digits (4701, 10R0).
+      MarkedC("SMD marking", "four-digit"),
+      // TRANSLATORS: a kind of SMD marking: the EIA-96 code, two digits and a letter (01C); the
+      // standard's name, kept as the language writes it.
+      MarkedC("SMD marking", "EIA-96")};
+  return TrC(kWords.at(static_cast<std::size_t>(kind)));
+}
+
 TSmdReading ReadSmdMarking(std::string_view marking) {
   while (!marking.empty() && (marking.front() == ' ' || marking.front() == '\t'))
     marking.remove_prefix(1);
@@ -163,7 +191,7 @@ TSmdReading ReadSmdMarking(std::string_view marking) {
     marking.remove_suffix(1);
   std::string m = AsciiUpper(marking);
   if (!m.empty() && m.size() <= 4 && m.find_first_not_of('0') == std::string::npos) {
-    return {TDecimal{}, TSmdKind::ZeroOhm, "a zero-ohm link", {}};
+    return ZeroOhmReading();
   }
   const auto bad =
       std::find_if(m.begin(), m.end(), [](char c) { return !IsDigit(c) && (c < 'A' || c > 'Z'); });

@@ -26,14 +26,17 @@ namespace vantorel {
 
 enum class TSmdKind { ZeroOhm, ThreeDigit, FourDigit, Eia96 };
 
-// "zero-ohm", "three-digit", "four-digit", "EIA-96".
+// "zero-ohm", "three-digit", "four-digit", "EIA-96": the names the JSON
+// answers keep in every language.
 std::string_view SmdKindName(TSmdKind kind);
+// The same kind named in the user's language, for a person.
+std::string SmdKindWord(TSmdKind kind);
 
 struct TSmdReading {
   std::optional<TDecimal> Ohms;
   TSmdKind Kind = TSmdKind::ThreeDigit;
-  // How the marking was read, for a person: "47 x 10^2", "R marks the
-  // point", "01 is 100, C is x 100", "a zero-ohm link".
+  // How the marking was read, for a person, in the user's language: "47 x
+  // 10^2", "R marks the point", "01 is 100, C is x 100", "a zero-ohm link".
   std::string Explanation;
   // Empty on success, else one lower-case phrase without a full stop that
   // names the trouble without echoing the marking: "EIA-96 codes run from

@@ -73,10 +73,10 @@ struct TPlaceChoices {
 // "band 1 (first digit) cannot be gold|silver"
 std::string CannotBe(int count, int place, const TBandSet& set) {
   std::string colours;
-  for (const int row : set) colours += (colours.empty() ? "" : "|") + std::string(ColourName(row));
+  for (const int row : set) colours += (colours.empty() ? "" : "|") + TranslatedColourName(row);
   const std::string kind = BandKindWord(BandKindAt(count, place));
   // TRANSLATORS: {1} the band's number ("1"), {2} what the band is there ("first digit"), {3} the
-  // colours given, joined by | ("gold|silver").
+  // colours given as this catalogue names them, joined by | ("gold|silver").
   return Fill(Tr("band {1} ({2}) cannot be {3}"), {std::to_string(place), kind, colours});
 }
 

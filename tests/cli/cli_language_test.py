@@ -53,7 +53,7 @@ CASES = [
     ("de_DE", "decode rot rot", 2, "", "vantorel-code: ein Farbcode hat 3 bis 6 Ringe, nicht 2\n"),
     ("de_DE", "decode rot", 2, "",
      "vantorel-code: ein einzelner Ring kennzeichnet eine Null-Ohm-Br\u00fccke und ist schwarz, "
-     "nicht red\n"),
+     "nicht rot\n"),
     ("fr_FR", "decode rouge rouge", 2, "",
      "vantorel-code: un code de couleurs a de 3 \u00e0 6 anneaux, pas 2\n"),
     ("fr_FR", "decode", 2, "",
@@ -102,13 +102,46 @@ CASES = [
     # A band that does not take the colour, a stock list with no value, a
     # word cut short in the echo.
     ("es_ES", "decode rojo rojo rojo negro", 2, "",
-     "vantorel-code: la banda 4 (tolerancia) no puede ser black\n"),
+     "vantorel-code: la banda 4 (tolerancia) no puede ser negro\n"),
     ("de_DE", "combine 1K --stock /dev/null", 2, "",
      "vantorel-code: die Bestandsliste enth\u00e4lt keinen Wert (ein Wert je Zeile, "
      "# f\u00fcr Kommentare)\n"),
     ("fr_FR", "encode " + "4" * 40 + "x", 2, "",
      "vantorel-code: impossible de lire \u00ab\u00a0" + "4" * 32 + "... (9 de plus)\u00a0\u00bb\u00a0: "
      "\u00ab\u00a0x\u00a0\u00bb n'est pas R, K, M ou G\n"),
+    # A colour named in a refusal is the language's name.
+    ("de_DE", "decode rot rot rot schwarz", 2, "",
+     "vantorel-code: Ring 4 (Toleranz) kann nicht schwarz sein\n"),
+    ("fr_FR", "decode rouge", 2, "",
+     "vantorel-code: un anneau seul marque une r\u00e9sistance z\u00e9ro ohm et il est noir, "
+     "pas rouge\n"),
+    # The answers' words: SMD kinds and readings, E-series lines, the
+    # zero-ohm link; JSON stays English.
+    ("de_DE", "smd 4R7", 0, "4.7 Ohm   dreistellig: R markiert das Komma\n", ""),
+    ("de_DE", "smd 472", 0, "4.7K Ohm   dreistellig: 47 x 10^2\n", ""),
+    ("de_DE", "smd 01C", 0, "10K Ohm   EIA-96: 01 ist 100, C ist x 100\n", ""),
+    ("de_DE", "smd 47R", 0,
+     "3.01 Ohm   EIA-96: 47 ist 301, R ist x 0.01; mit R als Komma ist 47R 47 Ohm\n", ""),
+    ("de_DE", "smd 000", 0, "0 Ohm   Null-Ohm-Br\u00fccke\n", ""),
+    ("de_DE", "decode schwarz", 0, "0 Ohm   Null-Ohm-Br\u00fccke\n", ""),
+    ("de_DE", "encode --smd 10K", 0, "dreistellig  103\nvierstellig  1002\nEIA-96       01C\n", ""),
+    ("de_DE", "encode --smd 0", 0, "Null Ohm     0, 000 oder 0000\n", ""),
+    ("de_DE", "series 4k7", 0,
+     "E3    enth\u00e4lt 4.7K\nE6    enth\u00e4lt 4.7K\nE12   enth\u00e4lt 4.7K\n"
+     "E24   enth\u00e4lt 4.7K\nE48   am n\u00e4chsten 4.64K (-1.28%)\n"
+     "E96   am n\u00e4chsten 4.75K (+1.06%)\nE192  enth\u00e4lt 4.7K\n", ""),
+    ("de_DE", "smd --json 000", 0,
+     '{"marking":"000","kind":"zero-ohm","ohms":0,"text":"0 Ohm   zero-ohm link"}\n', ""),
+    ("fr_FR", "smd 10R0", 0, "10 Ohm   quatre chiffres\u00a0: R marque la virgule\n", ""),
+    ("fr_FR", "smd 47R", 0, "3.01 Ohm   EIA-96\u00a0: 47 est 301, R est x 0.01\u00a0; avec R pour "
+     "la virgule, 47R est 47 Ohm\n", ""),
+    ("fr_FR", "decode noir", 0, "0 Ohm   r\u00e9sistance z\u00e9ro ohm\n", ""),
+    ("fr_FR", "encode --smd 10K", 0,
+     "trois chiffres   103\nquatre chiffres  1002\nEIA-96           01C\n", ""),
+    ("fr_FR", "series 4k7", 0,
+     "E3    contient 4.7K\nE6    contient 4.7K\nE12   contient 4.7K\nE24   contient 4.7K\n"
+     "E48   au plus pr\u00e8s 4.64K (-1.28%)\nE96   au plus pr\u00e8s 4.75K (+1.06%)\n"
+     "E192  contient 4.7K\n", ""),
     # No catalogue for the language, or the C locale: English.
     ("C", "decode rot rot", 2, "", "vantorel-code: a colour code has 3 to 6 bands, not 2\n"),
     ("it_IT", "decode rot rot", 2, "", "vantorel-code: a colour code has 3 to 6 bands, not 2\n"),
@@ -193,13 +226,15 @@ def check_choice(program, folder, check):
 
 def check_numbers(program, folder, check):
     # A decimal comma in the locale changes no number the program writes.
-    series = ("E3    nearest 4.7K (-1.05%)\nE6    nearest 4.7K (-1.05%)\n"
-              "E12   nearest 4.7K (-1.05%)\nE24   nearest 4.7K (-1.05%)\n"
-              "E48   nearest 4.64K (-2.32%)\nE96   contains 4.75K\nE192  contains 4.75K\n")
-    for names in [{"LANG": "C", "LC_NUMERIC": "de_DE.UTF-8"}, {"LC_ALL": "de_DE.UTF-8"},
-                  {"LANG": "fr_FR.UTF-8"}]:
+    def series(nearest, contains):
+        return "".join(f"{name:6}{nearest} 4.7K (-1.05%)\n" for name in ("E3", "E6", "E12", "E24")) \
+            + f"E48   {nearest} 4.64K (-2.32%)\nE96   {contains} 4.75K\nE192  {contains} 4.75K\n"
+    for names, words in [({"LANG": "C", "LC_NUMERIC": "de_DE.UTF-8"}, ("nearest", "contains")),
+                         ({"LC_ALL": "de_DE.UTF-8"}, ("am n\u00e4chsten", "enth\u00e4lt")),
+                         ({"LANG": "fr_FR.UTF-8"}, ("au plus pr\u00e8s", "contient"))]:
         env = environment(folder, **names)
-        check.expect(run(program, ["series", "4,75k"], env) == (0, series, ""), f"{names} series")
+        check.expect(run(program, ["series", "4,75k"], env) == (0, series(*words), ""),
+                     f"{names} series")
         check.expect(run(program, ["decode", "green", "blue", "gold", "blue"], env)
                      == (0, f"5.6 Ohm   {PLUS_MINUS} 0.25%\n", ""), f"{names} decode")
         check.expect(run(program, ["--json", "encode", "0R22"], env)[1].startswith(

@@ -248,8 +248,9 @@ void TBandsPage::Update() {
       std::ranges::any_of(words, [](const std::string& w) { return IsUncertainBand(w); });
   if (!unsure && ShowCertainRefusal(words)) return;
   if (!unsure && words.size() == 1) {  // black, as the refusal above leaves it
-    readings_->AddRow({QStringLiteral("1"), Qs(kZeroOhmLinkText), pages::ColourText(rows::Black)});
-    announcer_->Say(Qs(kZeroOhmLinkText));
+    readings_->AddRow(
+        {QStringLiteral("1"), Qs(ZeroOhmLinkWords()), pages::ColourText(rows::Black)});
+    announcer_->Say(Qs(ZeroOhmLinkWords()));
     return;
   }
   for (std::size_t i = 0; i < words.size(); ++i)

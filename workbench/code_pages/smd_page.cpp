@@ -85,11 +85,11 @@ void TSmdPage::ReadMarking() {
   std::string marking = AsciiUpper(typed);
   std::erase_if(marking, [](char c) { return c == ' ' || c == '\t'; });
   const bool zero = reading.Kind == TSmdKind::ZeroOhm;
-  const QString value = zero ? Qs(kZeroOhmLinkText) : Qs(OhmsText(*reading.Ohms) + " Ohm");
-  readings_->AddRow({Qs(marking), Qs(SmdKindName(reading.Kind)), value, Qs(reading.Explanation)});
+  const QString value = zero ? Qs(ZeroOhmLinkWords()) : Qs(OhmsText(*reading.Ohms) + " Ohm");
+  readings_->AddRow({Qs(marking), Qs(SmdKindWord(reading.Kind)), value, Qs(reading.Explanation)});
   // 47R is EIA-96 to the reader (3.01), and 47 with R for the point.
   if (const auto other = PointReadingOfEia96(marking)) {
-    readings_->AddRow({Qs(marking), Qs(SmdKindName(TSmdKind::ThreeDigit)),
+    readings_->AddRow({Qs(marking), Qs(SmdKindWord(TSmdKind::ThreeDigit)),
                        // TRANSLATORS: how a marking such as 47R reads: the letter R stands for the
                        // decimal point (4.7 ohms... 47 ohms).
                        Qs(OhmsText(*other) + " Ohm"), Qs(Tr("R marks the point"))});
@@ -125,7 +125,7 @@ void TSmdPage::MarkValue() {
   QStringList said;
   for (const TSmdMarkings& kind : found) {
     for (const std::string& marking : kind.Markings) {
-      markings_->AddRow({Qs(SmdKindName(kind.Kind)), Qs(marking)});
+      markings_->AddRow({Qs(SmdKindWord(kind.Kind)), Qs(marking)});
       said << Qs(marking);
     }
   }
