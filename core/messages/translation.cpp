@@ -9,7 +9,8 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <utility>
+
+#include "core/messages/shown_text.h"
 
 namespace vantorel {
 
@@ -49,19 +50,6 @@ char32_t SmallLetter(char32_t c) {
   if (c >= 0x400 && c <= 0x40F) return c + 0x50;
   if (c >= 0x410 && c <= 0x42F) return c + 0x20;
   return c;
-}
-
-// The code point a UTF-8 text starts with and its length in bytes; a byte
-// that starts no character of one to three bytes is taken alone, as 0.
-std::pair<char32_t, std::size_t> FirstCharacter(std::string_view text) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const auto follows = [&](std::size_t i) { return i < text.size() && (byte(i) & 0xC0) == 0x80; };
-  if (byte(0) >= 0xC2 && byte(0) <= 0xDF && follows(1))
-    return {(char32_t{byte(0)} & 0x1F) << 6 | (byte(1) & 0x3F), 2};
-  if (byte(0) >= 0xE0 && byte(0) <= 0xEF && follows(1) && follows(2))
-    return {(char32_t{byte(0)} & 0x0F) << 12 | (char32_t{byte(1)} & 0x3F) << 6 | (byte(2) & 0x3F),
-            3};
-  return {byte(0) < 0x80 ? byte(0) : 0, 1};
 }
 
 std::string Utf8(char32_t c) {
@@ -173,9 +161,9 @@ std::string AsClause(std::string_view sentence) {
     if (clause.starts_with(mark)) at = mark.size();
   }
   if (at >= clause.size()) return clause;
-  const auto [first, length] = FirstCharacter(std::string_view(clause).substr(at));
-  const char32_t small = SmallLetter(first);
-  if (small != first) clause.replace(at, length, Utf8(small));
+  const TCharacter first = FirstCharacter(std::string_view(clause).substr(at));
+  const char32_t small = SmallLetter(first.Point);
+  if (first.Length > 0 && small != first.Point) clause.replace(at, first.Length, Utf8(small));
   return clause;
 }
 
