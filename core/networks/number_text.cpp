@@ -3,15 +3,11 @@
 
 #include <algorithm>
 
+#include "core/networks/resistor_network.h"
+
 namespace vantorel {
 
 namespace {
-
-mpz_class Power10(unsigned n) {
-  mpz_class p;
-  mpz_ui_pow_ui(p.get_mpz_t(), 10, n);
-  return p;
-}
 
 mpq_class Scaled(const mpq_class& value, long exponent) {
   if (exponent >= 0) return value / Power10(static_cast<unsigned>(exponent));

@@ -8,12 +8,6 @@ namespace vantorel {
 
 namespace {
 
-mpz_class Power10(unsigned n) {
-  mpz_class p;
-  mpz_ui_pow_ui(p.get_mpz_t(), 10, n);
-  return p;
-}
-
 // Joins before parts; parts largest first in series, smallest first in parallel.
 bool Before(const TNetwork& a, const TNetwork& b, TJoin within) {
   const bool aPart = a.Join == TJoin::Part;
@@ -98,6 +92,12 @@ std::string Formula(const TNetwork& network) {
     text += nested ? "(" + Formula(child) + ")" : Formula(child);
   }
   return text;
+}
+
+mpz_class Power10(unsigned n) {
+  mpz_class p;
+  mpz_ui_pow_ui(p.get_mpz_t(), 10, n);
+  return p;
 }
 
 }  // namespace vantorel

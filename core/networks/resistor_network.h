@@ -46,4 +46,7 @@ std::string Formula(const TNetwork& network);
 // A decimal as an exact rational.
 mpq_class Rational(const TDecimal& value);
 
+// 10 to the power n, exactly.
+mpz_class Power10(unsigned n);
+
 }  // namespace vantorel
