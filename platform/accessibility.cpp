@@ -37,8 +37,11 @@ namespace {
 
 class TWindowAccessible;
 
-// The item index of a status's news, its one child.
+// The item index of a status's news, its first child.
 constexpr int kNewsItem = -2;
+// The item index of a status's line: a label with the status's text and
+// bounds, which Orca's status-bar command reads after the status's name.
+constexpr int kLineItem = -3;
 
 // A label or a status: read-only text.
 bool IsText(TAccessibleRole role) {
@@ -85,7 +88,7 @@ class TNodeAccessible : public QAccessibleInterface,
   int cursorPosition() const override { return 0; }
   void setCursorPosition(int) override {}
   QString text(int start, int end) const override;
-  int characterCount() const override { return static_cast<int>(Name().size()); }
+  int characterCount() const override { return static_cast<int>(ShownText().size()); }
   QRect characterRect(int) const override { return rect(); }
   int offsetAtPoint(const QPoint&) const override { return -1; }
   void scrollToSubstring(int, int) override {}
@@ -98,8 +101,10 @@ class TNodeAccessible : public QAccessibleInterface,
   std::vector<TAccessibleId> Children() const;
   TAccessibleNode Node() const;
   QString Name() const;
-  // The name last announced, for a label's or a status's text-change event.
-  QString announcedName;
+  // What a label or status shows: a status its Text, a label its name.
+  QString ShownText() const;
+  // The text last announced, for a label's or a status's text-change event.
+  QString announcedText;
 
  private:
   TWindowAccessible& m_window;
@@ -235,6 +240,14 @@ class TWindowAccessible : public QAccessibleWidget {
     }
   }
 
+  // A label's or status's text changed: from what was last announced to now.
+  static void AnnounceText(TNodeAccessible* label) {
+    const QString now = label->ShownText();
+    QAccessibleTextUpdateEvent text(label, 0, label->announcedText, now);
+    QAccessible::updateAccessibility(&text);
+    label->announcedText = now;
+  }
+
   void Announce(TAccessibleId id, TAccessibleChange change) {
     if (!QAccessible::isActive()) return;
     QAccessibleInterface* const target =
@@ -249,12 +262,12 @@ class TWindowAccessible : public QAccessibleWidget {
       case TAccessibleChange::Name: {
         QAccessibleEvent event(target, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);
-        if (id.Element >= 0 && IsText(Model().Describe(id).Role)) {
-          TNodeAccessible* const label = Node(id);
-          const QString now = label->Name();
-          QAccessibleTextUpdateEvent text(label, 0, label->announcedName, now);
-          QAccessible::updateAccessibility(&text);
-          label->announcedName = now;
+        if (id.Element >= 0 && IsText(Model().Describe(id).Role)) AnnounceText(Node(id));
+        if (id.Element >= 0 && Model().Describe(id).Role == TAccessibleRole::Status) {
+          TNodeAccessible* const line = Node({id.Element, kLineItem});
+          QAccessibleEvent named(line, QAccessible::NameChanged);
+          QAccessible::updateAccessibility(&named);
+          AnnounceText(line);
         }
         break;
       }
@@ -299,6 +312,14 @@ QWindow* TNodeAccessible::window() const { return m_window.window(); }
 // A status's news is a notification of no size at the status's corner,
 // hidden but while it says the window's last answer.
 TAccessibleNode TNodeAccessible::Node() const {
+  if (m_id.Item == kLineItem) {
+    const TAccessibleNode status = m_window.Model().Describe({m_id.Element, -1});
+    TAccessibleNode line;
+    line.Role = TAccessibleRole::Label;
+    line.Name = status.Text;
+    line.Bounds = status.Bounds;
+    return line;
+  }
   if (m_id.Item != kNewsItem) return m_window.Model().Describe(m_id);
   TAccessibleNode news;
   news.Role = TAccessibleRole::Label;
@@ -311,6 +332,11 @@ QString TNodeAccessible::Name() const {
   return m_id.Item == kNewsItem ? m_window.News(m_id.Element) : FromUtf8(Node().Name);
 }
 
+QString TNodeAccessible::ShownText() const {
+  const TAccessibleNode node = Node();
+  return node.Role == TAccessibleRole::Status ? FromUtf8(node.Text) : Name();
+}
+
 QAccessibleInterface* TNodeAccessible::parent() const {
   if (m_id.Item != -1) return m_window.Node({m_id.Element, -1});
   const int group = Node().Within;
@@ -319,11 +345,12 @@ QAccessibleInterface* TNodeAccessible::parent() const {
 }
 
 // A list's children are its items; a group's, the elements inside it; a
-// status's, its news.
+// status's, its news and its line.
 std::vector<TAccessibleId> TNodeAccessible::Children() const {
   if (m_id.Item != -1) return {};
   const TAccessibleRole role = Node().Role;
-  if (role == TAccessibleRole::Status) return {{m_id.Element, kNewsItem}};
+  if (role == TAccessibleRole::Status)
+    return {{m_id.Element, kNewsItem}, {m_id.Element, kLineItem}};
   if (role == TAccessibleRole::Group) return m_window.Inside(m_id.Element);
   std::vector<TAccessibleId> items;
   for (const int item : m_window.Model().Items(m_id.Element)) items.push_back({m_id.Element, item});
@@ -422,7 +449,7 @@ void TNodeAccessible::doAction(const QString& name) {
 }
 
 QString TNodeAccessible::text(int start, int end) const {
-  const QString all = Name();
+  const QString all = ShownText();
   if (end < 0 || end > all.size()) end = static_cast<int>(all.size());
   if (start < 0) start = 0;
   return start >= end ? QString() : all.mid(start, end - start);

@@ -47,6 +47,9 @@ struct TAccessibleNode {
   // a status: the window's answer to the user's last action, to be spoken
   // when announced.
   std::string Status;
+  // UTF-8. For a status: the line it shows, read through its text, while
+  // its name says what it is ("result"). A label's text is its name.
+  std::string Text;
   TRect Bounds;  // in the window's client coordinates
   // For an element: the group element it is inside; -1 for the window.
   int Within = -1;

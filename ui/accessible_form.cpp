@@ -145,7 +145,10 @@ TAccessibleNode TfmResAccessible::Describe(TAccessibleId id) const {
       break;
     case accessible::ResultBox:
       node.Role = TAccessibleRole::Status;
-      node.Name = view.Result;
+      // TRANSLATORS: the name of the result box ("162K Ohm   ± 1%"), the window's status bar, as
+      // the screen reader says it before the role ("result, status bar").
+      node.Name = Tr("result");
+      node.Text = view.Result;
       node.Status = view.Answer;
       node.Bounds = m_form.Image12.BoundsRect();
       break;

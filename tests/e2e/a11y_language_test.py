@@ -45,6 +45,7 @@ LANGUAGES = {
                   "Ring 4, Multiplikator", "Ring 5, Toleranz"],
         "buttons": ["4 Ringe", "5 Ringe"],
         "group": "Ringanzahl",
+        "result": "Ergebnis",
         "first items": ["braun, 1", "rot, 2", "orange, 3", "gelb, 4", "gr\u00fcn, 5", "blau, 6",
                         "violett (Legende: Lila), 7", "grau, 8", "wei\u00df, 9"],
         "tolerance items": tolerance_items(
@@ -64,6 +65,7 @@ LANGUAGES = {
                   "anneau 5, tol\u00e9rance"],
         "buttons": ["4 anneaux", "5 anneaux"],
         "group": "nombre d'anneaux",
+        "result": "r\u00e9sultat",
         "first items": ["marron, 1", "rouge, 2", "orange, 3", "jaune, 4", "vert, 5", "bleu, 6",
                         "violet (l\u00e9gende\u00a0: Pourpre), 7", "gris, 8", "blanc, 9"],
         "tolerance items": tolerance_items(
@@ -83,6 +85,7 @@ LANGUAGES = {
                   "banda 3, tercera cifra", "banda 4, multiplicador", "banda 5, tolerancia"],
         "buttons": ["4 bandas", "5 bandas"],
         "group": "n\u00famero de bandas",
+        "result": "resultado",
         "first items": ["marr\u00f3n, 1", "rojo, 2", "naranja, 3", "amarillo, 4", "verde, 5",
                         "azul, 6", "violeta (leyenda: P\u00farpura), 7", "gris, 8", "blanco, 9"],
         "tolerance items": tolerance_items(
@@ -104,7 +107,10 @@ def check(words):
     expect("the frame's children", names,
            [("image", words["resistor"])] + [("list", n) for n in words["lists"]] +
            [("panel", words["group"])] +
-           [("status bar", f"162K Ohm   {PM} 1%"), ("label", "")])
+           [("status bar", words["result"]), ("label", "")])
+    # The status bar's name is the language's; its text is the line, as in English.
+    expect("the status bar's text", label_text(by_name(frame, words["result"])),
+           f"162K Ohm   {PM} 1%")
     # The window says how to use it, then the result it shows, in words.
     expect("the how-to sentence", frame.description, f"{words['how-to']} {words['spoken']}")
     group = by_name(frame, words["group"])
@@ -119,16 +125,20 @@ def check(words):
     by_name(first, words["pick"]).queryAction().doAction(0)
     resistor = children(frame)[0]
     wait_for(f"the resistor named {words['picked']!r}", lambda: resistor.name == words["picked"])
-    result = wait_for("the result after the pick",
-                      lambda: [c for c in children(frame) if c.name == f"262K Ohm   {PM} 1%"])
-    expect("the result label's text", label_text(result[0]), f"262K Ohm   {PM} 1%")
+    status = by_name(frame, words["result"])
+    wait_for("the result after the pick", lambda: label_text(status) == f"262K Ohm   {PM} 1%")
 
 
 def check_catalogue(words):
     """A few names against the language's catalogue (po/<lang>.po): the
     swatch columns, the band-count group and its buttons, band 1's first
-    swatch, and the result box, which reads the same in every language."""
+    swatch, and the result box, named in the language, whose line reads the
+    same in every language."""
     frame = wait_for("the program's frame on the accessibility bus", find_frame)
+    try:
+        result = words.tr("result")
+    except KeyError:  # a catalogue that lacks it yet: gettext gives the English
+        result = "result"
     kinds = ["first digit", "second digit", "third digit", "multiplier", "tolerance"]
     lists = [words.tr("band {1}, {2}", str(band),
                       words.tr(kind, context="what a band stands for"))
@@ -136,7 +146,8 @@ def check_catalogue(words):
     names = [(c.getRoleName(), c.name) for c in children(frame)][1:]
     expect("the frame's children", names,
            [("list", n) for n in lists] + [("panel", words.tr("band count"))] +
-           [("status bar", f"162K Ohm   {PM} 1%"), ("label", "")])
+           [("status bar", result), ("label", "")])
+    expect("the status bar's text", label_text(by_name(frame, result)), f"162K Ohm   {PM} 1%")
     group = by_name(frame, words.tr("band count"))
     expect("the band-count buttons", [c.name for c in children(group)],
            [words.tr("4 bands"), words.tr("5 bands")])

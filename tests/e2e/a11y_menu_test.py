@@ -131,7 +131,7 @@ def check(s):
     hint = [c for c in children(s.frame) if c.getRoleName() == "label"][0]
     wait_for("the strip showing the entry 4k7", lambda: hint.name == "4k7")
     s.key("Return")
-    result = by_name(s.frame, f"4.7K Ohm   {PM} 5%")
+    result = by_name(s.frame, "result")
     expect("the result after typing 4k7 round Ctrl+B and Alt+2", label_text(result),
            f"4.7K Ohm   {PM} 5%")
     expect("the resistor", s.resistor(), "yellow, violet, red, gold")

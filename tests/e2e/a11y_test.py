@@ -169,9 +169,11 @@ def check(program):
         ("list", "band 4, multiplier"),
         ("list", "band 5, tolerance"),
         ("panel", "band count"),
-        ("status bar", f"162K Ohm   {PM} 1%"),
+        ("status bar", "result"),
         ("label", ""),
     ])
+    # The status bar's name says what it is; its text is the line it shows.
+    expect("the status bar's text", label_text(by_name(frame, "result")), f"162K Ohm   {PM} 1%")
     how_to = ("Tab to the colour bands, Up and Down to choose a colour, Enter to pick it; "
               "or type a value such as 4k7 and press Enter.")
     expect("the application's description", frame.getApplication().description, how_to)
@@ -217,7 +219,7 @@ def check(program):
     expect("'4 bands' checked", states(four).contains(pyatspi.STATE_CHECKED), False)
 
     # Picking red for band 1 through the item's action.
-    result = by_name(frame, f"162K Ohm   {PM} 1%")
+    result = by_name(frame, "result")
     heard = []
     heard_states = []
 
@@ -234,11 +236,11 @@ def check(program):
     wait_for("the resistor's name after picking red",
              lambda: resistor.name == "red, blue, red, orange, brown")
     say("the resistor is now named 'red, blue, red, orange, brown'")
-    wait_for("the result label's name after picking red",
-             lambda: result.name == f"262K Ohm   {PM} 1%")
-    expect("the result label's text", label_text(result), f"262K Ohm   {PM} 1%")
+    wait_for("the result's text after picking red",
+             lambda: label_text(result) == f"262K Ohm   {PM} 1%")
+    expect("the result's name after the pick", result.name, "result")
     expect("'red, 2' selected after the pick", states(red).contains(pyatspi.STATE_SELECTED), True)
-    wait_for("a name-change event from the result label",
+    wait_for("a name-change event from the result's line",
              lambda: any(t.startswith("object:property-change:accessible-name")
                          and n == f"262K Ohm   {PM} 1%" for t, n in heard))
     wait_for("a text-change event from the result label",
@@ -260,7 +262,7 @@ def check(program):
               "band 4, tolerance"])
     expect("'4 bands' checked", states(four).contains(pyatspi.STATE_CHECKED), True)
     expect("the resistor", children(frame)[0].name, "brown, black, red, gold")
-    status = by_name(frame, f"1K Ohm   {PM} 5%")
+    status = by_name(frame, "result")
     expect("the result", label_text(status), f"1K Ohm   {PM} 5%")
     # The answer shows as the status bar's news, of no size, until the next change.
     news = status.getChildAtIndex(0)

@@ -20,8 +20,8 @@ import sys
 
 import pyatspi
 
-from a11y_test import (PM, Failure, children, expect, find_frame, pump, run_window_check, say,
-                       wait_for)
+from a11y_test import (PM, Failure, children, expect, find_frame, label_text, pump,
+                       run_window_check, say, wait_for)
 
 TOO_LONG = "At most 16 characters."
 
@@ -109,17 +109,17 @@ def check_case(code, s, text, answers, shown, after):
     else:
         expect(f"{text!r}: the command reads it and the window refused no key", answers, [])
     s["heard"].clear()
-    result = s["status"].name
+    result = label_text(s["status"])
     subprocess.run([s["xdotool"], "key", "Return"], check=True)
     if "Ohm" in after:
         news = SPOKEN[after]
         wait_for(f"{text!r} and Enter: the news {news!r}", lambda: news in s["heard"])
         expect(f"{text!r} and Enter: the window's value against the command's on {shown!r}",
-               s["status"].name.split("   ")[0], command_value(code, shown))
+               label_text(s["status"]).split("   ")[0], command_value(code, shown))
     else:
         wait_for(f"{text!r} and Enter: the strip saying {after!r}", lambda: s["strip"].name == after)
         wait_for(f"{text!r} and Enter: the news {after!r}", lambda: after in s["heard"])
-        expect(f"{text!r} and Enter: the result", s["status"].name, result)
+        expect(f"{text!r} and Enter: the result", label_text(s["status"]), result)
         if after != TOO_LONG:
             _, _, error = command(code, "encode", "--", shown)
             expect(f"vantorel-code on {shown!r}", error.split("': ", 1)[1], as_clause(after))

@@ -149,7 +149,10 @@ def result_label(frame):
     """The result line: the window's status bar."""
     children = [frame.getChildAtIndex(i) for i in range(frame.childCount)]
     bars = [c for c in children if c.getRoleName() == "status bar"]
-    return bars[0].name if bars else None
+    if not bars:
+        return None
+    text = bars[0].queryText()
+    return text.getText(0, text.characterCount)
 
 
 
