@@ -196,8 +196,9 @@ std::string Series(const TSeriesArguments& arguments) {
       for (const TNearMember& member : answer.nearest) {
         // TRANSLATORS: a member of an E-series and how far it is from the value asked for, in
         // "nearest {1}": {1} the member ("4.7K"), {2} the deviation ("-1.05%").
-        members.push_back(Fill(
-            Tr("{1} ({2})"), {OhmsText(member.Ohms), SignedPercentText(member.DeviationPercent)}));
+        const char* const pattern = Tr("{1} ({2})");
+        members.push_back(
+            Fill(pattern, {OhmsText(member.Ohms), SignedPercentText(member.DeviationPercent)}));
       }
       const std::vector<std::string_view> words(members.begin(), members.end());
       // TRANSLATORS: a line of the series verb's answer, after the series' name ("E3    nearest
@@ -241,8 +242,8 @@ std::string Smd(const TSmdArguments& arguments) {
   if (zero) return ZeroOhmLinkWords() + "\n";
   // TRANSLATORS: the smd verb's answer ("4.7K Ohm   three-digit: 47 x 10^2"): {1} the value, {2}
   // the kind of marking, {3} how it reads. Keep the three spaces after {1}.
-  std::string line =
-      Fill(Tr("{1}   {2}: {3}"), {jsonText, SmdKindWord(reading.Kind), reading.Explanation});
+  const char* const answer = Tr("{1}   {2}: {3}");
+  std::string line = Fill(answer, {jsonText, SmdKindWord(reading.Kind), reading.Explanation});
   if (other) {
     // TRANSLATORS: the smd verb's answer for a marking read two ways (47R, EIA-96 and with R for
     // the decimal point): {1} the first reading ("3.01 Ohm   EIA-96: 47 is 301, R is x 0.01"),

@@ -76,7 +76,7 @@ TEST_F(Accessible, DescribesBothBandCounts) {
   EXPECT_EQ(Model().Elements(), four);
   EXPECT_EQ(Model().Describe({3, -1}).Name, "band 3, multiplier");
   EXPECT_EQ(Model().Describe({5, -1}).Name, "band 4, tolerance");
-  EXPECT_EQ(Model().Describe({accessible::ResultBox, -1}).Name, "1K Ohm   " + kPm + " 5%");
+  EXPECT_EQ(Model().Describe({accessible::ResultBox, -1}).Text, "1K Ohm   " + kPm + " 5%");
   EXPECT_EQ(Model().Describe({accessible::Resistor, -1}).Name, "brown, black, red, gold");
   EXPECT_TRUE(Model().Describe({accessible::FourBandButton, -1}).Checked);
 }
@@ -160,9 +160,15 @@ TEST_F(Accessible, WhatTheScreenReaderPresents) {
   EXPECT_FALSE(band1->child(1)->state().checked);
   QAccessibleInterface* const status = window->child(7);
   EXPECT_EQ(status->role(), QAccessible::StatusBar);
-  EXPECT_EQ(status->text(QAccessible::Name).toStdString(), result);
+  // Named for what it is; its text, and its line's name, is the result.
+  EXPECT_EQ(status->text(QAccessible::Name).toStdString(), "result");
+  QAccessibleTextInterface* const shown = status->textInterface();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->text(0, shown->characterCount()).toStdString(), result);
   EXPECT_EQ(window->child(8)->childCount(), 0);  // the strip keeps no text of its own
-  ASSERT_EQ(status->childCount(), 1);
+  ASSERT_EQ(status->childCount(), 2);
+  EXPECT_EQ(status->child(1)->text(QAccessible::Name).toStdString(), result);
+  EXPECT_EQ(status->child(1)->rect(), status->rect());
   EXPECT_EQ(status->child(0)->rect().size(), QSize(0, 0));  // flat review passes it by
   EXPECT_EQ(status->child(0)->role(), QAccessible::Notification);
   EXPECT_TRUE(status->child(0)->state().invisible);  // nothing said yet

@@ -324,7 +324,7 @@ TEST_F(ViewTest, WhatScreenReadersAreToldIsAlreadyShown) {
   EXPECT_TRUE(asked[0].Checked);
   EXPECT_EQ(asked[1].Name, "5 bands");
   EXPECT_FALSE(asked[1].Checked);
-  EXPECT_EQ(asked[2].Name, "1K Ohm   " + kPm + " 5%");
+  EXPECT_EQ(asked[2].Text, "1K Ohm   " + kPm + " 5%");
   EXPECT_EQ(asked[2].Status, "4 bands: 1 kilohm, plus or minus 5 percent");
 }
 
