@@ -55,7 +55,7 @@ TBenchWindow::TBenchWindow(QWidget* parent) : QWidget(parent), m_tabs(new QTabWi
   add(TBenchPage::Smd, Marked("&SMD"));
   add(TBenchPage::Series, Marked("&E-series"));
   m_tabs->setAccessibleName(Qs(Tr("Pages")));
-  resize(640, 600);
+  resize(1000, 700);
 }
 
 QWidget* TBenchWindow::Built(TBenchPage page) {

@@ -2,6 +2,8 @@
 
 #include <QComboBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -50,6 +52,20 @@ std::vector<int> Tempcos() {
   return tempcos;
 }
 
+// Rows as tall as their text, the answers wrapped; all four band counts in
+// view, two of them refusals of two lines (162K for 3 and 4 bands).
+void FitFourCounts(QTableWidget* table) {
+  const int line = table->fontMetrics().lineSpacing();
+  const int padding = 6;
+  table->verticalHeader()->setDefaultSectionSize(line + padding);
+  table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  // Asking for no more than its rows: the band lists above take the rest.
+  table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+  table->setMinimumHeight(table->horizontalHeader()->sizeHint().height() +
+                          2 * (2 * line + padding) + 2 * (line + padding) +
+                          2 * table->frameWidth());
+}
+
 }  // namespace
 
 TEncodeSection::TEncodeSection(QWidget* parent)
@@ -68,11 +84,20 @@ TEncodeSection::TEncodeSection(QWidget* parent)
 
   auto* form = new QFormLayout;
   valueRefusal_ = AddCheckedRow(form, Qs(Tr("&Value:")), value_);
+  // The value beside the tolerance and the coefficient, in two rows: the
+  // page's height goes to the band lists and the tables.
+  auto* const row = new QHBoxLayout;
+  row->addLayout(form);
+  form = new QFormLayout;
+  row->addLayout(form, 1);
   AddCheckedRow(form, Qs(Tr("&Tolerance (4 to 6 bands):")), tolerance_);
   AddCheckedRow(form, Qs(Tr("Tem&perature coefficient (6 bands):")), tempco_);
+  // In the page's box, whose margins it has.
   auto* layout = new QVBoxLayout(this);
-  layout->addLayout(form);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addLayout(row);
   layout->addWidget(results_, 1);
+  FitFourCounts(results_);
 
   connect(value_, &QLineEdit::textChanged, this, &TEncodeSection::Update);
   connect(tolerance_, &QComboBox::currentIndexChanged, this, &TEncodeSection::Update);
