@@ -66,7 +66,7 @@ TBenchWindow::TBenchWindow(QWidget* parent) : QWidget(parent), m_tabs(new QTabWi
   add(TBenchPage::Series, MarkedC("a tab of the workbench", "&E-series"));
   // TRANSLATORS: the name the screen reader says for the row of tabs.
   m_tabs->setAccessibleName(Qs(Tr("Pages")));
-  resize(640, 600);
+  resize(1000, 700);
 }
 
 QWidget* TBenchWindow::Built(TBenchPage page) {

@@ -19,6 +19,8 @@ namespace vantorel::pages {
 namespace {
 
 constexpr int kRowRole = Qt::UserRole;
+// A band's list shows at least this many of its colours.
+constexpr int kRowsKeptBesideARefusal = 10;
 
 std::vector<int> ChosenRows(const QListWidget* list) {
   std::vector<int> chosen;
@@ -54,7 +56,18 @@ QListWidget* TBandLists::MakeList(int place, int count, bool eitherEnd) {
       // TRANSLATORS: the name the screen reader says for a band's list of colours: {1} its place
       // ("2"), {2} what the band tells ("multiplier").
       Qs(Fill(Tr("band {1}, {2}"), {std::to_string(place), kindName.toStdString()})));
-  list->setMinimumWidth(list->sizeHintForColumn(0) + 2 * list->frameWidth() + 24);
+  // Every colour in view, none to scroll to: small swatches, the list as
+  // tall as its rows and as wide as its widest name. Only while a refusal
+  // stands under it may it give up a few rows to it.
+  list->setIconSize(QSize(16, 16));
+  list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  const int rowHeight = list->sizeHintForRow(0);
+  list->setMaximumHeight(rowHeight * list->count() + 2 * list->frameWidth());
+  list->setMinimumHeight(rowHeight * std::min(list->count(), kRowsKeptBesideARefusal) +
+                         2 * list->frameWidth());
+  list->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+  list->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+  list->setMinimumWidth(list->sizeHintForColumn(0) + 2 * list->frameWidth() + 4);
   connect(list, &QListWidget::itemSelectionChanged, this, [this] {
     if (Changed) Changed();
   });
@@ -82,8 +95,9 @@ void TBandLists::SetBands(int count, bool eitherEnd) {
     refusal->setWordWrap(true);
     refusal->hide();
     stack->addWidget(label);
-    stack->addWidget(list, 1);
+    stack->addWidget(list);
     stack->addWidget(refusal);
+    stack->addStretch();
     layout()->addWidget(column);
     columns_.push_back(column);
     lists_.push_back(list);
@@ -126,6 +140,10 @@ void TBandLists::ShowBandRefusal(int band, const QString& text) {
   for (std::size_t i = 0; i < refusals_.size(); ++i) {
     const bool here = static_cast<int>(i) == band && !text.isEmpty();
     refusals_[i]->setText(here ? text : QString());
+    // Its lines at the list's width: the page's splitter asks no label how
+    // tall it is at a width.
+    refusals_[i]->setMinimumHeight(here ? refusals_[i]->heightForWidth(lists_[i]->minimumWidth())
+                                        : 0);
     refusals_[i]->setVisible(here);
     lists_[i]->setAccessibleDescription(here ? text : QString());
   }

@@ -4,6 +4,8 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSplitter>
@@ -105,6 +107,21 @@ QString NotesText(const TUncertainAnswer& answer) {
   return lines.join(QLatin1Char('\n'));
 }
 
+// The band count, the ends, the meter reading, the hint and the readings'
+// notes in a column left of the band lists, which stand as tall as their
+// colours: the page's width is there to spare, its height is not.
+QHBoxLayout* BesideBands(QVBoxLayout* inputs, QWidget* bands, QLabel* notes) {
+  if (auto* hint = qobject_cast<QLabel*>(inputs->itemAt(inputs->count() - 1)->widget()))
+    hint->setWordWrap(true);
+  inputs->addWidget(notes);
+  inputs->addStretch(1);
+  auto* row = new QHBoxLayout;
+  row->addLayout(inputs);
+  row->addWidget(bands, 0, Qt::AlignTop);
+  row->addStretch(1);
+  return row;
+}
+
 }  // namespace
 
 TBandsPage::TBandsPage(QWidget* parent)
@@ -121,6 +138,11 @@ TBandsPage::TBandsPage(QWidget* parent)
       notes_(new QLabel),
       encode_(new pages::TEncodeSection) {
   announcer_ = new TPausedAnnouncer(readings_, this);
+  // Rows as tall as their text; the first two readings in view at least.
+  readings_->verticalHeader()->setDefaultSectionSize(readings_->fontMetrics().lineSpacing() + 6);
+  readings_->setMinimumHeight(readings_->horizontalHeader()->sizeHint().height() +
+                              2 * readings_->verticalHeader()->defaultSectionSize() +
+                              2 * readings_->frameWidth());
   for (int count = kFewestBands; count <= kMostBands; ++count)
     count_->addItem(QString::number(count), count);
   // One black band is a zero-ohm link, as the command decodes it.
@@ -135,6 +157,8 @@ TBandsPage::TBandsPage(QWidget* parent)
   notes_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
   auto* form = new QFormLayout;
+  // Each label over its field: the column beside six band lists stays narrow.
+  form->setRowWrapPolicy(QFormLayout::WrapAllRows);
   // TRANSLATORS: the & marks the Alt letter, which no other control of the Bands page may take (the
   // tabs' letters included).
   AddCheckedRow(form, Qs(TrC("a label on the Bands page", "&Number of bands:")), count_);
@@ -146,12 +170,12 @@ TBandsPage::TBandsPage(QWidget* parent)
   // TRANSLATORS: a section's title; it has no Alt letter.
   auto* decode = new QGroupBox(Qs(TrC("a section of the Bands page", "Colours to value")));
   auto* decodeLayout = new QVBoxLayout(decode);
-  decodeLayout->addLayout(form);
-  decodeLayout->addWidget(
+  auto* inputs = new QVBoxLayout;
+  inputs->addLayout(form);
+  inputs->addWidget(
       new QLabel(Qs(Tr("Ctrl+click the colours a band may be when you are not sure of it."))));
-  decodeLayout->addWidget(bands_, 2);
+  decodeLayout->addLayout(BesideBands(inputs, bands_, notes_));
   decodeLayout->addWidget(readings_, 1);
-  decodeLayout->addWidget(notes_);
   // TRANSLATORS: a section's title; it has no Alt letter.
   auto* encode = new QGroupBox(Qs(TrC("a section of the Bands page", "Value to colours")));
   (new QVBoxLayout(encode))->addWidget(encode_);
@@ -159,6 +183,8 @@ TBandsPage::TBandsPage(QWidget* parent)
   split->addWidget(decode);
   split->addWidget(encode);
   split->setChildrenCollapsible(false);
+  // More room goes to the readings, which may be many.
+  split->setStretchFactor(0, 1);
   (new QVBoxLayout(this))->addWidget(split);
   // The workbench's window gives the page's first field the keys.
   setFocusProxy(count_);

@@ -2,6 +2,8 @@
 
 #include <QComboBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -55,6 +57,20 @@ std::vector<int> Tempcos() {
   return tempcos;
 }
 
+// Rows as tall as their text, the answers wrapped; all four band counts in
+// view, two of them refusals of two lines (162K for 3 and 4 bands).
+void FitFourCounts(QTableWidget* table) {
+  const int line = table->fontMetrics().lineSpacing();
+  const int padding = 6;
+  table->verticalHeader()->setDefaultSectionSize(line + padding);
+  table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  // Asking for no more than its rows: the band lists above take the rest.
+  table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+  table->setMinimumHeight(table->horizontalHeader()->sizeHint().height() +
+                          2 * (2 * line + padding) + 2 * (line + padding) +
+                          2 * table->frameWidth());
+}
+
 }  // namespace
 
 TEncodeSection::TEncodeSection(QWidget* parent)
@@ -79,6 +95,12 @@ TEncodeSection::TEncodeSection(QWidget* parent)
   // TRANSLATORS: the & marks the Alt letter, which no other control of the Bands page may take (the
   // tabs' letters included).
   valueRefusal_ = AddCheckedRow(form, Qs(TrC("a label on the Bands page", "&Value:")), value_);
+  // The value beside the tolerance and the coefficient, in two rows: the
+  // page's height goes to the band lists and the tables.
+  auto* const row = new QHBoxLayout;
+  row->addLayout(form);
+  form = new QFormLayout;
+  row->addLayout(form, 1);
   // TRANSLATORS: the & marks the Alt letter, which no other control of the Bands page may take (the
   // tabs' letters included).
   AddCheckedRow(form, Qs(TrC("a label on the Bands page", "&Tolerance (4 to 6 bands):")),
@@ -87,9 +109,12 @@ TEncodeSection::TEncodeSection(QWidget* parent)
   // tabs' letters included).
   AddCheckedRow(form, Qs(TrC("a label on the Bands page", "Tem&perature coefficient (6 bands):")),
                 tempco_);
+  // In the page's box, whose margins it has.
   auto* layout = new QVBoxLayout(this);
-  layout->addLayout(form);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addLayout(row);
   layout->addWidget(results_, 1);
+  FitFourCounts(results_);
 
   connect(value_, &QLineEdit::textChanged, this, &TEncodeSection::Update);
   connect(tolerance_, &QComboBox::currentIndexChanged, this, &TEncodeSection::Update);
