@@ -93,7 +93,7 @@ int main(int argc, char* argv[]) {
                QStringLiteral("&Combination"));
   for (const char* name : {"&Divider", "&Bands", "&SMD", "&E-series"})
     tabs->addTab(new QWidget, QString::fromUtf8(name));
-  window.resize(640, 600);
+  window.resize(1000, 700);  // the workbench's own size
   window.show();
   return QApplication::exec();
 }
