@@ -20,6 +20,7 @@
 
 #include "core/code/colour_table.h"
 #include "core/messages/translation.h"
+#include "tests/workbench/code_pages/in_language.h"
 #include "workbench/bench_window.h"
 #include "workbench/code_pages/band_lists.h"
 #include "workbench/code_pages/bands_page.h"
@@ -31,25 +32,7 @@ namespace {
 
 using namespace rows;
 
-class BandsPageFits : public ::testing::TestWithParam<const char*> {
- protected:
-  void SetUp() override {
-    m_locale = std::setlocale(LC_ALL, nullptr);
-    setenv("LC_ALL", "C.UTF-8", 1);
-    setenv("LANGUAGE", GetParam(), 1);
-    StartTranslation();
-  }
-  void TearDown() override {
-    unsetenv("LC_ALL");
-    unsetenv("LANGUAGE");
-    std::setlocale(LC_ALL, m_locale.c_str());
-    StartTranslation();
-    KeepNumbersPlain();
-  }
-
- private:
-  std::string m_locale;
-};
+using BandsPageFits = TInLanguage;
 
 // Every column at least as wide as its header's text and its widest cell,
 // and the columns together within the table's view.

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "core/messages/translation.h"
+#include "tests/workbench/code_pages/in_language.h"
 #include "workbench/bench_window.h"
 
 namespace vantorel {
@@ -45,25 +46,7 @@ QStringList MnemonicTexts(const QWidget* page) {
   return texts;
 }
 
-class Mnemonics : public ::testing::TestWithParam<const char*> {
- protected:
-  void SetUp() override {
-    m_locale = std::setlocale(LC_ALL, nullptr);
-    setenv("LC_ALL", "C.UTF-8", 1);
-    setenv("LANGUAGE", GetParam(), 1);
-    StartTranslation();
-  }
-  void TearDown() override {
-    unsetenv("LC_ALL");
-    unsetenv("LANGUAGE");
-    std::setlocale(LC_ALL, m_locale.c_str());
-    StartTranslation();
-    KeepNumbersPlain();
-  }
-
- private:
-  std::string m_locale;
-};
+using Mnemonics = TInLanguage;
 
 TEST_P(Mnemonics, NoPageHasTwoControlsOfOneLetter) {
   TBenchWindow window;
